@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+
+namespace telvora {
+
+/// One key of the terminal. The codes are fixed (they are not in keypad
+/// order) because every step of the script names its keys by them.
+enum class KeyCode : std::uint8_t {
+    ClubButton = 1,
+    DiamondButton,
+    HeartButton,
+    SpadeButton,
+    SansButton,
+    OneButton,
+    TwoButton,
+    ThreeButton,
+    FourButton,
+    FiveButton,
+    SixButton,
+    SevenButton,
+    EightButton,
+    NineButton,
+    ZeroButton,
+    NZButton,
+    OWButton,
+    PlusButton,
+    MinusButton,
+    PassButton,
+    ContractButton,
+    DoubletButton,
+    RedoubletButton,
+    ConfirmButton,
+    CancelButton,
+};
+
+inline constexpr int FirstKey = 1;
+inline constexpr int LastKey = 25;
+
+/// The keys a step enables and flashes. Bit 0 shows the VERDER button,
+/// bits 1 to 25 are the keys by their code.
+class KeySet {
+public:
+    constexpr KeySet() = default;
+    constexpr explicit KeySet(std::uint32_t bits) : bits_(bits) {}
+    constexpr KeySet(KeyCode key) : bits_(std::uint32_t{1} << static_cast<int>(key)) {}
+
+    constexpr bool contains(KeyCode key) const { return (bits_ & KeySet(key).bits_) != 0; }
+    constexpr bool showsVerder() const { return (bits_ & 1U) != 0; }
+    constexpr bool empty() const { return bits_ == 0; }
+    constexpr std::uint32_t bits() const { return bits_; }
+
+    constexpr KeySet operator|(KeySet other) const { return KeySet(bits_ | other.bits_); }
+    constexpr KeySet without(KeySet other) const { return KeySet(bits_ & ~other.bits_); }
+    constexpr bool operator==(const KeySet&) const = default;
+
+private:
+    std::uint32_t bits_ = 0;
+};
+
+/// The VERDER push button beside the panes, as member of a step's keys.
+inline constexpr KeySet VerderButton{0x1};
+/// The ten digit keys, 1 to 9 and 0.
+inline constexpr KeySet NumberKeys{0xFFC0};
+/// NZ and OW.
+inline constexpr KeySet DirectionKeys{0x30000};
+
+/// How a key region draws itself: nothing, or a red square XORed over the key.
+enum class PenMode : std::uint8_t { Nop, Xor };
+
+/// One flash step of a highlighted key: lit becomes plain, anything else lit.
+constexpr PenMode Flash(PenMode mode)
+{
+    return mode == PenMode::Xor ? PenMode::Nop : PenMode::Xor;
+}
+
+/// Every key code in order, for loops over the keypad.
+constexpr KeyCode keyAt(int code) { return static_cast<KeyCode>(code); }
+
+/// What the terminal's key shows and what its tooltip says.
+struct KeyInfo {
+    const char* name;  ///< the region's name, also its objectName in the window
+    const char* label; ///< as printed on the key (UTF-8)
+    const char* hint;  ///< tooltip text
+    int row;           ///< 1..5 from the top of the keypad
+    int column;        ///< 1..5 from the left
+};
+
+/// The key's name, label, hint and keypad place.
+const KeyInfo& keyInfo(KeyCode key);
+
+} // namespace telvora

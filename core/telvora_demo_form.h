@@ -1,0 +1,145 @@
+#pragma once
+
+// The tutorial core: a simulated Telvora score terminal and the scripted
+// round of four boards that teaches its use.
+//
+// - key_set.h names the 25 keys and the sets of keys that steps enable.
+// - event.h is the step record and the script that holds the round.
+// - widgets.h is the one interface through which the core acts on its window;
+//   the Qt window implements it, and so does the tests' headless model.
+// - TTelvoraDemoForm (this file) holds all tutorial state and every decision.
+//   The window calls its event handlers (creation, key presses, button
+//   clicks, timer ticks); the handlers advance the script with NextEvent and
+//   act on the window only through Widgets.
+//
+// Its methods are spread over files by concern: keys.cpp (enabling and
+// flashing), display.cpp (screen, panes, info box, cursor), engine.cpp (steps,
+// timed messages, the JA and NEE rules), entry_keys.cpp (what each key enters),
+// start_end.cpp (welcome and closing screens) and script.cpp (the round).
+
+#include "event.h"
+#include "key_set.h"
+#include "widgets.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace telvora {
+
+/// Suit texts as the terminal stores them: one character in the Symbol
+/// font's encoding, or the letters "SA".
+inline constexpr std::string_view Clubs = "\xA7";
+inline constexpr std::string_view Diamonds = "\xA8";
+inline constexpr std::string_view Hearts = "\xA9";
+inline constexpr std::string_view Spades = "\xAA";
+inline constexpr std::string_view NoTrump = "SA";
+
+inline constexpr std::string_view DisplayFont = "Courier New";
+inline constexpr std::string_view SuitFont = "Symbol";
+
+/// What has been typed for the board being entered.
+struct EntryState {
+    std::uint8_t Board = 0;
+    std::uint8_t Pair = 0;
+    std::string Direction; ///< "NZ" or "OW"
+    std::string Score;     ///< shown in the summary
+    std::uint8_t Level = 0;
+    std::string Suit;      ///< a suit text
+    std::string Mark;      ///< "+", "-" or "C"
+    std::uint8_t Tricks = 0;
+    std::string Doublet;   ///< " ", ":" or "::"
+    /// Keys a locked timed message enables when its time is over.
+    KeySet SavedKeys;
+    /// The lower of the two pairs at the table that JA accepts; 0: no check.
+    std::uint8_t ExpectedPair = 0;
+    /// The pair that must sit North-South; 0: no check.
+    std::uint8_t ExpectedNSPair = 0;
+};
+
+class TTelvoraDemoForm {
+public:
+    explicit TTelvoraDemoForm(Widgets& widgets);
+
+    // Events from the window.
+
+    /// The window is created: prepares the tutorial and shows the welcome.
+    void FormCreate();
+    /// The info box's button: starts the script, later the closing screens.
+    void BoxOKButtonClick();
+    void VerderButtonClick();
+    /// A press on an enabled key region, whatever the mouse button.
+    void KeyMouseDown(KeyCode key);
+    /// JA: confirms, with the terminal's check of pair and direction.
+    void ConfirmButtonMouseDown();
+    /// NEE: cancels, back to the direction after a wrong-direction message.
+    void CancelButtonMouseDown();
+    void FlashTimerTimer();
+    void CursorTimerTimer();
+    void LCDTimerTimer();
+    void AutoPoweroffTimerTimer();
+    /// Calls the tick handler of `timer`.
+    void TimerTick(Timer timer);
+
+    // Keys.
+    void EnableButtons(KeySet keys, bool flag);
+    void HighlightButtons(KeySet keys);
+    void SetEnabled(KeyCode code, bool value);
+
+    // Display.
+    static std::string ResToStr(std::uint8_t n);
+    static void ToSuitLett(std::string_view s, std::string& r);
+    void ShowInfoBox();
+    void HideInfoBox();
+    void DisplayInfoBox(std::string_view s);
+    void FillInstructionBox(std::string_view s);
+    void FillInstructionBox2(std::string_view s);
+    void FillLCDTextArea(std::string_view s);
+    void FillContractLCD(std::uint8_t n);
+    void FillSuitLCD(std::string_view s);
+    void FillResLCD(std::string_view s);
+    void FillDoubletLCD(std::string_view s);
+
+    // Engine.
+    void NextEvent();
+    void EventHandler(const event& step);
+
+    // Entry keys.
+    void NumberButtonHandler(std::uint8_t n);
+    void RichtingButtonHandler(std::string_view d);
+    void SuitButtonHandler(std::string_view s);
+    void PlusMinButtonHandler(std::string_view s);
+    void DoubletButtonHandler(std::string_view s);
+
+    /// Writes the round of four boards into slots 0 to 69.
+    void FillScript();
+
+    // State. Public so that tests can read it and set up a case; the window
+    // never touches it.
+    script Script{};
+    /// The slot of the current step; -1 before the first.
+    std::int16_t CurrentEvent = -1;
+    /// Keys that flash; bit 0 has no effect.
+    KeySet HighlightKeys;
+    /// The script has shown its final text; the info box's button leads to the end.
+    bool FinalStage = false;
+    EntryState Entry;
+    /// The area whose "_" blinks, if any, and the 1-based place of that
+    /// character in its text (CR LF counts two).
+    std::optional<Widget> CursorArea;
+    std::uint8_t CursorPos = 0;
+
+private:
+    void placeCursor(Widget area, std::size_t position);
+    void placeCursorAtEnd(Widget area);
+    void hideCursor();
+    /// Slot `index` of the script, or an empty step outside 0..100.
+    const event& slot(int index) const;
+    void startDisplayTime(std::int32_t seconds);
+    void showSummary();
+
+    Widgets& widgets_;
+};
+
+} // namespace telvora

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace telvora {
+
+/// The core's 8-bit text for a UTF-8 text. Every character of the tutorial's
+/// texts exists in Windows-1252; any other becomes "?" so that a slip shows on
+/// screen instead of corrupting the text around it.
+std::string toWindows1252(std::string_view utf8);
+
+/// The Unicode character of one Windows-1252 byte. The five codes that the
+/// code page leaves undefined map to themselves.
+char32_t unicodeOf(unsigned char windows1252);
+
+} // namespace telvora

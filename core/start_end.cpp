@@ -1,0 +1,48 @@
+// The welcome screen before the script, and the closing screens after it.
+
+#include "telvora_demo_form.h"
+#include "texts.h"
+#include "windows1252.h"
+
+namespace telvora {
+
+namespace {
+
+constexpr std::string_view closeCaption = "Afsluiten";
+
+} // namespace
+
+void TTelvoraDemoForm::FormCreate()
+{
+    FinalStage = false;
+    DisplayInfoBox(toWindows1252(texts::Welcome));
+    CurrentEvent = -1;
+    Entry.Doublet.assign(1, ' ');
+    HighlightKeys = KeySet{};
+    EnableButtons(KeySet{}, true);
+    FillScript();
+    widgets_.setTimerEnabled(Timer::FlashTimer, true);
+    widgets_.setTimerEnabled(Timer::CursorTimer, true);
+}
+
+void TTelvoraDemoForm::BoxOKButtonClick()
+{
+    HideInfoBox();
+    if (!FinalStage) {
+        NextEvent();
+    } else if (widgets_.caption() != closeCaption) {
+        widgets_.setCaption(std::string(closeCaption));
+        DisplayInfoBox(toWindows1252(texts::Contact));
+        widgets_.centreInfoBox();
+    } else {
+        widgets_.close();
+    }
+}
+
+void TTelvoraDemoForm::VerderButtonClick()
+{
+    widgets_.setVisible(Widget::VerderButton, false);
+    NextEvent();
+}
+
+} // namespace telvora

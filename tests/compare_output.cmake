@@ -1,0 +1,10 @@
+# Runs PROGRAM and fails unless it exits 0 and prints exactly EXPECTED.
+execute_process(COMMAND ${PROGRAM} OUTPUT_VARIABLE actual RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} exited with ${status}")
+endif()
+file(READ ${EXPECTED} expected)
+if(NOT actual STREQUAL expected)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/actual_output.txt "${actual}")
+    message(FATAL_ERROR "Output differs from ${EXPECTED}; see ${CMAKE_CURRENT_BINARY_DIR}/actual_output.txt")
+endif()

@@ -1,5 +1,6 @@
 #include "terminal.h"
 
+#include <sstream>
 #include <stdexcept>
 
 namespace telvora::testing {
@@ -105,6 +106,33 @@ Action key(KeyCode code)
 }
 
 } // namespace
+
+std::vector<Action> actions(std::string_view words)
+{
+    std::vector<Action> result;
+    std::istringstream stream{std::string(words)};
+    for (std::string word; stream >> word;) {
+        if (word == "VERDER") {
+            result.push_back(Action::verder());
+        } else if (word == "box") {
+            result.push_back(Action::boxButton());
+        } else if (word == "time") {
+            result.push_back(Action::timeOver());
+        } else {
+            bool known = false;
+            for (int code = FirstKey; code <= LastKey && !known; ++code) {
+                const Action press = Action::press(keyAt(code));
+                if (press.name() == word) {
+                    result.push_back(press);
+                    known = true;
+                }
+            }
+            if (!known)
+                throw std::invalid_argument("no such action: " + word);
+        }
+    }
+    return result;
+}
 
 std::vector<Action> happyPath()
 {

@@ -4,6 +4,7 @@
 #include "widget_model.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace telvora::testing {
@@ -45,6 +46,12 @@ public:
     WidgetModel widgets;
     TTelvoraDemoForm form{widgets};
 };
+
+/// Actions written as a person would name them, separated by blanks: key
+/// labels ("JA", "NEE", "4", "NZ", "+"), the suits "clubs", "hearts",
+/// "spades", and "VERDER", "box" (the info box's button), "time" (a timed
+/// message ends).
+std::vector<Action> actions(std::string_view words);
 
 /// The whole round as the script expects it, from the welcome screen's OK to
 /// the closing "Afsluiten"; board 4 is entered as pair 2 OW.

@@ -1,0 +1,56 @@
+#include "describe.h"
+
+#include <array>
+
+namespace telvora::testing {
+
+std::string nameOf(Widget widget)
+{
+    constexpr std::array names{"LCDText", "ContractNr", "ContractSymbol", "DoubletBox", "Resultaat",
+        "InstructionBox", "InstructionBox2", "InfoBox", "BoxOKButton", "VerderButton"};
+    return names.at(static_cast<std::size_t>(widget));
+}
+
+std::string overlaysOf(const WidgetModel& widgets)
+{
+    std::string result;
+    for (Widget field : {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat}) {
+        const std::string text = widgets.text(field);
+        if (!widgets.isVisible(field) || text.empty())
+            continue;
+        if (!result.empty())
+            result += "; ";
+        result += nameOf(field) + " ";
+        const auto code = static_cast<unsigned char>(text.front());
+        if (field == Widget::ContractSymbol && widgets.fontName(field) == SuitFont && text.size() == 1
+            && code >= 167 && code <= 170) {
+            constexpr std::array suits{"clubs", "diamonds", "hearts", "spades"};
+            result += std::string(suits.at(code - 167U)) + " " + std::to_string(code);
+        } else {
+            result += "\"" + text + "\"";
+        }
+    }
+    return result.empty() ? "-" : result;
+}
+
+std::string cursorOf(const TTelvoraDemoForm& form)
+{
+    if (!form.CursorArea)
+        return "-";
+    return nameOf(*form.CursorArea) + " " + std::to_string(form.CursorPos);
+}
+
+std::string enabledOf(const WidgetModel& widgets)
+{
+    std::string result = widgets.isVisible(Widget::VerderButton) ? "VERDER" : "";
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        if (!widgets.isKeyEnabled(keyAt(code)))
+            continue;
+        if (!result.empty())
+            result += ", ";
+        result += Action::press(keyAt(code)).name();
+    }
+    return result.empty() ? "nothing" : result;
+}
+
+} // namespace telvora::testing

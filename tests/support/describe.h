@@ -1,0 +1,26 @@
+#pragma once
+
+#include "terminal.h"
+
+#include <string>
+
+namespace telvora::testing {
+
+// Short descriptions of what the terminal shows, in the words a walkthrough
+// of the round uses, so that a test row reads like the walkthrough itself.
+
+/// The shown overlay fields that hold text, in screen order:
+/// `ContractNr "4"; ContractSymbol hearts 169; Resultaat "+1_"`, or "-".
+std::string overlaysOf(const WidgetModel& widgets);
+
+/// `LCDText 7`, `Resultaat 2`, or "-" when no cursor blinks.
+std::string cursorOf(const TTelvoraDemoForm& form);
+
+/// The keys a user can press now, in key-code order, after "VERDER" when the
+/// button shows: `JA`, `5, NEE`, `VERDER`, or "nothing".
+std::string enabledOf(const WidgetModel& widgets);
+
+/// The name of a widget as the window knows it.
+std::string nameOf(Widget widget);
+
+} // namespace telvora::testing

@@ -1,0 +1,142 @@
+// Enabling keys by the set a step names, and the flash of highlighted keys.
+
+#include "describe.h"
+
+#include <QTest>
+
+using namespace telvora;
+using namespace telvora::testing;
+
+Q_DECLARE_METATYPE(telvora::KeySet)
+
+class KeysTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void enableButtonsEnablesExactlyTheSet_data();
+    void enableButtonsEnablesExactlyTheSet();
+    void flashTogglesTheMode();
+    void highlightedKeyBlinksEverySecondAndOthersStayPlain();
+    void keyLeavingTheSetGoesOutAtTheNextTick();
+    void highlightingRedrawsNothingUntilTheTick();
+    void keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn();
+    void keysWithoutAPartInEntryDoNothing_data();
+    void keysWithoutAPartInEntryDoNothing();
+
+private:
+    static std::vector<PenMode> modesAfterTicks(Terminal& terminal, KeyCode key, int ticks);
+};
+
+void KeysTest::enableButtonsEnablesExactlyTheSet_data()
+{
+    QTest::addColumn<KeySet>("keys");
+    QTest::addColumn<QString>("enabled");
+    QTest::addRow("empty set") << KeySet{} << "nothing";
+    QTest::addRow("VERDER only") << VerderButton << "VERDER";
+    QTest::addRow("JA only") << KeySet(KeyCode::ConfirmButton) << "JA";
+    QTest::addRow("digits") << NumberKeys << "1, 2, 3, 4, 5, 6, 7, 8, 9, 0";
+    QTest::addRow("directions and VERDER") << (DirectionKeys | VerderButton) << "VERDER, NZ, OW";
+    QTest::addRow("first and last key") << (KeySet(KeyCode::ClubButton) | KeyCode::CancelButton) << "clubs, NEE";
+}
+
+void KeysTest::enableButtonsEnablesExactlyTheSet()
+{
+    QFETCH(KeySet, keys);
+    Terminal terminal;
+    // Start from the opposite of the expected state, so that every key and
+    // the button must change.
+    terminal.form.EnableButtons(KeySet(~keys.bits() & 0x3FFFFFF), true);
+    terminal.form.EnableButtons(keys, true);
+    QTEST(QString::fromStdString(enabledOf(terminal.widgets)), "enabled");
+    QCOMPARE(terminal.widgets.enabledKeys(), keys);
+}
+
+void KeysTest::flashTogglesTheMode()
+{
+    QCOMPARE(Flash(PenMode::Xor), PenMode::Nop);
+    QCOMPARE(Flash(PenMode::Nop), PenMode::Xor);
+}
+
+std::vector<PenMode> KeysTest::modesAfterTicks(Terminal& terminal, KeyCode key, int ticks)
+{
+    std::vector<PenMode> modes;
+    for (int i = 0; i < ticks; ++i) {
+        terminal.tick(Timer::FlashTimer);
+        modes.push_back(terminal.widgets.penMode(key));
+    }
+    return modes;
+}
+
+void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
+{
+    Terminal terminal;
+    terminal.form.HighlightButtons(KeyCode::ConfirmButton);
+    const auto modes = modesAfterTicks(terminal, KeyCode::ConfirmButton, 4);
+    QCOMPARE(modes, (std::vector{PenMode::Xor, PenMode::Nop, PenMode::Xor, PenMode::Nop}));
+    for (int code = FirstKey; code < static_cast<int>(KeyCode::ConfirmButton); ++code) {
+        QCOMPARE(terminal.widgets.penMode(keyAt(code)), PenMode::Nop);
+        QCOMPARE(terminal.widgets.redraws(keyAt(code)), 0);
+    }
+}
+
+void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
+{
+    Terminal terminal;
+    terminal.form.HighlightButtons(KeyCode::FourButton);
+    terminal.tick(Timer::FlashTimer);
+    terminal.form.HighlightButtons(KeyCode::HeartButton);
+    QCOMPARE(terminal.widgets.penMode(KeyCode::FourButton), PenMode::Xor); // lit until the tick
+    QCOMPARE(modesAfterTicks(terminal, KeyCode::FourButton, 3),
+        (std::vector{PenMode::Nop, PenMode::Nop, PenMode::Nop}));
+}
+
+void KeysTest::highlightingRedrawsNothingUntilTheTick()
+{
+    Terminal terminal;
+    terminal.form.HighlightButtons(NumberKeys);
+    for (int code = FirstKey; code <= LastKey; ++code)
+        QCOMPARE(terminal.widgets.redraws(keyAt(code)), 0);
+    terminal.tick(Timer::FlashTimer);
+    QCOMPARE(terminal.widgets.penMode(KeyCode::SevenButton), PenMode::Xor);
+}
+
+void KeysTest::keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn()
+{
+    Terminal terminal;
+    terminal.form.HighlightButtons(KeyCode::FiveButton);
+    terminal.tick(Timer::FlashTimer); // 5 lit
+    terminal.form.HighlightButtons(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
+    terminal.tick(Timer::FlashTimer);
+    QCOMPARE(terminal.widgets.penMode(KeyCode::FiveButton), PenMode::Nop);
+    QCOMPARE(terminal.widgets.penMode(KeyCode::CancelButton), PenMode::Xor);
+
+    terminal.form.HighlightButtons(DirectionKeys);
+    terminal.tick(Timer::FlashTimer);
+    QCOMPARE(terminal.widgets.penMode(KeyCode::NZButton), terminal.widgets.penMode(KeyCode::OWButton));
+}
+
+void KeysTest::keysWithoutAPartInEntryDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addRow("diamonds") << static_cast<int>(KeyCode::DiamondButton);
+    QTest::addRow("PAS") << static_cast<int>(KeyCode::PassButton);
+}
+
+void KeysTest::keysWithoutAPartInEntryDoNothing()
+{
+    QFETCH(int, key);
+    Terminal terminal;
+    terminal.play(happyPathTo(9)); // waiting for the suit, the screen half built
+    terminal.form.EnableButtons(keyAt(key), true);
+    const std::string screen = terminal.widgets.text(Widget::LCDText);
+    const std::string suit = terminal.widgets.text(Widget::ContractSymbol);
+
+    QVERIFY(terminal.perform(Action::press(keyAt(key))));
+    QCOMPARE(terminal.form.CurrentEvent, 9);
+    QCOMPARE(terminal.widgets.text(Widget::LCDText), screen);
+    QCOMPARE(terminal.widgets.text(Widget::ContractSymbol), suit);
+    QCOMPARE(terminal.form.Entry.Suit, std::string());
+}
+
+QTEST_APPLESS_MAIN(KeysTest)
+#include "test_keys.moc"

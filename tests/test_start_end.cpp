@@ -1,0 +1,103 @@
+// The welcome screen, the start of the script, the VERDER button and the two
+// closing screens.
+
+#include "describe.h"
+#include "windows1252.h"
+
+#include <QTest>
+
+using namespace telvora;
+using namespace telvora::testing;
+
+class StartEndTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void welcomeScreenCoversTheWindow();
+    void okStartsTheScript();
+    void verderHidesItselfAndComesBackWhenExpected();
+    void closingScreensLeadToTheEnd();
+};
+
+void StartEndTest::welcomeScreenCoversTheWindow()
+{
+    Terminal terminal;
+    const std::string welcome = terminal.widgets.text(Widget::InfoBox);
+    QVERIFY(welcome.starts_with("Welkom bij de virtuele Telvora!"));
+    QVERIFY(welcome.ends_with("Druk op OK om te beginnen met de demonstratie."));
+    QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
+    QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
+    QCOMPARE(terminal.widgets.caption(), "OK");
+    QVERIFY(!terminal.widgets.infoBoxCentred());
+    QCOMPARE(terminal.form.CurrentEvent, -1);
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
+    QCOMPARE(terminal.form.Entry.Doublet, " ");
+    QCOMPARE(terminal.form.Script[69].Kind, StepKind::FinalInfo);
+
+    // Flash and cursor run from the start, but nothing flashes yet.
+    QVERIFY(terminal.widgets.isTimerEnabled(Timer::FlashTimer));
+    QVERIFY(terminal.widgets.isTimerEnabled(Timer::CursorTimer));
+    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::LCDTimer));
+    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::AutoPoweroffTimer));
+    terminal.advance(5000);
+    for (int code = FirstKey; code <= LastKey; ++code)
+        QCOMPARE(terminal.widgets.penMode(keyAt(code)), PenMode::Nop);
+}
+
+void StartEndTest::okStartsTheScript()
+{
+    Terminal terminal;
+    terminal.play(actions("box"));
+    QVERIFY(!terminal.widgets.isVisible(Widget::InfoBox));
+    QVERIFY(!terminal.widgets.isVisible(Widget::BoxOKButton));
+    QCOMPARE(terminal.form.CurrentEvent, 0);
+    QCOMPARE(terminal.widgets.text(Widget::InstructionBox), withCrLf(terminal.form.Script[0].Info));
+    terminal.tick(Timer::FlashTimer);
+    QVERIFY(terminal.widgets.isVisible(Widget::VerderButton));
+    QCOMPARE(terminal.form.HighlightKeys, VerderButton);
+}
+
+void StartEndTest::verderHidesItselfAndComesBackWhenExpected()
+{
+    Terminal terminal;
+    terminal.play(happyPathTo(67));
+    terminal.play(actions("VERDER"));
+    QCOMPARE(terminal.form.CurrentEvent, 68);
+    QVERIFY(terminal.widgets.isVisible(Widget::VerderButton));
+
+    // To a step without VERDER: the button stays hidden.
+    Terminal first;
+    first.play(actions("box VERDER"));
+    QCOMPARE(first.form.CurrentEvent, 1);
+    QVERIFY(!first.widgets.isVisible(Widget::VerderButton));
+    QVERIFY(!first.perform(Action::verder()));
+}
+
+void StartEndTest::closingScreensLeadToTheEnd()
+{
+    Terminal terminal;
+    terminal.play(happyPathTo(69));
+    QVERIFY(terminal.form.FinalStage);
+    QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
+    QCOMPARE(terminal.widgets.caption(), "Verder");
+    QCOMPARE(terminal.widgets.text(Widget::InfoBox), withCrLf(terminal.form.Script[69].Info));
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
+
+    terminal.play(actions("box"));
+    QCOMPARE(terminal.form.CurrentEvent, 69);
+    QCOMPARE(terminal.widgets.caption(), "Afsluiten");
+    QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
+    QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
+    QVERIFY(terminal.widgets.infoBoxCentred());
+    const std::string contact = terminal.widgets.text(Widget::InfoBox);
+    QVERIFY(contact.starts_with("\r\n\r\n\r\n\r\n"));
+    QVERIFY(contact.find(".example") != std::string::npos);
+    QVERIFY(!terminal.widgets.closed());
+
+    terminal.play(actions("box"));
+    QVERIFY(terminal.widgets.closed());
+    QCOMPARE(terminal.form.CurrentEvent, 69);
+}
+
+QTEST_APPLESS_MAIN(StartEndTest)
+#include "test_start_end.moc"

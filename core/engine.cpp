@@ -30,7 +30,10 @@ std::optional<std::string> scoreOfBoard(int board)
 
 } // namespace
 
-TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets) : widgets_(widgets) {}
+TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets)
+    : widgets_(widgets)
+{
+}
 
 const event& TTelvoraDemoForm::slot(int index) const
 {
@@ -92,7 +95,8 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         Entry.ExpectedNSPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::ContractEntry:
-        FillLCDTextArea("C+RES: \rspel " + digits(Entry.Board) + ", " + digits(Entry.Pair) + " " + Entry.Direction);
+        FillLCDTextArea(
+            "C+RES: \rspel " + digits(Entry.Board) + ", " + digits(Entry.Pair) + " " + Entry.Direction);
         FillContractLCD(0);
         placeCursor(Widget::ContractNr, 1);
         break;
@@ -108,15 +112,12 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         Entry.SavedKeys = step.Keys;
         startDisplayTime(step.Param);
         break;
-    case StepKind::Summary:
-        showSummary();
-        break;
+    case StepKind::Summary: showSummary(); break;
     case StepKind::Skip:
     case StepKind::SuitEntry:
     case StepKind::MarkEntry:
     case StepKind::TricksEntry:
-    case StepKind::Wait:
-        break;
+    case StepKind::Wait: break;
     }
 }
 
@@ -132,8 +133,9 @@ void TTelvoraDemoForm::showSummary()
         Entry.Score = *score;
     hideCursor();
     // The suit is left out of the text: ContractSymbol draws it over column 9.
-    FillLCDTextArea("SPEL " + digits(Entry.Board) + "," + digits(Entry.Level) + "  " + Entry.Doublet + Entry.Mark
-        + ResToStr(Entry.Tricks) + "\rdoor " + digits(Entry.Pair) + " " + Entry.Direction + "  " + Entry.Score);
+    FillLCDTextArea("SPEL " + digits(Entry.Board) + "," + digits(Entry.Level) + "  " + Entry.Doublet
+        + Entry.Mark + ResToStr(Entry.Tricks) + "\rdoor " + digits(Entry.Pair) + " " + Entry.Direction + "  "
+        + Entry.Score);
     FillSuitLCD(Entry.Suit);
 
     // The board is done; what the JA rule expects and the saved keys stay.
@@ -188,7 +190,8 @@ void TTelvoraDemoForm::ConfirmButtonMouseDown()
         // Not a pair of this table: back to the pair entry.
         CurrentEvent = static_cast<std::int16_t>(c - 3);
     } else if (afterDirection && northSouth != 0
-        && ((Entry.Direction == "NZ" && pair == northSouth) || (Entry.Direction == "OW" && pair != northSouth))) {
+        && ((Entry.Direction == "NZ" && pair == northSouth)
+            || (Entry.Direction == "OW" && pair != northSouth))) {
         // Seated as the round says: no wrong-direction message.
         CurrentEvent = static_cast<std::int16_t>(c + 1);
     }

@@ -26,7 +26,8 @@ void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
     case KeyCode::SevenButton:
     case KeyCode::EightButton:
     case KeyCode::NineButton:
-        NumberButtonHandler(static_cast<std::uint8_t>(static_cast<int>(key) - static_cast<int>(KeyCode::OneButton) + 1));
+        NumberButtonHandler(
+            static_cast<std::uint8_t>(static_cast<int>(key) - static_cast<int>(KeyCode::OneButton) + 1));
         break;
     case KeyCode::ZeroButton: NumberButtonHandler(0); break;
     case KeyCode::NZButton: RichtingButtonHandler("NZ"); break;
@@ -76,14 +77,14 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
         Entry.Tricks = n;
         placeCursorAtEnd(Widget::Resultaat);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
 void TTelvoraDemoForm::RichtingButtonHandler(std::string_view d)
 {
-    FillLCDTextArea("SPEL: " + digits(Entry.Board) + "\rPAAR: " + digits(Entry.Pair) + " " + std::string(d) + "_");
+    FillLCDTextArea(
+        "SPEL: " + digits(Entry.Board) + "\rPAAR: " + digits(Entry.Pair) + " " + std::string(d) + "_");
     Entry.Direction = d;
     placeCursorAtEnd(Widget::LCDText);
 }

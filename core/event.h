@@ -10,20 +10,20 @@ namespace telvora {
 
 /// What entering a step does beyond filling the panes and enabling its keys.
 enum class StepKind : std::uint8_t {
-    Skip = 0,               ///< an empty slot: passed over at once
-    FinalInfo = 1,          ///< the closing text in the info box; the end begins
-    PowerOffTimer = 2,      ///< starts the power-off countdown
-    BoardEntry = 3,         ///< screen ready for a board number
-    PairEntry = 4,          ///< screen ready for a pair number
-    DirectionEntry = 5,     ///< screen ready for NZ or OW
-    ContractEntry = 6,      ///< screen ready for contract and result
-    SuitEntry = 7,          ///< waits for a suit key
-    MarkEntry = 8,          ///< waits for +, -, C or a doublet key
-    TricksEntry = 9,        ///< a digit here is the over- or undertricks
-    Wait = 10,              ///< waits for a key; the screen stays
-    TimedMessage = 11,      ///< the screen text stays for a while, then the next step
+    Skip = 0,                ///< an empty slot: passed over at once
+    FinalInfo = 1,           ///< the closing text in the info box; the end begins
+    PowerOffTimer = 2,       ///< starts the power-off countdown
+    BoardEntry = 3,          ///< screen ready for a board number
+    PairEntry = 4,           ///< screen ready for a pair number
+    DirectionEntry = 5,      ///< screen ready for NZ or OW
+    ContractEntry = 6,       ///< screen ready for contract and result
+    SuitEntry = 7,           ///< waits for a suit key
+    MarkEntry = 8,           ///< waits for +, -, C or a doublet key
+    TricksEntry = 9,         ///< a digit here is the over- or undertricks
+    Wait = 10,               ///< waits for a key; the screen stays
+    TimedMessage = 11,       ///< the screen text stays for a while, then the next step
     TimedMessageLocked = 12, ///< all keys locked for a while, then the step's keys
-    Summary = 13,           ///< the board's summary with its score
+    Summary = 13,            ///< the board's summary with its score
 };
 
 /// One step of the tutorial. Texts are Windows-1252 with CR line breaks.

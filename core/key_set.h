@@ -42,8 +42,14 @@ inline constexpr int LastKey = 25;
 class KeySet {
 public:
     constexpr KeySet() = default;
-    constexpr explicit KeySet(std::uint32_t bits) : bits_(bits) {}
-    constexpr KeySet(KeyCode key) : bits_(std::uint32_t{1} << static_cast<int>(key)) {}
+    constexpr explicit KeySet(std::uint32_t bits)
+        : bits_(bits)
+    {
+    }
+    constexpr KeySet(KeyCode key)
+        : bits_(std::uint32_t{1} << static_cast<int>(key))
+    {
+    }
 
     constexpr bool contains(KeyCode key) const { return (bits_ & KeySet(key).bits_) != 0; }
     constexpr bool showsVerder() const { return (bits_ & 1U) != 0; }
@@ -75,7 +81,10 @@ constexpr PenMode Flash(PenMode mode)
 }
 
 /// Every key code in order, for loops over the keypad.
-constexpr KeyCode keyAt(int code) { return static_cast<KeyCode>(code); }
+constexpr KeyCode keyAt(int code)
+{
+    return static_cast<KeyCode>(code);
+}
 
 /// What the terminal's key shows and what its tooltip says.
 struct KeyInfo {

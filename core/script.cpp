@@ -44,7 +44,8 @@ void TTelvoraDemoForm::FillScript()
         // Switching on and the round's seating.
         step(Wait, T1, PressVerder, None, VerderButton),
         step(Wait, T2, "Druk op 'JA' om de Telvora aan te zetten", None, ConfirmButton),
-        step(Wait, T3, "Druk op 'JA' om te beginnen met de invoer", "  RONDE 1, 1-4\r  NZ: 1   OW: 2", ConfirmButton),
+        step(Wait, T3, "Druk op 'JA' om te beginnen met de invoer", "  RONDE 1, 1-4\r  NZ: 1   OW: 2",
+            ConfirmButton),
 
         // Board 1: 4 hearts +1 by pair 1 NZ.
         step(BoardEntry, T4, "Druk op '1' voor het spelnummer", None, OneButton),
@@ -59,7 +60,8 @@ void TTelvoraDemoForm::FillScript()
         step(Wait, T11, Confirm, None, ConfirmButton),
         step(TimedMessage, None, None, CheckByEast, NoKeys, 3),
         step(Summary, T12, Confirm, None, ConfirmButton),
-        step(TimedMessageLocked, T13, "Druk op VERDER om naar spel 2 te gaan", EntryComplete, VerderButton, 15),
+        step(TimedMessageLocked, T13, "Druk op VERDER om naar spel 2 te gaan", EntryComplete, VerderButton,
+            15),
 
         // Board 2: 6 clubs doubled, made, by pair 2 OW.
         step(BoardEntry, T14, "Druk op '2'", None, TwoButton),

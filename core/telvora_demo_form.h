@@ -46,10 +46,10 @@ struct EntryState {
     std::string Direction; ///< "NZ" or "OW"
     std::string Score;     ///< shown in the summary
     std::uint8_t Level = 0;
-    std::string Suit;      ///< a suit text
-    std::string Mark;      ///< "+", "-" or "C"
+    std::string Suit; ///< a suit text
+    std::string Mark; ///< "+", "-" or "C"
     std::uint8_t Tricks = 0;
-    std::string Doublet;   ///< " ", ":" or "::"
+    std::string Doublet; ///< " ", ":" or "::"
     /// Keys a locked timed message enables when its time is over.
     KeySet SavedKeys;
     /// The lower of the two pairs at the table that JA accepts; 0: no check.

@@ -73,9 +73,11 @@ void DisplayTest::cursorBlink_data()
     QTest::addColumn<QByteArray>("afterTwo");
     QTest::addRow("underscore") << QByteArray("SPEL: _\rPAAR: ") << 7 << QByteArray("SPEL:  \r\nPAAR: ")
                                 << QByteArray("SPEL: _\r\nPAAR: ");
-    QTest::addRow("on the second line") << QByteArray("SPEL: 1\rPAAR: 1_") << 17
-                                        << QByteArray("SPEL: 1\r\nPAAR: 1 ") << QByteArray("SPEL: 1\r\nPAAR: 1_");
-    QTest::addRow("digit becomes underscore") << QByteArray("+1_") << 2 << QByteArray("+__") << QByteArray("+ _");
+    QTest::addRow("on the second line")
+        << QByteArray("SPEL: 1\rPAAR: 1_") << 17 << QByteArray("SPEL: 1\r\nPAAR: 1 ")
+        << QByteArray("SPEL: 1\r\nPAAR: 1_");
+    QTest::addRow("digit becomes underscore")
+        << QByteArray("+1_") << 2 << QByteArray("+__") << QByteArray("+ _");
 }
 
 void DisplayTest::cursorBlink()

@@ -74,7 +74,8 @@ void EngineTest::emptySlotsArePassedWithoutTouchingAnything()
 
 void EngineTest::stepFillsPanesScreenAndKeys()
 {
-    Scripted terminal{{}, {Wait, "Uitleg\rregel 2", "Druk op 'JA'", "  RONDE 1", KeySet(ConfirmButton) | VerderButton}};
+    Scripted terminal{
+        {}, {Wait, "Uitleg\rregel 2", "Druk op 'JA'", "  RONDE 1", KeySet(ConfirmButton) | VerderButton}};
     terminal.form.NextEvent();
     QCOMPARE(terminal.form.CurrentEvent, 1);
     QCOMPARE(terminal.widgets.text(Widget::InstructionBox), "Uitleg\r\nregel 2");
@@ -105,12 +106,17 @@ void EngineTest::entryKindsPrepareTheScreen_data()
     QTest::addColumn<QString>("overlays");
     QTest::addColumn<QString>("cursor");
     // Entered so far: board 3, pair 1, OW.
-    QTest::addRow("board") << int(BoardEntry) << QByteArray("SPEL: _\r\nPAAR: ") << "-" << "LCDText 7";
-    QTest::addRow("pair") << int(PairEntry) << QByteArray("SPEL: 3\r\nPAAR: _") << "-" << "LCDText 16";
-    QTest::addRow("direction") << int(DirectionEntry) << QByteArray("SPEL: 3\r\nPAAR: 1_") << "-" << "LCDText 17";
-    QTest::addRow("contract") << int(ContractEntry) << QByteArray("C+RES: \r\nspel 3, 1 OW") << "ContractNr \"_\""
+    QTest::addRow("board") << int(BoardEntry) << QByteArray("SPEL: _\r\nPAAR: ") << "-"
+                           << "LCDText 7";
+    QTest::addRow("pair") << int(PairEntry) << QByteArray("SPEL: 3\r\nPAAR: _") << "-"
+                          << "LCDText 16";
+    QTest::addRow("direction") << int(DirectionEntry) << QByteArray("SPEL: 3\r\nPAAR: 1_") << "-"
+                               << "LCDText 17";
+    QTest::addRow("contract") << int(ContractEntry) << QByteArray("C+RES: \r\nspel 3, 1 OW")
+                              << "ContractNr \"_\""
                               << "ContractNr 1";
-    QTest::addRow("wait") << int(Wait) << QByteArray("before") << "-" << "Resultaat 2";
+    QTest::addRow("wait") << int(Wait) << QByteArray("before") << "-"
+                          << "Resultaat 2";
 }
 
 void EngineTest::entryKindsPrepareTheScreen()
@@ -186,18 +192,30 @@ void EngineTest::summaryOfEachBoard_data()
     QTest::addColumn<QString>("direction");
     QTest::addColumn<QString>("line1");
     QTest::addColumn<QString>("line2");
-    QTest::addRow("board 1") << 1 << 4 << QByteArray("\xA9") << " " << "+" << 1 << 1 << "NZ" << "SPEL 1,4   +1"
+    QTest::addRow("board 1") << 1 << 4 << QByteArray("\xA9") << " "
+                             << "+" << 1 << 1 << "NZ"
+                             << "SPEL 1,4   +1"
                              << "door 1 NZ  +450";
-    QTest::addRow("board 2") << 2 << 6 << QByteArray("\xA7") << ":" << "C" << 0 << 2 << "OW" << "SPEL 2,6  :C"
+    QTest::addRow("board 2") << 2 << 6 << QByteArray("\xA7") << ":"
+                             << "C" << 0 << 2 << "OW"
+                             << "SPEL 2,6  :C"
                              << "door 2 OW  +1090";
-    QTest::addRow("board 3") << 3 << 3 << QByteArray("\xAA") << " " << "-" << 2 << 1 << "NZ" << "SPEL 3,3   -2"
+    QTest::addRow("board 3") << 3 << 3 << QByteArray("\xAA") << " "
+                             << "-" << 2 << 1 << "NZ"
+                             << "SPEL 3,3   -2"
                              << "door 1 NZ  -100";
-    QTest::addRow("board 4") << 4 << 5 << QByteArray("\xA7") << " " << "+" << 1 << 1 << "OW" << "SPEL 4,5   +1"
+    QTest::addRow("board 4") << 4 << 5 << QByteArray("\xA7") << " "
+                             << "+" << 1 << 1 << "OW"
+                             << "SPEL 4,5   +1"
                              << "door 1 OW  +620";
-    QTest::addRow("redoubled") << 4 << 5 << QByteArray("SA") << "::" << "+" << 1 << 2 << "OW" << "SPEL 4,5  ::+1"
+    QTest::addRow("redoubled") << 4 << 5 << QByteArray("SA") << "::"
+                               << "+" << 1 << 2 << "OW"
+                               << "SPEL 4,5  ::+1"
                                << "door 2 OW  +620";
-    QTest::addRow("board 5 has no score") << 5 << 2 << QByteArray("SA") << " " << "C" << 0 << 2 << "NZ"
-                                          << "SPEL 5,2   C" << "door 2 NZ  ";
+    QTest::addRow("board 5 has no score") << 5 << 2 << QByteArray("SA") << " "
+                                          << "C" << 0 << 2 << "NZ"
+                                          << "SPEL 5,2   C"
+                                          << "door 2 NZ  ";
 }
 
 void EngineTest::summaryOfEachBoard()
@@ -313,9 +331,9 @@ void EngineTest::cancelRule()
 {
     QFETCH(int, current);
     QFETCH(int, paramThreeBack);
-    Scripted terminal{wait(ConfirmButton), kind(DirectionEntry, DirectionKeys, paramThreeBack), wait(ConfirmButton),
-        kind(TimedMessage, {}, 2), kind(ContractEntry, CancelButton), kind(Wait, CancelButton),
-        kind(Wait, CancelButton)};
+    Scripted terminal{wait(ConfirmButton), kind(DirectionEntry, DirectionKeys, paramThreeBack),
+        wait(ConfirmButton), kind(TimedMessage, {}, 2), kind(ContractEntry, CancelButton),
+        kind(Wait, CancelButton), kind(Wait, CancelButton)};
     // Three back from slot 5 is slot 2: with a Param there too, only the
     // kind of the current step keeps NEE from going back.
     terminal.form.Script[2].Param = paramThreeBack;
@@ -343,8 +361,8 @@ void EngineTest::rulesNearTheStartOfAScriptStayInside()
     // Slot 0 is a checked direction entry; so a wrong pair confirmed at slot
     // 1 points three slots back, before the script begins.
     Scripted terminal{kind(DirectionEntry, KeySet(ConfirmButton) | CancelButton, 1),
-        kind(Wait, KeySet(ConfirmButton) | CancelButton), kind(ContractEntry, KeySet(ConfirmButton) | CancelButton),
-        kind(Wait, ConfirmButton)};
+        kind(Wait, KeySet(ConfirmButton) | CancelButton),
+        kind(ContractEntry, KeySet(ConfirmButton) | CancelButton), kind(Wait, ConfirmButton)};
     terminal.form.CurrentEvent = static_cast<std::int16_t>(current);
     terminal.form.Entry.ExpectedPair = 1;
     terminal.form.Entry.Pair = 5;

@@ -62,20 +62,29 @@ void EntryKeysTest::digitAtEachKind_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<int>("value");
 
-    QTest::addRow("board") << int(BoardEntry) << "7" << QByteArray("SPEL: 7_\r\nPAAR: ") << "-" << "LCDText 8"
+    QTest::addRow("board") << int(BoardEntry) << "7" << QByteArray("SPEL: 7_\r\nPAAR: ") << "-"
+                           << "LCDText 8"
                            << "Board" << 7;
-    QTest::addRow("pair") << int(PairEntry) << "1" << QByteArray("SPEL: 1\r\nPAAR: 1_") << "-" << "LCDText 17"
+    QTest::addRow("pair") << int(PairEntry) << "1" << QByteArray("SPEL: 1\r\nPAAR: 1_") << "-"
+                          << "LCDText 17"
                           << "Pair" << 1;
     QTest::addRow("level") << int(ContractEntry) << "4" << QByteArray("before")
-                           << "ContractNr \"4\"; ContractSymbol \"_\"" << "ContractSymbol 1" << "Level" << 4;
+                           << "ContractNr \"4\"; ContractSymbol \"_\""
+                           << "ContractSymbol 1"
+                           << "Level" << 4;
     QTest::addRow("level 0") << int(ContractEntry) << "0" << QByteArray("before")
-                             << "ContractNr \"_\"; ContractSymbol \"_\"" << "ContractSymbol 1" << "Level" << 0;
-    QTest::addRow("tricks without a mark") << int(TricksEntry) << "5" << QByteArray("before") << "Resultaat \"5_\""
-                                           << "Resultaat 2" << "Tricks" << 5;
+                             << "ContractNr \"_\"; ContractSymbol \"_\""
+                             << "ContractSymbol 1"
+                             << "Level" << 0;
+    QTest::addRow("tricks without a mark")
+        << int(TricksEntry) << "5" << QByteArray("before") << "Resultaat \"5_\""
+        << "Resultaat 2"
+        << "Tricks" << 5;
     // At every other kind a digit enters nothing.
     for (StepKind other : {Wait, SuitEntry, MarkEntry, DirectionEntry, Summary, TimedMessage})
-        QTest::addRow("kind %d: nothing", int(other))
-            << int(other) << "3" << QByteArray("before") << "-" << "LCDText 3" << "" << 0;
+        QTest::addRow("kind %d: nothing", int(other)) << int(other) << "3" << QByteArray("before") << "-"
+                                                      << "LCDText 3"
+                                                      << "" << 0;
 }
 
 void EntryKeysTest::digitAtEachKind()
@@ -172,8 +181,10 @@ void EntryKeysTest::doubletKeysLeaveTheCursor_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("sign");
-    QTest::addRow("doublet") << "D" << ":";
-    QTest::addRow("redoublet") << "RD" << "::";
+    QTest::addRow("doublet") << "D"
+                             << ":";
+    QTest::addRow("redoublet") << "RD"
+                               << "::";
 }
 
 void EntryKeysTest::doubletKeysLeaveTheCursor()

@@ -36,7 +36,8 @@ void KeysTest::enableButtonsEnablesExactlyTheSet_data()
     QTest::addRow("JA only") << KeySet(KeyCode::ConfirmButton) << "JA";
     QTest::addRow("digits") << NumberKeys << "1, 2, 3, 4, 5, 6, 7, 8, 9, 0";
     QTest::addRow("directions and VERDER") << (DirectionKeys | VerderButton) << "VERDER, NZ, OW";
-    QTest::addRow("first and last key") << (KeySet(KeyCode::ClubButton) | KeyCode::CancelButton) << "clubs, NEE";
+    QTest::addRow("first and last key")
+        << (KeySet(KeyCode::ClubButton) | KeyCode::CancelButton) << "clubs, NEE";
 }
 
 void KeysTest::enableButtonsEnablesExactlyTheSet()

@@ -53,7 +53,10 @@ void TextsTest::codePage_data()
     QTest::addRow("plain") << "SPEL: 1" << QByteArray("SPEL: 1");
     QTest::addRow("e acute") << "één" << QByteArray("\xE9\xE9n");
     QTest::addRow("bullet") << "• a" << QByteArray("\x95 a");
-    QTest::addRow("quotes and dash") << "‘a’ – “b”" << QByteArray("\x91" "a\x92 \x96 \x93" "b\x94");
+    QTest::addRow("quotes and dash") << "‘a’ – “b”"
+                                     << QByteArray("\x91"
+                                                   "a\x92 \x96 \x93"
+                                                   "b\x94");
     QTest::addRow("outside the code page") << "a→b" << QByteArray("a?b");
 }
 
@@ -75,11 +78,12 @@ void TextsTest::everyTextIsInTheCodePage_data()
     QTest::addColumn<QString>("text");
     const std::vector<std::string_view> all{texts::Welcome, texts::Contact, texts::T1, texts::T2, texts::T3,
         texts::T4, texts::T5, texts::T6, texts::T7, texts::T8, texts::T9, texts::T10, texts::T11, texts::T12,
-        texts::T13, texts::T14, texts::T15, texts::T16, texts::T17, texts::T18, texts::T19, texts::T20, texts::T21,
-        texts::T22, texts::T23, texts::T24, texts::T25, texts::T26, texts::T27, texts::T28, texts::T29, texts::T30,
-        texts::T31, texts::T32, texts::T33, texts::T34, texts::T35, texts::T36};
+        texts::T13, texts::T14, texts::T15, texts::T16, texts::T17, texts::T18, texts::T19, texts::T20,
+        texts::T21, texts::T22, texts::T23, texts::T24, texts::T25, texts::T26, texts::T27, texts::T28,
+        texts::T29, texts::T30, texts::T31, texts::T32, texts::T33, texts::T34, texts::T35, texts::T36};
     for (std::size_t i = 0; i < all.size(); ++i)
-        QTest::addRow("text %zu", i) << QString::fromUtf8(all[i].data(), static_cast<qsizetype>(all[i].size()));
+        QTest::addRow("text %zu", i) << QString::fromUtf8(
+            all[i].data(), static_cast<qsizetype>(all[i].size()));
 }
 
 void TextsTest::everyTextIsInTheCodePage()

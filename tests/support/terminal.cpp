@@ -62,13 +62,14 @@ void Terminal::play(const std::vector<Action>& actions)
 {
     for (const Action& action : actions)
         if (!perform(action))
-            throw std::logic_error("the window refuses " + action.name() + " at step "
-                + std::to_string(form.CurrentEvent));
+            throw std::logic_error(
+                "the window refuses " + action.name() + " at step " + std::to_string(form.CurrentEvent));
 }
 
 void Terminal::advance(int milliseconds)
 {
-    constexpr std::array timers{Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
+    constexpr std::array timers{
+        Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
     while (true) {
         // The next timer to fall due within the remaining time, in a fixed
         // order among timers due at the same moment.
@@ -140,22 +141,85 @@ std::vector<Action> happyPath()
     const Action verder = Action::verder();
     const Action timeOver = Action::timeOver();
     return {
-        Action::boxButton(), verder, ja, ja,
+        Action::boxButton(),
+        verder,
+        ja,
+        ja,
         // Board 1.
-        key(OneButton), ja, key(OneButton), key(NZButton), ja, key(FourButton), key(HeartButton), key(PlusButton),
-        key(OneButton), ja, timeOver, ja, timeOver, verder,
+        key(OneButton),
+        ja,
+        key(OneButton),
+        key(NZButton),
+        ja,
+        key(FourButton),
+        key(HeartButton),
+        key(PlusButton),
+        key(OneButton),
+        ja,
+        timeOver,
+        ja,
+        timeOver,
+        verder,
         // Board 2.
-        key(TwoButton), ja, key(TwoButton), key(OWButton), ja, key(SixButton), key(ClubButton), key(DoubletButton),
-        key(ContractButton), ja, timeOver, ja, timeOver, verder,
+        key(TwoButton),
+        ja,
+        key(TwoButton),
+        key(OWButton),
+        ja,
+        key(SixButton),
+        key(ClubButton),
+        key(DoubletButton),
+        key(ContractButton),
+        ja,
+        timeOver,
+        ja,
+        timeOver,
+        verder,
         // Board 3.
-        ja, key(TwoButton), key(CancelButton), key(ThreeButton), ja, key(OneButton), key(OWButton), ja, timeOver,
-        key(CancelButton), key(NZButton), ja, key(ThreeButton), key(SpadeButton), key(MinusButton),
-        key(TwoButton), ja, timeOver, ja, timeOver, verder,
+        ja,
+        key(TwoButton),
+        key(CancelButton),
+        key(ThreeButton),
+        ja,
+        key(OneButton),
+        key(OWButton),
+        ja,
+        timeOver,
+        key(CancelButton),
+        key(NZButton),
+        ja,
+        key(ThreeButton),
+        key(SpadeButton),
+        key(MinusButton),
+        key(TwoButton),
+        ja,
+        timeOver,
+        ja,
+        timeOver,
+        verder,
         // Board 4.
-        verder, ja, key(TwoButton), ja, key(FourButton), ja, key(TwoButton), key(OWButton), ja, key(FiveButton),
-        key(ClubButton), key(PlusButton), key(OneButton), ja, timeOver, ja,
+        verder,
+        ja,
+        key(TwoButton),
+        ja,
+        key(FourButton),
+        ja,
+        key(TwoButton),
+        key(OWButton),
+        ja,
+        key(FiveButton),
+        key(ClubButton),
+        key(PlusButton),
+        key(OneButton),
+        ja,
+        timeOver,
+        ja,
         // The end.
-        timeOver, verder, verder, Action::boxButton(), Action::boxButton(),
+        timeOver,
+        verder,
+        verder,
+        Action::boxButton(),
+        Action::boxButton(),
     };
 }
 

@@ -3,7 +3,6 @@
 #include "telvora_demo_form.h"
 #include "windows1252.h"
 
-
 namespace telvora::testing {
 
 WidgetModel::WidgetModel()

@@ -7,7 +7,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 using namespace telvora;
@@ -16,9 +15,13 @@ namespace {
 
 std::vector<std::string> linesOf(std::string_view text)
 {
-    std::vector<std::string> lines;
-    for (const auto line : std::views::split(text, '\r'))
-        lines.emplace_back(line.begin(), line.end());
+    std::vector<std::string> lines(1);
+    for (const char c : text) {
+        if (c == '\r')
+            lines.emplace_back();
+        else
+            lines.back() += c;
+    }
     return lines;
 }
 

@@ -1,0 +1,186 @@
+#include "window_driver.h"
+
+#include "key_region.h"
+
+#include <QAbstractButton>
+#include <QBackingStore>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QWindow>
+
+namespace telvora::ui::test {
+
+namespace {
+
+const QStringList timerNames{QStringLiteral("FlashTimer"), QStringLiteral("CursorTimer"),
+    QStringLiteral("LCDTimer"), QStringLiteral("AutoPoweroffTimer")};
+
+const QStringList overlayNames{QStringLiteral("ContractNr"), QStringLiteral("ContractSymbol"),
+    QStringLiteral("DoubletBox"), QStringLiteral("Resultaat")};
+
+} // namespace
+
+FrozenClock::FrozenClock(QObject& owner)
+    : QObject(&owner)
+    , owner_(owner)
+{
+    for (const QString& name : timerNames) {
+        auto* timer = owner.findChild<QTimer*>(name);
+        QVERIFY2(timer, qPrintable(name));
+        timer->installEventFilter(this);
+    }
+}
+
+bool FrozenClock::eventFilter(QObject* /*watched*/, QEvent* event)
+{
+    return event->type() == QEvent::Timer && !firing_;
+}
+
+bool FrozenClock::fire(const QString& name)
+{
+    auto* timer = owner_.findChild<QTimer*>(name);
+    if (!timer || !timer->isActive()) {
+        QTest::qFail(qPrintable(name + QStringLiteral(" is not running")), __FILE__, __LINE__);
+        return false;
+    }
+    QTimerEvent event(timer->timerId());
+    firing_ = true;
+    QCoreApplication::sendEvent(timer, &event);
+    firing_ = false;
+    return true;
+}
+
+WindowDriver::WindowDriver()
+    : window_(std::make_unique<TelvoraWindow>())
+{
+    clock_ = new FrozenClock(*window_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+}
+
+WindowDriver::~WindowDriver() = default;
+
+QWindow* WindowDriver::handle()
+{
+    return window_->windowHandle();
+}
+
+QWidget* WindowDriver::find(const QString& name) const
+{
+    return window_->findChild<QWidget*>(name);
+}
+
+QPoint WindowDriver::centreOf(const QString& name) const
+{
+    const QWidget* widget = find(name);
+    if (!widget)
+        return {};
+    return widget->mapTo(window_.get(), widget->rect().center());
+}
+
+void WindowDriver::clickAt(QPoint point, Qt::MouseButton button)
+{
+    QTest::mouseClick(handle(), button, {}, point);
+}
+
+void WindowDriver::doubleClickAt(QPoint point, Qt::MouseButton button)
+{
+    QTest::mouseDClick(handle(), button, {}, point);
+}
+
+bool WindowDriver::act(const QString& action)
+{
+    const auto failed = [&action](const char* why) {
+        QTest::qFail(qPrintable(action + QLatin1String(": ") + QLatin1String(why)), __FILE__, __LINE__);
+        return false;
+    };
+    if (action == QLatin1String("time"))
+        return clock_->fire(QStringLiteral("LCDTimer"));
+    const auto* boxButton = static_cast<QAbstractButton*>(find(QStringLiteral("BoxOKButton")));
+    QString target;
+    if (action == QLatin1String("VERDER")) {
+        target = QStringLiteral("VerderButton");
+        if (!find(target)->isVisible())
+            return failed("the button is not shown");
+    } else if (boxButton->isVisible() && boxButton->text() == action) {
+        target = boxButton->objectName();
+    } else {
+        target = regionForLabel(action);
+        if (target.isEmpty())
+            return failed("no such key or button");
+        if (!find(target)->isEnabled())
+            return failed("the key is not enabled");
+    }
+    clickAt(centreOf(target));
+    return true;
+}
+
+QString WindowDriver::plainText(const QString& name) const
+{
+    return find(name)->property("plainText").toString();
+}
+
+QStringList WindowDriver::screenLines() const
+{
+    QStringList lines = plainText(QStringLiteral("LCDText")).split(QLatin1Char('\n'));
+    while (lines.size() < 2)
+        lines.append(QString());
+    return lines;
+}
+
+QString WindowDriver::overlays() const
+{
+    QStringList shown;
+    for (const QString& name : overlayNames) {
+        const QString text = plainText(name);
+        if (find(name)->isVisible() && !text.isEmpty())
+            shown.append(name + QLatin1Char(' ') + text);
+    }
+    return shown.isEmpty() ? QStringLiteral("-") : shown.join(QStringLiteral("; "));
+}
+
+QString WindowDriver::enabled() const
+{
+    QStringList labels;
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        const KeyInfo& info = keyInfo(keyAt(code));
+        if (find(QString::fromUtf8(info.name))->isEnabled())
+            labels.append(QString::fromUtf8(info.label));
+    }
+    if (find(QStringLiteral("VerderButton"))->isVisible())
+        labels.append(QStringLiteral("VERDER"));
+    return labels.join(QLatin1Char(' '));
+}
+
+QImage WindowDriver::screenImage()
+{
+    // The changes wait for the window's next update request; sending it now
+    // draws exactly what is pending, as the screen would get it.
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(window_.get(), &request);
+    const QPaintDevice* device = window_->backingStore()->paintDevice();
+    if (device->devType() != QInternal::Image)
+        return {};
+    return static_cast<const QImage*>(device)->copy();
+}
+
+QString regionForLabel(const QString& label)
+{
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        const KeyInfo& info = keyInfo(keyAt(code));
+        if (label == QString::fromUtf8(info.label))
+            return QString::fromUtf8(info.name);
+    }
+    return {};
+}
+
+script scriptOf(std::initializer_list<event> steps)
+{
+    script result{};
+    std::copy(steps.begin(), steps.end(), result.begin());
+    return result;
+}
+
+} // namespace telvora::ui::test

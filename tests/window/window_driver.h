@@ -1,0 +1,94 @@
+#pragma once
+
+// Drives the tutorial's window the way a user does: presses and clicks go
+// through Qt's own event routing at window coordinates, and time passes only
+// when a test fires a timer.
+
+#include "telvora_window.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QTimer;
+class QWindow;
+
+namespace telvora::ui::test {
+
+/// Keeps a window's timers from ticking by themselves, so that a test sees
+/// the same states on every run. A test fires a timer with the very timer
+/// event Qt would deliver when its interval is over.
+class FrozenClock : public QObject {
+public:
+    explicit FrozenClock(QObject& owner);
+
+    /// One interval of the running timer `name` has passed. Fails the test,
+    /// and returns false, if that timer is not running.
+    [[nodiscard]] bool fire(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QObject& owner_;
+    bool firing_ = false;
+};
+
+class WindowDriver {
+public:
+    /// Creates the window (which prepares the tutorial), freezes its timers
+    /// and shows it.
+    WindowDriver();
+    ~WindowDriver();
+
+    TelvoraWindow& window() { return *window_; }
+    QWindow* handle();
+    FrozenClock& clock() { return *clock_; }
+
+    /// The named widget, or a null pointer.
+    QWidget* find(const QString& name) const;
+    /// The centre of the named widget, in window coordinates.
+    QPoint centreOf(const QString& name) const;
+
+    /// A mouse press and release at a point of the window.
+    void clickAt(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+    void doubleClickAt(QPoint point, Qt::MouseButton button = Qt::LeftButton);
+
+    /// One action of the walk through the tutorial, named as a user sees it:
+    /// a key's label ("1", "JA", "NZ", "♥"), "VERDER" for the VERDER button,
+    /// the info box button's caption ("OK", "Verder", "Afsluiten"), or
+    /// "time" for the end of the screen message's display time. Fails the
+    /// test, and returns false, if the action is not available.
+    [[nodiscard]] bool act(const QString& action);
+
+    /// The text an area shows.
+    QString plainText(const QString& name) const;
+    /// The screen's two lines.
+    QStringList screenLines() const;
+    /// The overlay fields that are shown and hold text, as "Name text"
+    /// joined by "; ", or "-" for none.
+    QString overlays() const;
+    /// The labels of the enabled keys and "VERDER" while that button shows,
+    /// in key code order, joined by " ".
+    QString enabled() const;
+
+    /// What the window shows now, at device resolution, after drawing every
+    /// pending change the way the screen gets it.
+    QImage screenImage();
+
+private:
+    std::unique_ptr<TelvoraWindow> window_;
+    FrozenClock* clock_ = nullptr;
+};
+
+/// The key region's objectName for a key label, or an empty string.
+QString regionForLabel(const QString& label);
+
+/// A script that starts with the given steps and is empty after them.
+script scriptOf(std::initializer_list<event> steps);
+
+} // namespace telvora::ui::test

@@ -1,0 +1,40 @@
+#include "application.h"
+
+#include "svg_images.h"
+
+#include <QApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace telvora::ui {
+
+void setUpApplication()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Telvora Scoresystemen B.V."));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("telvora.example"));
+    QCoreApplication::setApplicationName(QStringLiteral(TELVORA_PRODUCT_NAME));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TELVORA_VERSION));
+    // No display name: Qt would append it to the window's caption.
+    QApplication::setWindowIcon(applicationIcon());
+}
+
+QIcon applicationIcon()
+{
+    // Rendered from the drawing at every common size; a title bar at a high
+    // device pixel ratio picks the larger ones, so the heart stays sharp.
+    QIcon icon;
+    for (int side : {16, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(svgImage(QStringLiteral(":/heart.svg"), {side, side}, 1.0)));
+    return icon;
+}
+
+void showCentred(QWidget& window)
+{
+    const QRect available = window.screen()->availableGeometry();
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available));
+    window.show();
+}
+
+} // namespace telvora::ui

@@ -1,0 +1,114 @@
+#include "lcd_cells.h"
+
+#include "fonts.h"
+#include "window_layout.h"
+#include "windows1252.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+
+namespace telvora::ui {
+
+namespace {
+
+constexpr int pixelSize = 17;
+const QString displayFace = QStringLiteral("Courier New");
+const QString suitFace = QStringLiteral("Symbol");
+
+/// The suit signs in the Symbol face's encoding: codes 167 to 170 are
+/// clubs, diamonds, hearts and spades.
+constexpr unsigned char firstSuitCode = 167;
+constexpr std::array<char16_t, 4> suitSigns{u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
+
+/// A character as the Symbol face shows it, given its Windows-1252 reading.
+QChar inSymbolFace(QChar c)
+{
+    for (std::size_t i = 0; i < suitSigns.size(); ++i) {
+        if (c == QChar(static_cast<char16_t>(unicodeOf(static_cast<unsigned char>(firstSuitCode + i)))))
+            return QChar(suitSigns[i]);
+    }
+    return c;
+}
+
+} // namespace
+
+LcdCells::LcdCells(const QString& name, QPoint firstCell, QWidget* parent)
+    : QWidget(parent)
+    , fontName_(displayFace)
+    , firstCell_(firstCell)
+    // Every face sits on the display font's baseline, so a suit sign lines
+    // up with the screen's letters.
+    , baseline_(QFontMetrics(namedFont(displayFace, pixelSize, true)).ascent())
+{
+    setObjectName(name);
+    setFont(namedFont(displayFace, pixelSize, true));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void LcdCells::replaceText(const std::string& text)
+{
+    text_ = text;
+    update();
+}
+
+QString LcdCells::plainText() const
+{
+    QString shown = unicodeText(text_);
+    if (fontName_ == suitFace) {
+        for (QChar& c : shown)
+            c = inSymbolFace(c);
+    }
+    return shown;
+}
+
+void LcdCells::setFontName(const QString& name)
+{
+    if (name == fontName_)
+        return;
+    fontName_ = name;
+    setFont(namedFont(name, pixelSize, true));
+    update();
+}
+
+QRect LcdCells::cellRect(int line, int column) const
+{
+    return {firstCell_.x() + column * cellWidth, firstCell_.y() + line * lineHeight, cellWidth, lineHeight};
+}
+
+int LcdCells::columnsPerLine() const
+{
+    return std::max(1, (width() - firstCell_.x()) / cellWidth);
+}
+
+void LcdCells::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), layout::green);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString shown = plainText();
+    int line = 0;
+    int column = 0;
+    const int columns = columnsPerLine();
+    for (QChar c : shown) {
+        if (c == QLatin1Char('\n')) {
+            ++line;
+            column = 0;
+            continue;
+        }
+        if (column == columns) {
+            ++line;
+            column = 0;
+        }
+        const QRect cell = cellRect(line, column);
+        if (c != QLatin1Char(' '))
+            painter.drawText(QPoint(cell.left(), cell.top() + baseline_), QString(c));
+        ++column;
+    }
+}
+
+} // namespace telvora::ui

@@ -1,0 +1,15 @@
+// Virtuele Telvora: learn to enter bridge scores on the Telvora terminal.
+
+#include "application.h"
+#include "telvora_window.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    telvora::ui::setUpApplication();
+    telvora::ui::TelvoraWindow window;
+    telvora::ui::showCentred(window);
+    return QApplication::exec();
+}

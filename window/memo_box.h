@@ -1,0 +1,50 @@
+#pragma once
+
+#include "text_area.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QTextEdit>
+
+namespace telvora::ui {
+
+/// A read-only, word-wrapping text pane: the instruction panes, the info
+/// box and the display's green plate.
+///
+/// The widget's document only shows the text; the exact text the tutorial
+/// set (CR LF breaks) is kept beside it, because the document would turn it
+/// into paragraphs and not give it back as it was.
+class MemoBox : public QTextEdit, public TextArea {
+    Q_OBJECT
+    Q_PROPERTY(QString plainText READ plainText)
+
+public:
+    struct Look {
+        QColor background;
+        QColor textColour;
+        QFont font;
+        bool sunken = false;
+        bool verticalScrollBar = false;
+    };
+
+    MemoBox(const QString& name, const Look& look, QWidget* parent);
+
+    const std::string& text() const override { return text_; }
+    void replaceText(const std::string& text) override;
+
+    /// The text as shown, lines separated by "\n".
+    QString plainText() const { return unicodeText(text_); }
+
+    /// Centres every line, of this text and of every later one.
+    void centreLines();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    std::string text_;
+    bool sunken_ = false;
+};
+
+} // namespace telvora::ui

@@ -1,0 +1,317 @@
+#include "telvora_window.h"
+
+#include "fonts.h"
+#include "key_region.h"
+#include "lcd_cells.h"
+#include "memo_box.h"
+#include "terminal_picture.h"
+#include "tick_timer.h"
+#include "window_layout.h"
+#include "windows1252.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+#include <stdexcept>
+
+namespace telvora::ui {
+
+namespace {
+
+const QString arial = QStringLiteral("Arial");
+
+QPushButton* createButton(const QString& name, const QString& caption, const QRect& geometry, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(geometry);
+    button->setFont(namedFont(arial, 13, true));
+    button->hide();
+    return button;
+}
+
+/// An overlay field of the screen. Its characters start at its left edge
+/// and stand on the baseline of the screen's first line.
+LcdCells* createOverlay(const QString& name, const QRect& geometry, QWidget* parent)
+{
+    const int firstLineTop = layout::lcdText.top() + layout::lcdFirstCell.y();
+    auto* overlay = new LcdCells(name, {0, firstLineTop - geometry.top()}, parent);
+    overlay->setGeometry(geometry);
+    return overlay;
+}
+
+} // namespace
+
+TelvoraWindow::TelvoraWindow(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("TelvoraDemoForm"));
+    setWindowTitle(QStringLiteral("Probeer de Virtuele Telvora !"));
+    // The key regions' hints show whatever the window's state.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+
+    // The layout has a fixed size: a smaller window scrolls it, a larger one
+    // leaves the extra space empty.
+    auto* scrollArea = new QScrollArea(this);
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);
+    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    scrollArea->viewport()->setBackgroundRole(QPalette::Button);
+    scrollArea->setWidget(createCanvas());
+    auto* windowLayout = new QVBoxLayout(this);
+    windowLayout->setContentsMargins(0, 0, 0, 0);
+    windowLayout->addWidget(scrollArea);
+    resize(layout::clientSize);
+
+    chainTabOrder();
+    instructionBox_->setFocus();
+    createTimers();
+
+    connect(picture_, &TerminalPicture::keyPressed, this, &TelvoraWindow::keyRegionPressed);
+    connect(verderButton_, &QPushButton::clicked, this, [this] { form_.VerderButtonClick(); });
+    connect(boxOKButton_, &QPushButton::clicked, this, [this] { form_.BoxOKButtonClick(); });
+
+    form_.FormCreate();
+}
+
+TelvoraWindow::~TelvoraWindow() = default;
+
+QWidget* TelvoraWindow::createCanvas()
+{
+    auto* canvas = new QWidget;
+    canvas->setFixedSize(layout::clientSize);
+    canvas->setBackgroundRole(QPalette::Button);
+    canvas->setAutoFillBackground(true);
+
+    // Created bottom to top: each widget lies over the ones before it.
+    picture_ = new TerminalPicture(canvas);
+    auto* infoIcon
+        = new ImageBox(QStringLiteral("picInfo"), QStringLiteral(":/info.svg"), layout::iconImage, canvas);
+    infoIcon->setGeometry(layout::infoIcon);
+    auto* handIcon
+        = new ImageBox(QStringLiteral("Image1"), QStringLiteral(":/hand.svg"), layout::iconImage, canvas);
+    handIcon->setGeometry(layout::handIcon);
+
+    const QColor windowText = palette().color(QPalette::WindowText);
+    const QColor buttonFace = palette().color(QPalette::Button);
+    // The display's green plate never shows text.
+    lcdPlate_ = new MemoBox(QStringLiteral("LCDBG"),
+        {.background = layout::green,
+            .textColour = windowText,
+            .font = namedFont(QStringLiteral("Symbol"), 15, false),
+            .sunken = true},
+        canvas);
+    lcdPlate_->setGeometry(layout::lcdPlate);
+    lcdText_ = new LcdCells(QStringLiteral("LCDText"), layout::lcdFirstCell, canvas);
+    lcdText_->setGeometry(layout::lcdText);
+    instructionBox_ = new MemoBox(QStringLiteral("InstructionBox"),
+        {.background = layout::white,
+            .textColour = layout::maroon,
+            .font = namedFont(arial, 13, true),
+            .sunken = true,
+            .verticalScrollBar = true},
+        canvas);
+    instructionBox_->setGeometry(layout::instructionBox);
+    promptBox_ = new MemoBox(QStringLiteral("InstructionBox2"),
+        {.background = buttonFace, .textColour = layout::navy, .font = namedFont(arial, 15, true)}, canvas);
+    promptBox_->setGeometry(layout::promptBox);
+    contractNr_ = createOverlay(QStringLiteral("ContractNr"), layout::contractNr, canvas);
+    contractSymbol_ = createOverlay(QStringLiteral("ContractSymbol"), layout::contractSymbol, canvas);
+    doubletBox_ = createOverlay(QStringLiteral("DoubletBox"), layout::doubletBox, canvas);
+    resultaat_ = createOverlay(QStringLiteral("Resultaat"), layout::resultaat, canvas);
+    verderButton_ = createButton(
+        QStringLiteral("VerderButton"), QStringLiteral("Verder "), layout::verderButton, canvas);
+    infoBox_ = new MemoBox(QStringLiteral("InfoBox"),
+        {.background = layout::green,
+            .textColour = windowText,
+            .font = namedFont(arial, 17, true),
+            .sunken = true},
+        canvas);
+    infoBox_->setGeometry(layout::infoBox);
+    infoBox_->hide();
+    boxOKButton_
+        = createButton(QStringLiteral("BoxOKButton"), QStringLiteral("OK"), layout::boxOKButton, canvas);
+    // Drawn as the default button; Enter reaches it through keyPressEvent,
+    // for outside a dialog Qt gives a default button no key of its own.
+    boxOKButton_->setDefault(true);
+    return canvas;
+}
+
+void TelvoraWindow::chainTabOrder()
+{
+    const std::array<QWidget*, 11> order{instructionBox_, lcdPlate_, infoBox_, boxOKButton_, promptBox_,
+        lcdText_, contractNr_, contractSymbol_, doubletBox_, resultaat_, verderButton_};
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void TelvoraWindow::createTimers()
+{
+    timers_ = {new TickTimer(QStringLiteral("FlashTimer"), this),
+        new TickTimer(QStringLiteral("CursorTimer"), this), new TickTimer(QStringLiteral("LCDTimer"), this),
+        new TickTimer(QStringLiteral("AutoPoweroffTimer"), this)};
+    for (Timer which : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
+        connect(timer(which), &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
+}
+
+void TelvoraWindow::keyRegionPressed(KeyCode key)
+{
+    // These two keys have no function on the terminal.
+    if (key == KeyCode::DiamondButton || key == KeyCode::PassButton)
+        return;
+    form_.KeyMouseDown(key);
+}
+
+TextArea& TelvoraWindow::textArea(Widget area) const
+{
+    switch (area) {
+    case Widget::LCDText: return *lcdText_;
+    case Widget::ContractNr: return *contractNr_;
+    case Widget::ContractSymbol: return *contractSymbol_;
+    case Widget::DoubletBox: return *doubletBox_;
+    case Widget::Resultaat: return *resultaat_;
+    case Widget::InstructionBox: return *instructionBox_;
+    case Widget::InstructionBox2: return *promptBox_;
+    case Widget::InfoBox: return *infoBox_;
+    case Widget::BoxOKButton:
+    case Widget::VerderButton: break;
+    }
+    throw std::invalid_argument("not a text area");
+}
+
+QWidget* TelvoraWindow::widget(Widget which) const
+{
+    switch (which) {
+    case Widget::LCDText: return lcdText_;
+    case Widget::ContractNr: return contractNr_;
+    case Widget::ContractSymbol: return contractSymbol_;
+    case Widget::DoubletBox: return doubletBox_;
+    case Widget::Resultaat: return resultaat_;
+    case Widget::InstructionBox: return instructionBox_;
+    case Widget::InstructionBox2: return promptBox_;
+    case Widget::InfoBox: return infoBox_;
+    case Widget::BoxOKButton: return boxOKButton_;
+    case Widget::VerderButton: return verderButton_;
+    }
+    return nullptr;
+}
+
+TickTimer* TelvoraWindow::timer(Timer which) const
+{
+    return timers_.at(static_cast<std::size_t>(which));
+}
+
+std::string TelvoraWindow::text(Widget area) const
+{
+    return textArea(area).text();
+}
+
+void TelvoraWindow::replaceText(Widget area, const std::string& text)
+{
+    textArea(area).replaceText(text);
+}
+
+void TelvoraWindow::setVisible(Widget which, bool visible)
+{
+    widget(which)->setVisible(visible);
+}
+
+void TelvoraWindow::setFontName(Widget area, const std::string& name)
+{
+    if (auto* cells = qobject_cast<LcdCells*>(widget(area)))
+        cells->setFontName(QString::fromStdString(name));
+}
+
+void TelvoraWindow::centreInfoBox()
+{
+    infoBox_->centreLines();
+}
+
+void TelvoraWindow::setCaption(const std::string& caption)
+{
+    boxOKButton_->setText(unicodeText(caption));
+}
+
+std::string TelvoraWindow::caption() const
+{
+    return toWindows1252(boxOKButton_->text().toStdString());
+}
+
+void TelvoraWindow::setKeyEnabled(KeyCode key, bool enabled)
+{
+    picture_->region(key)->setEnabled(enabled);
+}
+
+bool TelvoraWindow::isKeyEnabled(KeyCode key) const
+{
+    return picture_->region(key)->isEnabled();
+}
+
+PenMode TelvoraWindow::penMode(KeyCode key) const
+{
+    return picture_->region(key)->penMode();
+}
+
+void TelvoraWindow::changePenMode(KeyCode key, PenMode mode)
+{
+    picture_->region(key)->setPenMode(mode);
+}
+
+bool TelvoraWindow::isTimerEnabled(Timer which) const
+{
+    return timer(which)->isEnabled();
+}
+
+void TelvoraWindow::startTimer(Timer which)
+{
+    timer(which)->setEnabled(true);
+}
+
+void TelvoraWindow::stopTimer(Timer which)
+{
+    timer(which)->setEnabled(false);
+}
+
+int TelvoraWindow::interval(Timer which) const
+{
+    return timer(which)->interval();
+}
+
+void TelvoraWindow::changeInterval(Timer which, int milliseconds)
+{
+    timer(which)->changeInterval(milliseconds);
+}
+
+void TelvoraWindow::showWarning(const std::string& message)
+{
+    // Modal for the whole program: no press reaches the window until it is
+    // closed, while the timers go on ticking in its event loop.
+    QMessageBox box(
+        QMessageBox::Warning, QStringLiteral("Warning"), unicodeText(message), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setDefaultButton(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    box.exec();
+}
+
+void TelvoraWindow::close()
+{
+    QWidget::close();
+}
+
+void TelvoraWindow::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && boxOKButton_->isVisible()) {
+        boxOKButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace telvora::ui

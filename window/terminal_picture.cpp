@@ -1,0 +1,77 @@
+#include "terminal_picture.h"
+
+#include "key_region.h"
+#include "window_layout.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QToolTip>
+
+#include <algorithm>
+
+namespace telvora::ui {
+
+TerminalPicture::TerminalPicture(QWidget* parent)
+    : ImageBox(
+        QStringLiteral("TelvoraPicture"), QStringLiteral(":/telvora.svg"), layout::pictureImage, parent)
+{
+    setGeometry(layout::picture);
+    setCursor(Qt::ArrowCursor);
+    for (const layout::KeyRegionPlace& place : layout::keyRegions) {
+        regions_.at(static_cast<std::size_t>(place.key))
+            = new KeyRegion(place.key, place.rect.translated(-layout::picture.topLeft()), this);
+    }
+}
+
+KeyRegion* TerminalPicture::region(KeyCode key) const
+{
+    return regions_.at(static_cast<std::size_t>(key));
+}
+
+template<typename Accept> KeyRegion* TerminalPicture::topmostAt(QPoint pos, Accept accept) const
+{
+    // Later regions lie on top of earlier ones where they overlap.
+    const auto found
+        = std::find_if(layout::keyRegions.rbegin(), layout::keyRegions.rend(), [&](const auto& place) {
+              const KeyRegion* candidate = region(place.key);
+              return candidate->isVisible() && candidate->geometry().contains(pos) && accept(candidate);
+          });
+    return found == layout::keyRegions.rend() ? nullptr : region(found->key);
+}
+
+KeyRegion* TerminalPicture::pressTarget(QPoint pos) const
+{
+    return topmostAt(pos, [](const KeyRegion* candidate) { return candidate->isEnabled(); });
+}
+
+KeyRegion* TerminalPicture::hintTarget(QPoint pos) const
+{
+    return topmostAt(pos, [](const KeyRegion*) { return true; });
+}
+
+bool TerminalPicture::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return ImageBox::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const KeyRegion* target = hintTarget(help->pos())) {
+        QToolTip::showText(help->globalPos(), target->toolTip(), this, target->geometry());
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
+}
+
+void TerminalPicture::mousePressEvent(QMouseEvent* event)
+{
+    if (const KeyRegion* target = pressTarget(event->position().toPoint()))
+        emit keyPressed(target->key());
+}
+
+void TerminalPicture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+} // namespace telvora::ui

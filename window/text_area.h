@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+namespace telvora::ui {
+
+/// A text area as the tutorial sees it: it keeps the text exactly as set
+/// (Windows-1252, CR LF breaks), whatever the widget makes of it on screen.
+class TextArea {
+public:
+    virtual ~TextArea() = default;
+
+    virtual const std::string& text() const = 0;
+    /// Shows a new text from its first line. Callers have already turned
+    /// every break into CR LF and skip texts equal to the stored one.
+    virtual void replaceText(const std::string& text) = 0;
+
+protected:
+    TextArea() = default;
+    TextArea(const TextArea&) = default;
+    TextArea& operator=(const TextArea&) = default;
+};
+
+/// The Unicode form of a Windows-1252 text, with each CR LF as one "\n".
+QString unicodeText(std::string_view windows1252);
+
+} // namespace telvora::ui

@@ -46,7 +46,8 @@ LcdCells::LcdCells(const QString& name, QPoint firstCell, QWidget* parent)
 {
     setObjectName(name);
     setFont(namedFont(displayFace, pixelSize, true));
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque although it fills itself: an opaque field that is
+    // hidden and shown again in one go would keep the pixels beneath it.
     setFocusPolicy(Qt::StrongFocus);
 }
 

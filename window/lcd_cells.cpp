@@ -46,8 +46,7 @@ LcdCells::LcdCells(const QString& name, QPoint firstCell, QWidget* parent)
 {
     setObjectName(name);
     setFont(namedFont(displayFace, pixelSize, true));
-    // Not marked opaque although it fills itself: an opaque field that is
-    // hidden and shown again in one go would keep the pixels beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
 

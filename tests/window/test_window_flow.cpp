@@ -69,6 +69,12 @@ bool play(WindowDriver& driver, const QStringList& rows)
         compare("enabled", driver.enabled(), expected.enabled);
         if (expected.prompt)
             compare("prompt", driver.plainText(QStringLiteral("InstructionBox2")), *expected.prompt);
+        // What reached the screen is what every widget draws now: no pixels
+        // left over from an earlier state.
+        const QImage screen = driver.screenImage();
+        const QImage drawn = driver.window().grab().toImage().convertToFormat(screen.format());
+        if (screen != drawn)
+            differences.append(QStringLiteral("the screen keeps pixels of an earlier state"));
         if (!differences.isEmpty()) {
             QTest::qFail(qPrintable(row + QLatin1String(": ") + differences.join(QLatin1String("; "))),
                 __FILE__, __LINE__);

@@ -333,24 +333,6 @@ private slots:
         }
     }
 
-    void summaryDrawnOverTheMessageItReplaces()
-    {
-        // The summary follows CONTROLE DOOR OOST in one go: the fields are
-        // hidden with the message and the suit field shown again with the
-        // same sign. What reaches the screen must be the fields as they draw
-        // themselves now, not the message's letters left beneath them.
-        for (const char* action : {"VERDER", "JA", "JA", "1", "JA", "1", "NZ", "JA", "4", "♥", "+", "1", "JA"})
-            QVERIFY(driver_->act(QString::fromUtf8(action)));
-        driver_->screenImage();
-        QVERIFY(driver_->act(QStringLiteral("time")));
-        const QImage screen = driver_->screenImage();
-        QWidget* suit = driver_->find(QStringLiteral("ContractSymbol"));
-        QVERIFY(suit->isVisible());
-        const QImage drawn = suit->grab().toImage().convertToFormat(screen.format());
-        const QPoint at = suit->mapTo(&driver_->window(), QPoint(0, 0)) * screen.devicePixelRatio();
-        QCOMPARE(screen.copy(QRect(at, drawn.size())), drawn);
-    }
-
     void infoBoxCentring()
     {
         TelvoraWindow& window = driver_->window();

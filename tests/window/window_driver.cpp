@@ -156,8 +156,10 @@ QString WindowDriver::enabled() const
 
 QImage WindowDriver::screenImage()
 {
-    // The changes wait for the window's next update request; sending it now
-    // draws exactly what is pending, as the screen would get it.
+    // The changes wait for posted events (a widget just shown) and the
+    // window's next update request; delivering them now draws exactly what is
+    // pending, as the screen would get it.
+    QCoreApplication::sendPostedEvents();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(window_.get(), &request);
     const QPaintDevice* device = window_->backingStore()->paintDevice();

@@ -11,11 +11,6 @@ constexpr int millisecondsPerSecond = 1000;
 
 const event emptyStep{};
 
-std::string digits(int n)
-{
-    return std::to_string(n);
-}
-
 /// The score of each board of the round, as the club's program would have it.
 std::optional<std::string> scoreOfBoard(int board)
 {
@@ -85,18 +80,18 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         placeCursor(Widget::LCDText, 7);
         break;
     case StepKind::PairEntry:
-        FillLCDTextArea("SPEL: " + digits(Entry.Board) + "\rPAAR: _");
+        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: _");
         placeCursorAtEnd(Widget::LCDText);
         Entry.ExpectedPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::DirectionEntry:
-        FillLCDTextArea("SPEL: " + digits(Entry.Board) + "\rPAAR: " + digits(Entry.Pair) + "_");
+        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + "_");
         placeCursorAtEnd(Widget::LCDText);
         Entry.ExpectedNSPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::ContractEntry:
         FillLCDTextArea(
-            "C+RES: \rspel " + digits(Entry.Board) + ", " + digits(Entry.Pair) + " " + Entry.Direction);
+            "C+RES: \rspel " + std::to_string(Entry.Board) + ", " + std::to_string(Entry.Pair) + " " + Entry.Direction);
         FillContractLCD(0);
         placeCursor(Widget::ContractNr, 1);
         break;
@@ -133,8 +128,8 @@ void TTelvoraDemoForm::showSummary()
         Entry.Score = *score;
     hideCursor();
     // The suit is left out of the text: ContractSymbol draws it over column 9.
-    FillLCDTextArea("SPEL " + digits(Entry.Board) + "," + digits(Entry.Level) + "  " + Entry.Doublet
-        + Entry.Mark + ResToStr(Entry.Tricks) + "\rdoor " + digits(Entry.Pair) + " " + Entry.Direction + "  "
+    FillLCDTextArea("SPEL " + std::to_string(Entry.Board) + "," + std::to_string(Entry.Level) + "  " + Entry.Doublet
+        + Entry.Mark + ResToStr(Entry.Tricks) + "\rdoor " + std::to_string(Entry.Pair) + " " + Entry.Direction + "  "
         + Entry.Score);
     FillSuitLCD(Entry.Suit);
 

@@ -5,15 +5,6 @@
 
 namespace telvora {
 
-namespace {
-
-std::string digits(int n)
-{
-    return std::to_string(n);
-}
-
-} // namespace
-
 void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
 {
     switch (key) {
@@ -55,14 +46,14 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
 {
     switch (slot(CurrentEvent).Kind) {
     case StepKind::BoardEntry: {
-        const std::string board = "SPEL: " + digits(n);
+        const std::string board = "SPEL: " + std::to_string(n);
         FillLCDTextArea(board + "_\rPAAR: ");
         Entry.Board = n;
         placeCursor(Widget::LCDText, board.size() + 1);
         break;
     }
     case StepKind::PairEntry:
-        FillLCDTextArea("SPEL: " + digits(Entry.Board) + "\rPAAR: " + digits(n) + "_");
+        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(n) + "_");
         Entry.Pair = n;
         placeCursorAtEnd(Widget::LCDText);
         break;
@@ -73,7 +64,7 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
         placeCursor(Widget::ContractSymbol, 1);
         break;
     case StepKind::TricksEntry:
-        FillResLCD(Entry.Mark + digits(n) + "_");
+        FillResLCD(Entry.Mark + std::to_string(n) + "_");
         Entry.Tricks = n;
         placeCursorAtEnd(Widget::Resultaat);
         break;
@@ -84,7 +75,7 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
 void TTelvoraDemoForm::RichtingButtonHandler(std::string_view d)
 {
     FillLCDTextArea(
-        "SPEL: " + digits(Entry.Board) + "\rPAAR: " + digits(Entry.Pair) + " " + std::string(d) + "_");
+        "SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + " " + std::string(d) + "_");
     Entry.Direction = d;
     placeCursorAtEnd(Widget::LCDText);
 }

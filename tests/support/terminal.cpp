@@ -97,17 +97,6 @@ void Terminal::tick(Timer timer)
     form.TimerTick(timer);
 }
 
-namespace {
-
-using enum KeyCode;
-
-Action key(KeyCode code)
-{
-    return Action::press(code);
-}
-
-} // namespace
-
 std::vector<Action> actions(std::string_view words)
 {
     std::vector<Action> result;
@@ -137,90 +126,20 @@ std::vector<Action> actions(std::string_view words)
 
 std::vector<Action> happyPath()
 {
-    const Action ja = key(ConfirmButton);
-    const Action verder = Action::verder();
-    const Action timeOver = Action::timeOver();
-    return {
-        Action::boxButton(),
-        verder,
-        ja,
-        ja,
-        // Board 1.
-        key(OneButton),
-        ja,
-        key(OneButton),
-        key(NZButton),
-        ja,
-        key(FourButton),
-        key(HeartButton),
-        key(PlusButton),
-        key(OneButton),
-        ja,
-        timeOver,
-        ja,
-        timeOver,
-        verder,
-        // Board 2.
-        key(TwoButton),
-        ja,
-        key(TwoButton),
-        key(OWButton),
-        ja,
-        key(SixButton),
-        key(ClubButton),
-        key(DoubletButton),
-        key(ContractButton),
-        ja,
-        timeOver,
-        ja,
-        timeOver,
-        verder,
-        // Board 3.
-        ja,
-        key(TwoButton),
-        key(CancelButton),
-        key(ThreeButton),
-        ja,
-        key(OneButton),
-        key(OWButton),
-        ja,
-        timeOver,
-        key(CancelButton),
-        key(NZButton),
-        ja,
-        key(ThreeButton),
-        key(SpadeButton),
-        key(MinusButton),
-        key(TwoButton),
-        ja,
-        timeOver,
-        ja,
-        timeOver,
-        verder,
-        // Board 4.
-        verder,
-        ja,
-        key(TwoButton),
-        ja,
-        key(FourButton),
-        ja,
-        key(TwoButton),
-        key(OWButton),
-        ja,
-        key(FiveButton),
-        key(ClubButton),
-        key(PlusButton),
-        key(OneButton),
-        ja,
-        timeOver,
-        ja,
-        // The end.
-        timeOver,
-        verder,
-        verder,
-        Action::boxButton(),
-        Action::boxButton(),
-    };
+    return actions(
+        // Switching on and the round's seating.
+        "box VERDER JA JA "
+        // Board 1: 4 hearts +1 by pair 1 NZ.
+        "1 JA 1 NZ JA 4 hearts + 1 JA time JA time VERDER "
+        // Board 2: 6 clubs doubled, made, by pair 2 OW.
+        "2 JA 2 OW JA 6 clubs D C JA time JA time VERDER "
+        // Board 3: 3 spades -2 by pair 1 NZ, after a wrong board number and a
+        // wrong direction are corrected.
+        "JA 2 NEE 3 JA 1 OW JA time NEE NZ JA 3 spades - 2 JA time JA time VERDER "
+        // Board 4: a wrong board number, then 5 clubs +1 by pair 2 OW.
+        "VERDER JA 2 JA 4 JA 2 OW JA 5 clubs + 1 JA time JA "
+        // The end of the round and the closing screens.
+        "time VERDER VERDER box box");
 }
 
 std::vector<Action> happyPathTo(int step)

@@ -85,13 +85,14 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         Entry.ExpectedPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::DirectionEntry:
-        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + "_");
+        FillLCDTextArea(
+            "SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + "_");
         placeCursorAtEnd(Widget::LCDText);
         Entry.ExpectedNSPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::ContractEntry:
-        FillLCDTextArea(
-            "C+RES: \rspel " + std::to_string(Entry.Board) + ", " + std::to_string(Entry.Pair) + " " + Entry.Direction);
+        FillLCDTextArea("C+RES: \rspel " + std::to_string(Entry.Board) + ", " + std::to_string(Entry.Pair)
+            + " " + Entry.Direction);
         FillContractLCD(0);
         placeCursor(Widget::ContractNr, 1);
         break;
@@ -128,9 +129,9 @@ void TTelvoraDemoForm::showSummary()
         Entry.Score = *score;
     hideCursor();
     // The suit is left out of the text: ContractSymbol draws it over column 9.
-    FillLCDTextArea("SPEL " + std::to_string(Entry.Board) + "," + std::to_string(Entry.Level) + "  " + Entry.Doublet
-        + Entry.Mark + ResToStr(Entry.Tricks) + "\rdoor " + std::to_string(Entry.Pair) + " " + Entry.Direction + "  "
-        + Entry.Score);
+    FillLCDTextArea("SPEL " + std::to_string(Entry.Board) + "," + std::to_string(Entry.Level) + "  "
+        + Entry.Doublet + Entry.Mark + ResToStr(Entry.Tricks) + "\rdoor " + std::to_string(Entry.Pair) + " "
+        + Entry.Direction + "  " + Entry.Score);
     FillSuitLCD(Entry.Suit);
 
     // The board is done; what the JA rule expects and the saved keys stay.

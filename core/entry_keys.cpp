@@ -74,8 +74,8 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
 
 void TTelvoraDemoForm::RichtingButtonHandler(std::string_view d)
 {
-    FillLCDTextArea(
-        "SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + " " + std::string(d) + "_");
+    FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + " "
+        + std::string(d) + "_");
     Entry.Direction = d;
     placeCursorAtEnd(Widget::LCDText);
 }

@@ -132,6 +132,10 @@ QWidget* TelvoraWindow::createCanvas()
             .sunken = true},
         canvas);
     infoBox_->setGeometry(layout::infoBox);
+    // It draws every pixel of its own (edge and green page), so Qt draws
+    // nothing beneath it while it is shown: the terminal picture is rendered
+    // only once the welcome text is gone, not while the program starts.
+    infoBox_->setAttribute(Qt::WA_OpaquePaintEvent);
     infoBox_->hide();
     boxOKButton_
         = createButton(QStringLiteral("BoxOKButton"), QStringLiteral("OK"), layout::boxOKButton, canvas);

@@ -80,7 +80,7 @@ constexpr PenMode Flash(PenMode mode)
     return mode == PenMode::Xor ? PenMode::Nop : PenMode::Xor;
 }
 
-/// Every key code in order, for loops over the keypad.
+/// The key with code `code`, 1 to 25.
 constexpr KeyCode keyAt(int code)
 {
     return static_cast<KeyCode>(code);
@@ -91,11 +91,9 @@ struct KeyInfo {
     const char* name;  ///< the region's name, also its objectName in the window
     const char* label; ///< as printed on the key (UTF-8)
     const char* hint;  ///< tooltip text
-    int row;           ///< 1..5 from the top of the keypad
-    int column;        ///< 1..5 from the left
 };
 
-/// The key's name, label, hint and keypad place.
+/// The key's name, label and hint.
 const KeyInfo& keyInfo(KeyCode key);
 
 } // namespace telvora

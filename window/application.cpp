@@ -17,6 +17,7 @@ void setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral(TELVORA_PRODUCT_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELVORA_VERSION));
     // No display name: Qt would append it to the window's caption.
+    QGuiApplication::setDesktopFileName(QStringLiteral("virtuele-telvora"));
     QApplication::setWindowIcon(applicationIcon());
 }
 

@@ -87,4 +87,13 @@ char32_t unicodeOf(unsigned char windows1252)
     return windows1252;
 }
 
+char32_t symbolFaceOf(unsigned char code)
+{
+    constexpr unsigned char firstSuit = 167;
+    constexpr std::array<char32_t, 4> suits{U'\u2663', U'\u2666', U'\u2665', U'\u2660'};
+    if (code >= firstSuit && code < firstSuit + suits.size())
+        return suits[code - firstSuit];
+    return unicodeOf(code);
+}
+
 } // namespace telvora

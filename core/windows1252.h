@@ -14,4 +14,9 @@ std::string toWindows1252(std::string_view utf8);
 /// code page leaves undefined map to themselves.
 char32_t unicodeOf(unsigned char windows1252);
 
+/// The Unicode character of one byte in the "Symbol" face as the screen uses
+/// it: codes 167 to 170 are the suit signs (clubs, diamonds, hearts, spades),
+/// every other byte reads as Windows-1252.
+char32_t symbolFaceOf(unsigned char code);
+
 } // namespace telvora

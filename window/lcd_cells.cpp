@@ -2,14 +2,12 @@
 
 #include "fonts.h"
 #include "window_layout.h"
-#include "windows1252.h"
 
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
-#include <array>
 
 namespace telvora::ui {
 
@@ -18,21 +16,6 @@ namespace {
 constexpr int pixelSize = 17;
 const QString displayFace = QStringLiteral("Courier New");
 const QString suitFace = QStringLiteral("Symbol");
-
-/// The suit signs in the Symbol face's encoding: codes 167 to 170 are
-/// clubs, diamonds, hearts and spades.
-constexpr unsigned char firstSuitCode = 167;
-constexpr std::array<char16_t, 4> suitSigns{u'\u2663', u'\u2666', u'\u2665', u'\u2660'};
-
-/// A character as the Symbol face shows it, given its Windows-1252 reading.
-QChar inSymbolFace(QChar c)
-{
-    for (std::size_t i = 0; i < suitSigns.size(); ++i) {
-        if (c == QChar(static_cast<char16_t>(unicodeOf(static_cast<unsigned char>(firstSuitCode + i)))))
-            return QChar(suitSigns[i]);
-    }
-    return c;
-}
 
 } // namespace
 
@@ -58,12 +41,7 @@ void LcdCells::replaceText(const std::string& text)
 
 QString LcdCells::plainText() const
 {
-    QString shown = unicodeText(text_);
-    if (fontName_ == suitFace) {
-        for (QChar& c : shown)
-            c = inSymbolFace(c);
-    }
-    return shown;
+    return unicodeText(text_, fontName_ == suitFace);
 }
 
 void LcdCells::setFontName(const QString& name)

@@ -71,7 +71,7 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     instructionBox_->setFocus();
     createTimers();
 
-    connect(picture_, &TerminalPicture::keyPressed, this, &TelvoraWindow::keyRegionPressed);
+    connect(picture_, &TerminalPicture::keyPressed, this, [this](KeyCode key) { form_.KeyMouseDown(key); });
     connect(verderButton_, &QPushButton::clicked, this, [this] { form_.VerderButtonClick(); });
     connect(boxOKButton_, &QPushButton::clicked, this, [this] { form_.BoxOKButtonClick(); });
 
@@ -160,14 +160,6 @@ void TelvoraWindow::createTimers()
         new TickTimer(QStringLiteral("AutoPoweroffTimer"), this)};
     for (Timer which : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
         connect(timer(which), &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
-}
-
-void TelvoraWindow::keyRegionPressed(KeyCode key)
-{
-    // These two keys have no function on the terminal.
-    if (key == KeyCode::DiamondButton || key == KeyCode::PassButton)
-        return;
-    form_.KeyMouseDown(key);
 }
 
 TextArea& TelvoraWindow::textArea(Widget area) const

@@ -67,7 +67,6 @@ private:
     QWidget* createCanvas();
     void chainTabOrder();
     void createTimers();
-    void keyRegionPressed(KeyCode key);
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;

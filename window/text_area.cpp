@@ -4,7 +4,7 @@
 
 namespace telvora::ui {
 
-QString unicodeText(std::string_view windows1252)
+QString unicodeText(std::string_view windows1252, bool symbolFace)
 {
     QString result;
     result.reserve(static_cast<qsizetype>(windows1252.size()));
@@ -15,7 +15,7 @@ QString unicodeText(std::string_view windows1252)
             ++i;
             continue;
         }
-        const char32_t code = unicodeOf(byte);
+        const char32_t code = symbolFace ? symbolFaceOf(byte) : unicodeOf(byte);
         result += QChar(static_cast<char16_t>(code));
     }
     return result;

@@ -24,7 +24,8 @@ protected:
     TextArea& operator=(const TextArea&) = default;
 };
 
-/// The Unicode form of a Windows-1252 text, with each CR LF as one "\n".
-QString unicodeText(std::string_view windows1252);
+/// The Unicode form of a Windows-1252 text, with each CR LF as one "\n";
+/// in the "Symbol" face codes 167 to 170 are the suit signs.
+QString unicodeText(std::string_view windows1252, bool symbolFace = false);
 
 } // namespace telvora::ui

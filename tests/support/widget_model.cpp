@@ -179,9 +179,7 @@ std::string toUtf8(const std::string& windows1252, bool suits)
     std::string result;
     for (const char byte : windows1252) {
         const auto code = static_cast<unsigned char>(byte);
-        char32_t c = unicodeOf(code);
-        if (suits && code >= 167 && code <= 170)
-            c = std::array<char32_t, 4>{U'\u2663', U'\u2666', U'\u2665', U'\u2660'}[code - 167];
+        const char32_t c = suits ? symbolFaceOf(code) : unicodeOf(code);
         if (c < 0x80) {
             result += static_cast<char>(c);
         } else if (c < 0x800) {

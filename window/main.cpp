@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "telvora_window.h"
+#include "termination_signals.h"
 
 #include <QApplication>
 
@@ -11,5 +12,6 @@ int main(int argc, char* argv[])
     telvora::ui::setUpApplication();
     telvora::ui::TelvoraWindow window;
     telvora::ui::showCentred(window);
+    telvora::ui::closeWindowsOnTerminationSignals();
     return QApplication::exec();
 }

@@ -17,7 +17,10 @@ void setUpApplication()
     QCoreApplication::setApplicationName(QStringLiteral(TELVORA_PRODUCT_NAME));
     QCoreApplication::setApplicationVersion(QStringLiteral(TELVORA_VERSION));
     // No display name: Qt would append it to the window's caption.
-    QGuiApplication::setDesktopFileName(QStringLiteral("virtuele-telvora"));
+    // The desktop entry's id, which Wayland desktops take as the window's app
+    // id to show the entry's name and icon for it. On X11 the entry names the
+    // window's class instead (StartupWMClass).
+    QGuiApplication::setDesktopFileName(QStringLiteral(TELVORA_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
 }
 

@@ -3,6 +3,7 @@
 // run that breaks a rule is cut down to the shortest sequence of inputs that
 // still breaks one, and reported with its seed, so that it can be replayed.
 
+#include "countdown_script.h"
 #include "describe.h"
 #include "tutorial_rules.h"
 
@@ -20,23 +21,6 @@ using enum KeyCode;
 
 constexpr std::array allTimers{
     Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
-
-/// A short script with a power-off countdown, a timed and a locked message
-/// and the closing screens, so that random runs reach the warning often.
-script countdownScript()
-{
-    script result{};
-    const std::array steps{
-        event{PowerOffTimer, "info", "prompt", "", KeySet(OneButton) | VerderButton, 10},
-        event{BoardEntry, "info", "prompt", "", TwoButton, 0},
-        event{TimedMessage, "", "", "  EVEN WACHTEN", KeySet{}, 2},
-        event{TimedMessageLocked, "info", "prompt", " INVOER COMPLEET", KeySet(ConfirmButton) | VerderButton,
-            3},
-        event{FinalInfo, "slot", "", "", KeySet{}, 0},
-    };
-    std::copy(steps.begin(), steps.end(), result.begin());
-    return result;
-}
 
 /// The script a run plays: the round, or one of its own.
 struct Round {

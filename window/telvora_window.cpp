@@ -9,6 +9,7 @@
 #include "window_layout.h"
 #include "windows1252.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -308,6 +309,13 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void TelvoraWindow::closeEvent(QCloseEvent* event)
+{
+    for (Timer which : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
+        setTimerEnabled(which, false);
+    QWidget::closeEvent(event);
 }
 
 } // namespace telvora::ui

@@ -62,6 +62,9 @@ protected:
 
     /// Enter presses the info box's button while it is shown.
     void keyPressEvent(QKeyEvent* event) override;
+    /// A closed window ticks no more: no display time ends and no warning
+    /// comes up after the user has closed it.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QWidget* createCanvas();

@@ -40,17 +40,22 @@ std::string cursorOf(const TTelvoraDemoForm& form)
     return nameOf(*form.CursorArea) + " " + std::to_string(form.CursorPos);
 }
 
-std::string enabledOf(const WidgetModel& widgets)
+std::string namesOf(KeySet keys)
 {
-    std::string result = widgets.isVisible(Widget::VerderButton) ? "VERDER" : "";
+    std::string result = keys.showsVerder() ? "VERDER" : "";
     for (int code = FirstKey; code <= LastKey; ++code) {
-        if (!widgets.isKeyEnabled(keyAt(code)))
+        if (!keys.contains(keyAt(code)))
             continue;
         if (!result.empty())
             result += ", ";
         result += Action::press(keyAt(code)).name();
     }
     return result.empty() ? "nothing" : result;
+}
+
+std::string enabledOf(const WidgetModel& widgets)
+{
+    return namesOf(widgets.enabledKeys());
 }
 
 } // namespace telvora::testing

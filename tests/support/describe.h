@@ -16,6 +16,10 @@ std::string overlaysOf(const WidgetModel& widgets);
 /// `LCDText 7`, `Resultaat 2`, or "-" when no cursor blinks.
 std::string cursorOf(const TTelvoraDemoForm& form);
 
+/// The keys of a set in key-code order, after "VERDER" when it holds that
+/// button: `JA`, `5, NEE`, `VERDER`, or "nothing".
+std::string namesOf(KeySet keys);
+
 /// The keys a user can press now, in key-code order, after "VERDER" when the
 /// button shows: `JA`, `5, NEE`, `VERDER`, or "nothing".
 std::string enabledOf(const WidgetModel& widgets);

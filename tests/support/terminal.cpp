@@ -1,5 +1,6 @@
 #include "terminal.h"
 
+#include <array>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,6 +12,10 @@ std::string Action::name() const
     case Type::Verder: return "VERDER";
     case Type::BoxButton: return "box button";
     case Type::TimeOver: return "time over";
+    case Type::Tick: {
+        constexpr std::array timers{"FlashTimer", "CursorTimer", "LCDTimer", "AutoPoweroffTimer"};
+        return timers.at(static_cast<std::size_t>(timer));
+    }
     case Type::Key: break;
     }
     switch (key) {
@@ -29,33 +34,30 @@ Terminal::Terminal()
     form.FormCreate();
 }
 
-bool Terminal::perform(const Action& action)
+bool Terminal::accepts(const Action& action) const
 {
     switch (action.type) {
-    case Action::Type::Key:
-        if (!widgets.isKeyEnabled(action.key))
-            return false;
-        form.KeyMouseDown(action.key);
-        return true;
-    case Action::Type::Verder:
-        if (!widgets.isVisible(Widget::VerderButton))
-            return false;
-        form.VerderButtonClick();
-        return true;
-    case Action::Type::BoxButton:
-        if (!widgets.isVisible(Widget::BoxOKButton))
-            return false;
-        form.BoxOKButtonClick();
-        return true;
-    case Action::Type::TimeOver: {
-        const int due = widgets.untilTick(Timer::LCDTimer);
-        if (due < 0)
-            return false;
-        advance(due);
-        return true;
-    }
+    case Action::Type::Key: return widgets.isKeyEnabled(action.key);
+    case Action::Type::Verder: return widgets.isVisible(Widget::VerderButton);
+    case Action::Type::BoxButton: return widgets.isVisible(Widget::BoxOKButton);
+    case Action::Type::TimeOver: return widgets.untilTick(Timer::LCDTimer) >= 0;
+    case Action::Type::Tick: return widgets.isTimerEnabled(action.timer);
     }
     return false;
+}
+
+bool Terminal::perform(const Action& action)
+{
+    if (!accepts(action))
+        return false;
+    switch (action.type) {
+    case Action::Type::Key: form.KeyMouseDown(action.key); break;
+    case Action::Type::Verder: form.VerderButtonClick(); break;
+    case Action::Type::BoxButton: form.BoxOKButtonClick(); break;
+    case Action::Type::TimeOver: advance(widgets.untilTick(Timer::LCDTimer)); break;
+    case Action::Type::Tick: tick(action.timer); break;
+    }
+    return true;
 }
 
 void Terminal::play(const std::vector<Action>& actions)

@@ -10,17 +10,20 @@
 namespace telvora::testing {
 
 /// What a user does: press a key, click a push button, or wait for a timed
-/// message to end.
+/// message to end; or what the clock does: one timer ticks.
 struct Action {
-    enum class Type { Key, Verder, BoxButton, TimeOver };
+    enum class Type { Key, Verder, BoxButton, TimeOver, Tick };
     Type type = Type::Key;
     KeyCode key = KeyCode::ConfirmButton;
+    Timer timer = Timer::FlashTimer;
 
     static Action press(KeyCode key) { return {Type::Key, key}; }
     static Action verder() { return {Type::Verder}; }
     static Action boxButton() { return {Type::BoxButton}; }
     static Action timeOver() { return {Type::TimeOver}; }
-    /// As a person would say it: "JA", "4", "VERDER", "box button", "time over".
+    static Action tick(Timer timer) { return {Type::Tick, KeyCode::ConfirmButton, timer}; }
+    /// As a person would say it: "JA", "4", "VERDER", "box button", "time
+    /// over", or the ticking timer's name.
     std::string name() const;
 };
 
@@ -31,9 +34,15 @@ class Terminal {
 public:
     /// A terminal whose window has just been created (welcome screen).
     Terminal();
+    // The form acts on this terminal's own widgets.
+    Terminal(const Terminal&) = delete;
+    Terminal& operator=(const Terminal&) = delete;
 
+    /// Whether the window would let the action through now.
+    bool accepts(const Action& action) const;
     /// Performs the action if the window would let it through; false if the
-    /// key is disabled, the button hidden or no timed message is running.
+    /// key is disabled, the button hidden, or the timer (for "time over": the
+    /// display time) is not running.
     bool perform(const Action& action);
     /// Performs every action and fails loudly on one the window would refuse.
     void play(const std::vector<Action>& actions);

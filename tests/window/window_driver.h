@@ -46,6 +46,7 @@ public:
     ~WindowDriver();
 
     TelvoraWindow& window() { return *window_; }
+    const TelvoraWindow& window() const { return *window_; }
     QWindow* handle();
     FrozenClock& clock() { return *clock_; }
 

@@ -2,6 +2,7 @@
 
 #include "key_set.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ enum class Widget : std::uint8_t {
 };
 
 enum class Timer : std::uint8_t { FlashTimer, CursorTimer, LCDTimer, AutoPoweroffTimer };
+
+inline constexpr std::array AllTimers{
+    Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
 
 /// Every operation the tutorial performs on its window, and nothing more.
 ///

@@ -19,9 +19,6 @@ namespace {
 using enum StepKind;
 using enum KeyCode;
 
-constexpr std::array allTimers{
-    Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
-
 /// The script a run plays: the round, or one of its own.
 struct Round {
     const char* name;
@@ -37,7 +34,7 @@ std::vector<Action> everyInput()
         inputs.push_back(Action::press(keyAt(code)));
     inputs.push_back(Action::verder());
     inputs.push_back(Action::boxButton());
-    for (Timer timer : allTimers)
+    for (Timer timer : AllTimers)
         inputs.push_back(Action::tick(timer));
     return inputs;
 }

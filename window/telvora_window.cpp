@@ -159,7 +159,7 @@ void TelvoraWindow::createTimers()
     timers_ = {new TickTimer(QStringLiteral("FlashTimer"), this),
         new TickTimer(QStringLiteral("CursorTimer"), this), new TickTimer(QStringLiteral("LCDTimer"), this),
         new TickTimer(QStringLiteral("AutoPoweroffTimer"), this)};
-    for (Timer which : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
+    for (Timer which : AllTimers)
         connect(timer(which), &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
 }
 
@@ -313,7 +313,7 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 
 void TelvoraWindow::closeEvent(QCloseEvent* event)
 {
-    for (Timer which : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
+    for (Timer which : AllTimers)
         setTimerEnabled(which, false);
     QWidget::closeEvent(event);
 }

@@ -70,14 +70,12 @@ void Terminal::play(const std::vector<Action>& actions)
 
 void Terminal::advance(int milliseconds)
 {
-    constexpr std::array timers{
-        Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
     while (true) {
         // The next timer to fall due within the remaining time, in a fixed
         // order among timers due at the same moment.
         int soonest = -1;
         Timer next = Timer::FlashTimer;
-        for (Timer timer : timers) {
+        for (Timer timer : AllTimers) {
             const int due = widgets.untilTick(timer);
             if (due >= 0 && due <= milliseconds && (soonest < 0 || due < soonest)) {
                 soonest = due;

@@ -11,15 +11,6 @@ namespace {
 /// The score of each board of the round, as the club's program has it.
 const std::map<int, std::string> scoreOfBoard{{1, "+450"}, {2, "+1090"}, {3, "-100"}, {4, "+620"}};
 
-KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown)
-{
-    KeySet keys = isShown(Widget::VerderButton) ? VerderButton : KeySet{};
-    for (int code = FirstKey; code <= LastKey; ++code)
-        if (widgets.isKeyEnabled(keyAt(code)))
-            keys = keys | keyAt(code);
-    return keys;
-}
-
 std::optional<std::string> brokenKeyRule(
     const TTelvoraDemoForm& form, const event* step, KeySet enabled, bool displayTimeRuns)
 {

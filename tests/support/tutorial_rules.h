@@ -3,14 +3,10 @@
 #include "telvora_demo_form.h"
 #include "widget_model.h"
 
-#include <functional>
 #include <optional>
 #include <string>
 
 namespace telvora::testing {
-
-/// Whether a widget shows, as the window (or the model) tells it.
-using IsShown = std::function<bool(Widget)>;
 
 /// The first rule of the tutorial that the form and what its window shows
 /// break now, in words; nothing while every rule holds. The rules hold after

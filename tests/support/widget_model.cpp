@@ -85,9 +85,14 @@ bool WidgetModel::isKeyEnabled(KeyCode key) const
 
 KeySet WidgetModel::enabledKeys() const
 {
-    KeySet keys = isVisible(Widget::VerderButton) ? VerderButton : KeySet{};
+    return testing::enabledKeys(*this, [this](Widget widget) { return isVisible(widget); });
+}
+
+KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown)
+{
+    KeySet keys = isShown(Widget::VerderButton) ? VerderButton : KeySet{};
     for (int code = FirstKey; code <= LastKey; ++code)
-        if (isKeyEnabled(keyAt(code)))
+        if (widgets.isKeyEnabled(keyAt(code)))
             keys = keys | keyAt(code);
     return keys;
 }

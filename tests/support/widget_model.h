@@ -3,11 +3,18 @@
 #include "widgets.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace telvora::testing {
+
+/// Whether a widget shows, as the window (or the model) tells it.
+using IsShown = std::function<bool(Widget)>;
+
+/// The keys enabled now, and whether VERDER shows, as a step names them.
+KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown);
 
 /// The window without a screen: keeps what each widget holds, records what
 /// the core did to it, and counts the redraws that the core caused. Timers do

@@ -28,9 +28,6 @@ using namespace telvora::ui::test;
 
 namespace {
 
-const QStringList timerNames{QStringLiteral("FlashTimer"), QStringLiteral("CursorTimer"),
-    QStringLiteral("LCDTimer"), QStringLiteral("AutoPoweroffTimer")};
-
 /// Messages about the machine the tests run on rather than about the
 /// program: the offscreen platform's missing runtime directory and the
 /// window-manager features it does without.
@@ -82,17 +79,17 @@ public:
     }
 
     bool closed() const { return !driver_.window().isVisible(); }
+    /// Whether a rule broke; the log tells which.
+    bool broken() const { return firstBroken() != log_.end(); }
     /// What went wrong, then what happened, for a failure's message.
     QString log() const
     {
-        const auto broken = std::find_if(log_.begin(), log_.end(),
-            [](const QString& entry) { return entry.startsWith(QLatin1String("broken: ")); });
-        return (broken == log_.end() ? QString() : *broken + QStringLiteral("\n"))
+        return (broken() ? *firstBroken() + QStringLiteral("\n") : QString())
             + log_.join(QStringLiteral(", "));
     }
 
-    /// One input; false, with the broken rule logged, when a rule breaks.
-    bool step()
+    /// One input, after which the rules are checked.
+    void step()
     {
         const bool displayTime = timerRunning(QStringLiteral("LCDTimer"));
         const int roll = dice_.between(1, 100);
@@ -109,16 +106,21 @@ public:
             clickAnywhere(dice_.chance(0.2));
         }
         QCoreApplication::processEvents();
-        return rulesHold();
+        checkRules();
     }
 
     bool closedDuringDisplayTime() const { return closedDuringDisplayTime_; }
     bool sawWarning() const { return sawWarning_; }
-    /// Something went wrong while the warning showed; the log tells what.
-    bool warningFailed() const { return warningFailed_; }
 
 private:
     TelvoraWindow& window() { return driver_.window(); }
+
+    QStringList::const_iterator firstBroken() const
+    {
+        return std::find_if(log_.begin(), log_.end(),
+            [](const QString& entry) { return entry.startsWith(QLatin1String("broken: ")); });
+    }
+    void fail(const QString& why) { log_ << QStringLiteral("broken: ") + why; }
 
     bool timerRunning(const QString& name) const
     {
@@ -126,25 +128,22 @@ private:
         return timer && timer->isActive();
     }
 
-    bool rulesHold()
+    void checkRules()
     {
         const auto isShown = [this](Widget widget) {
             const QWidget* shown = driver_.find(QString::fromStdString(nameOf(widget)));
             return shown && shown->isVisibleTo(&window());
         };
         if (auto broken = brokenRule(window().form(), window(), isShown, closed())) {
-            log_ << QStringLiteral("broken: ") + QString::fromStdString(*broken);
-            return false;
+            fail(QString::fromStdString(*broken));
+            return;
         }
-        if (closed()) {
-            for (const QString& name : timerNames) {
-                if (timerRunning(name)) {
-                    log_ << QStringLiteral("broken: %1 still runs after closing").arg(name);
-                    return false;
-                }
-            }
+        if (!closed())
+            return;
+        for (const QString& name : timerNames) {
+            if (timerRunning(name))
+                fail(QStringLiteral("%1 still runs after closing").arg(name));
         }
-        return true;
     }
 
     /// The window's close box. While the warning shows, the platform keeps
@@ -239,8 +238,7 @@ private:
     {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
-            log_ << QStringLiteral("broken: no warning box");
-            warningFailed_ = true;
+            fail(QStringLiteral("no warning box"));
             return;
         }
         sawWarning_ = true;
@@ -249,20 +247,16 @@ private:
             const int roll = dice_.between(1, 4);
             if (roll == 1) {
                 closeBox();
-                if (closed()) {
-                    log_ << QStringLiteral("broken: the window closed behind the warning");
-                    warningFailed_ = true;
-                }
+                if (closed())
+                    fail(QStringLiteral("the window closed behind the warning"));
             } else if (roll == 2 && timerRunning(QStringLiteral("FlashTimer"))) {
                 log_ << QStringLiteral("FlashTimer behind the warning");
                 (void)driver_.clock().fire(QStringLiteral("FlashTimer"));
             } else {
                 roll == 3 ? clickOffered() : clickAnywhere(dice_.chance(0.3));
                 QCoreApplication::processEvents();
-                if (window().form().CurrentEvent != before) {
-                    log_ << QStringLiteral("broken: a press behind the warning reached the tutorial");
-                    warningFailed_ = true;
-                }
+                if (window().form().CurrentEvent != before)
+                    fail(QStringLiteral("a press behind the warning reached the tutorial"));
             }
         }
         switch (dice_.between(1, 4)) {
@@ -272,8 +266,7 @@ private:
         default: box->windowHandle()->close(); break;
         }
         if (box->isVisible()) {
-            log_ << QStringLiteral("broken: the warning did not close");
-            warningFailed_ = true;
+            fail(QStringLiteral("the warning did not close"));
             box->done(QMessageBox::Ok);
         }
     }
@@ -283,7 +276,6 @@ private:
     QStringList log_;
     bool closedDuringDisplayTime_ = false;
     bool sawWarning_ = false;
-    bool warningFailed_ = false;
     int inputs_ = 0;
     int closeAt_;
 };
@@ -337,7 +329,7 @@ private slots:
         QVERIFY(!driver.window().isVisible());
         for (const QString& name : timerNames)
             QVERIFY2(!driver.window().findChild<QTimer*>(name)->isActive(), qPrintable(name));
-        for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer})
+        for (Timer timer : AllTimers)
             QVERIFY(!driver.window().isTimerEnabled(timer));
     }
 
@@ -361,15 +353,15 @@ private slots:
         for (unsigned seed = firstSeed; seed < firstSeed + static_cast<unsigned>(runs); ++seed) {
             programWarnings.clear();
             auto user = std::make_unique<RandomUser>(seed, countdown, runLength);
-            bool holds = true;
-            for (int i = 0; i < runLength && holds && !user->closed(); ++i)
-                holds = user->step() && !user->warningFailed();
+            for (int i = 0; i < runLength && !user->broken() && !user->closed(); ++i)
+                user->step();
+            const bool broken = user->broken();
             const QString log = user->log();
             closedDuringDisplayTime += user->closedDuringDisplayTime() ? 1 : 0;
             warnings += user->sawWarning() ? 1 : 0;
             user.reset();
             QCoreApplication::processEvents();
-            QVERIFY2(holds, qPrintable(log));
+            QVERIFY2(!broken, qPrintable(log));
             QVERIFY2(programWarnings.isEmpty(),
                 qPrintable(programWarnings.join('\n') + QStringLiteral("\n") + log));
         }

@@ -12,10 +12,10 @@
 
 namespace telvora::ui::test {
 
-namespace {
-
 const QStringList timerNames{QStringLiteral("FlashTimer"), QStringLiteral("CursorTimer"),
     QStringLiteral("LCDTimer"), QStringLiteral("AutoPoweroffTimer")};
+
+namespace {
 
 const QStringList overlayNames{QStringLiteral("ContractNr"), QStringLiteral("ContractSymbol"),
     QStringLiteral("DoubletBox"), QStringLiteral("Resultaat")};

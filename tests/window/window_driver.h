@@ -86,6 +86,9 @@ private:
     FrozenClock* clock_ = nullptr;
 };
 
+/// The objectNames of the window's four timers.
+extern const QStringList timerNames;
+
 /// The key region's objectName for a key label, or an empty string.
 QString regionForLabel(const QString& label);
 

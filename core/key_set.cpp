@@ -7,31 +7,31 @@ namespace telvora {
 namespace {
 
 constexpr std::array<KeyInfo, LastKey> keys{{
-    {"ClubButton", "\u2663", "Klaveren"},
-    {"DiamondButton", "\u2666", "Ruiten"},
-    {"HeartButton", "\u2665", "Harten"},
-    {"SpadeButton", "\u2660", "Schoppen"},
-    {"SansButton", "SA", "Sans atout"},
-    {"OneButton", "1", "1"},
-    {"TwoButton", "2", "2"},
-    {"ThreeButton", "3", "3"},
-    {"FourButton", "4", "4"},
-    {"FiveButton", "5", "5"},
-    {"SixButton", "6", "6"},
-    {"SevenButton", "7", "7"},
-    {"EightButton", "8", "8"},
-    {"NineButton", "9", "9"},
-    {"ZeroButton", "0", "0"},
-    {"NZButton", "NZ", "Noord-Zuid"},
-    {"OWButton", "OW", "Oost-West"},
-    {"PlusButton", "+", "Plus"},
-    {"MinusButton", "-", "Min"},
-    {"PassButton", "PAS", "Pas"},
-    {"ContractButton", "C", "Contract"},
-    {"DoubletButton", "D", "Doublet"},
-    {"RedoubletButton", "RD", "Redoublet"},
-    {"ConfirmButton", "JA", "Bevestigen"},
-    {"CancelButton", "NEE", "Annuleren/corrigeren"},
+    {"ClubButton", "\u2663", "Klaveren", "Klaveren", 'k'},
+    {"DiamondButton", "\u2666", "Ruiten", "Ruiten", 'r'},
+    {"HeartButton", "\u2665", "Harten", "Harten", 'h'},
+    {"SpadeButton", "\u2660", "Schoppen", "Schoppen", 's'},
+    {"SansButton", "SA", "SA", "Sans atout", 'a'},
+    {"OneButton", "1", "1", "1", '1'},
+    {"TwoButton", "2", "2", "2", '2'},
+    {"ThreeButton", "3", "3", "3", '3'},
+    {"FourButton", "4", "4", "4", '4'},
+    {"FiveButton", "5", "5", "5", '5'},
+    {"SixButton", "6", "6", "6", '6'},
+    {"SevenButton", "7", "7", "7", '7'},
+    {"EightButton", "8", "8", "8", '8'},
+    {"NineButton", "9", "9", "9", '9'},
+    {"ZeroButton", "0", "0", "0", '0'},
+    {"NZButton", "NZ", "NZ", "Noord-Zuid", 'z'},
+    {"OWButton", "OW", "OW", "Oost-West", 'o'},
+    {"PlusButton", "+", "+", "Plus", '+'},
+    {"MinusButton", "-", "-", "Min", '-'},
+    {"PassButton", "PAS", "PAS", "Pas", 'p'},
+    {"ContractButton", "C", "C", "Contract", 'c'},
+    {"DoubletButton", "D", "D", "Doublet", 'd'},
+    {"RedoubletButton", "RD", "RD", "Redoublet", 'e'},
+    {"ConfirmButton", "JA", "JA", "Bevestigen", 'j'},
+    {"CancelButton", "NEE", "NEE", "Annuleren/corrigeren", 'n'},
 }};
 
 } // namespace
@@ -39,6 +39,16 @@ constexpr std::array<KeyInfo, LastKey> keys{{
 const KeyInfo& keyInfo(KeyCode key)
 {
     return keys.at(static_cast<std::size_t>(key) - 1);
+}
+
+std::optional<KeyCode> keyWithShortcut(char c)
+{
+    const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        if (keyInfo(keyAt(code)).shortcut == lower)
+            return keyAt(code);
+    }
+    return std::nullopt;
 }
 
 } // namespace telvora

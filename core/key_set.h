@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace telvora {
 
@@ -70,6 +71,8 @@ inline constexpr KeySet VerderButton{0x1};
 inline constexpr KeySet NumberKeys{0xFFC0};
 /// NZ and OW.
 inline constexpr KeySet DirectionKeys{0x30000};
+/// All 25 keys, without VERDER.
+inline constexpr KeySet AllKeys{0x3FFFFFE};
 
 /// How a key region draws itself: nothing, or a red square XORed over the key.
 enum class PenMode : std::uint8_t { Nop, Xor };
@@ -86,14 +89,19 @@ constexpr KeyCode keyAt(int code)
     return static_cast<KeyCode>(code);
 }
 
-/// What the terminal's key shows and what its tooltip says.
+/// What the terminal's key shows, what it is called and what its tooltip says.
 struct KeyInfo {
-    const char* name;  ///< the region's name, also its objectName in the window
-    const char* label; ///< as printed on the key (UTF-8)
-    const char* hint;  ///< tooltip text
+    const char* name;   ///< the region's name, also its objectName in the window
+    const char* label;  ///< as printed on the key (UTF-8)
+    const char* spoken; ///< its name for a screen reader: the word the prompts use
+    const char* hint;   ///< tooltip text, also the accessible description
+    char shortcut;      ///< the character on a computer keyboard that presses it
 };
 
 /// The key's name, label and hint.
 const KeyInfo& keyInfo(KeyCode key);
+
+/// The key that the keyboard character `c` presses (letters in either case).
+std::optional<KeyCode> keyWithShortcut(char c);
 
 } // namespace telvora

@@ -36,9 +36,6 @@ inline constexpr std::string_view Hearts = "\xA9";
 inline constexpr std::string_view Spades = "\xAA";
 inline constexpr std::string_view NoTrump = "SA";
 
-inline constexpr std::string_view DisplayFont = "Courier New";
-inline constexpr std::string_view SuitFont = "Symbol";
-
 /// What has been typed for the board being entered.
 struct EntryState {
     std::uint8_t Board = 0;

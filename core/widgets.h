@@ -3,6 +3,7 @@
 #include "key_set.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -22,10 +23,46 @@ enum class Widget : std::uint8_t {
     VerderButton,    ///< the VERDER push button beside the panes
 };
 
+/// The widget's name, also its objectName in the window and its id in the page.
+constexpr std::string_view widgetName(Widget widget)
+{
+    switch (widget) {
+    case Widget::LCDText: return "LCDText";
+    case Widget::ContractNr: return "ContractNr";
+    case Widget::ContractSymbol: return "ContractSymbol";
+    case Widget::DoubletBox: return "DoubletBox";
+    case Widget::Resultaat: return "Resultaat";
+    case Widget::InstructionBox: return "InstructionBox";
+    case Widget::InstructionBox2: return "InstructionBox2";
+    case Widget::InfoBox: return "InfoBox";
+    case Widget::BoxOKButton: return "BoxOKButton";
+    case Widget::VerderButton: return "VerderButton";
+    }
+    return {};
+}
+
 enum class Timer : std::uint8_t { FlashTimer, CursorTimer, LCDTimer, AutoPoweroffTimer };
 
 inline constexpr std::array AllTimers{
     Timer::FlashTimer, Timer::CursorTimer, Timer::LCDTimer, Timer::AutoPoweroffTimer};
+
+/// The timer's name, also its objectName in the window.
+constexpr std::string_view timerName(Timer timer)
+{
+    switch (timer) {
+    case Timer::FlashTimer: return "FlashTimer";
+    case Timer::CursorTimer: return "CursorTimer";
+    case Timer::LCDTimer: return "LCDTimer";
+    case Timer::AutoPoweroffTimer: return "AutoPoweroffTimer";
+    }
+    return {};
+}
+
+/// The faces the tutorial names. The screen switches `ContractSymbol` between
+/// the first two; the panes, the info box and the buttons use the third.
+inline constexpr std::string_view DisplayFont = "Courier New";
+inline constexpr std::string_view SuitFont = "Symbol";
+inline constexpr std::string_view PaneFont = "Arial";
 
 /// Every operation the tutorial performs on its window, and nothing more.
 ///

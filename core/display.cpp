@@ -33,6 +33,15 @@ void TTelvoraDemoForm::ToSuitLett(std::string_view s, std::string& r)
         r = "SA";
 }
 
+std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::string_view pair)
+{
+    std::string screen(BoardLabel);
+    screen += board;
+    screen += "\rPAAR: ";
+    screen += pair;
+    return screen;
+}
+
 void TTelvoraDemoForm::ShowInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, true);

@@ -76,17 +76,16 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, true);
         break;
     case StepKind::BoardEntry:
-        FillLCDTextArea("SPEL: _\rPAAR: ");
-        placeCursor(Widget::LCDText, 7);
+        FillLCDTextArea(BoardAndPairScreen("_", ""));
+        placeCursor(Widget::LCDText, BoardLabel.size() + 1);
         break;
     case StepKind::PairEntry:
-        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: _");
+        FillLCDTextArea(BoardAndPairScreen(std::to_string(Entry.Board), "_"));
         placeCursorAtEnd(Widget::LCDText);
         Entry.ExpectedPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::DirectionEntry:
-        FillLCDTextArea(
-            "SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + "_");
+        FillLCDTextArea(BoardAndPairScreen(std::to_string(Entry.Board), std::to_string(Entry.Pair) + "_"));
         placeCursorAtEnd(Widget::LCDText);
         Entry.ExpectedNSPair = static_cast<std::uint8_t>(step.Param);
         break;

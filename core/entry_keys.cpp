@@ -46,14 +46,14 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
 {
     switch (slot(CurrentEvent).Kind) {
     case StepKind::BoardEntry: {
-        const std::string board = "SPEL: " + std::to_string(n);
-        FillLCDTextArea(board + "_\rPAAR: ");
+        const std::string board = std::to_string(n);
+        FillLCDTextArea(BoardAndPairScreen(board + "_", ""));
         Entry.Board = n;
-        placeCursor(Widget::LCDText, board.size() + 1);
+        placeCursor(Widget::LCDText, BoardLabel.size() + board.size() + 1);
         break;
     }
     case StepKind::PairEntry:
-        FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(n) + "_");
+        FillLCDTextArea(BoardAndPairScreen(std::to_string(Entry.Board), std::to_string(n) + "_"));
         Entry.Pair = n;
         placeCursorAtEnd(Widget::LCDText);
         break;
@@ -74,8 +74,8 @@ void TTelvoraDemoForm::NumberButtonHandler(std::uint8_t n)
 
 void TTelvoraDemoForm::RichtingButtonHandler(std::string_view d)
 {
-    FillLCDTextArea("SPEL: " + std::to_string(Entry.Board) + "\rPAAR: " + std::to_string(Entry.Pair) + " "
-        + std::string(d) + "_");
+    FillLCDTextArea(BoardAndPairScreen(
+        std::to_string(Entry.Board), std::to_string(Entry.Pair) + " " + std::string(d) + "_"));
     Entry.Direction = d;
     placeCursorAtEnd(Widget::LCDText);
 }

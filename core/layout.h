@@ -25,9 +25,12 @@ struct Rect {
     int width = 0;
     int height = 0;
 
-    constexpr int right() const { return left + width; } ///< one past the last column
+    constexpr int right() const { return left + width; }  ///< one past the last column
     constexpr int bottom() const { return top + height; } ///< one past the last row
-    constexpr bool contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
+    constexpr bool contains(int x, int y) const
+    {
+        return x >= left && x < right() && y >= top && y < bottom();
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 
@@ -98,7 +101,7 @@ struct WidgetPlace {
     Colour background;
     Colour textColour;
     Font font;
-    bool sunken = false;          ///< a sunken 3D frame
+    bool sunken = false; ///< a sunken 3D frame
     bool verticalScrollBar = false;
 };
 
@@ -179,12 +182,13 @@ constexpr Rect square(const Rect& region)
     return {region.left + (region.width - side) / 2, region.top + (region.height - side) / 2, side, side};
 }
 
-/// The region that takes a press at (x, y): the topmost enabled one, for a
+/// The region that takes a press at window point (x, y): the topmost one
+/// that `takes` it. For presses that is the topmost enabled one, for a
 /// disabled region lets the press through to the one beneath.
-template<typename IsEnabled> const KeyRegionPlace* pressTarget(int x, int y, IsEnabled isEnabled)
+template<typename Takes> const KeyRegionPlace* pressTarget(int x, int y, Takes takes)
 {
     for (auto place = keyRegions.rbegin(); place != keyRegions.rend(); ++place) {
-        if (place->rect.contains(x, y) && isEnabled(place->key))
+        if (place->rect.contains(x, y) && takes(place->key))
             return &*place;
     }
     return nullptr;

@@ -36,6 +36,9 @@ inline constexpr std::string_view Hearts = "\xA9";
 inline constexpr std::string_view Spades = "\xAA";
 inline constexpr std::string_view NoTrump = "SA";
 
+/// The label before the board number on the screen's first line.
+inline constexpr std::string_view BoardLabel = "SPEL: ";
+
 /// What has been typed for the board being entered.
 struct EntryState {
     std::uint8_t Board = 0;
@@ -87,6 +90,9 @@ public:
     // Display.
     static std::string ResToStr(std::uint8_t n);
     static void ToSuitLett(std::string_view s, std::string& r);
+    /// The screen while board, pair and direction are entered: "SPEL: "
+    /// and `board` over "PAAR: " and `pair`.
+    static std::string BoardAndPairScreen(std::string_view board, std::string_view pair);
     void ShowInfoBox();
     void HideInfoBox();
     void DisplayInfoBox(std::string_view s);

@@ -12,19 +12,17 @@ namespace {
 
 using enum StepKind;
 
-constexpr KeySet allKeys{0x3FFFFFE};
-
 /// A terminal whose current step is a step of `kind` at slot 0, followed by a
 /// wait step; board 1 and pair 1 have been entered before.
 struct AtStep : Terminal {
     explicit AtStep(StepKind kind)
     {
         form.Script = {};
-        form.Script[0] = {kind, "info", "prompt", "", allKeys, 0};
-        form.Script[1] = {Wait, "info", "prompt", "", allKeys, 0};
+        form.Script[0] = {kind, "info", "prompt", "", AllKeys, 0};
+        form.Script[1] = {Wait, "info", "prompt", "", AllKeys, 0};
         form.HideInfoBox();
         form.CurrentEvent = 0;
-        form.EnableButtons(allKeys, true);
+        form.EnableButtons(AllKeys, true);
         form.Entry.Board = 1;
         form.Entry.Pair = 1;
         form.FillLCDTextArea("before");

@@ -1,5 +1,8 @@
 #include "fonts.h"
 
+#include "widgets.h"
+#include "window_layout.h"
+
 #include <QStringList>
 
 namespace telvora::ui {
@@ -8,12 +11,12 @@ namespace {
 
 QStringList familiesFor(const QString& name)
 {
-    if (name == QLatin1String("Courier New"))
+    if (name == qString(DisplayFont))
         return {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
             QStringLiteral("DejaVu Sans Mono")};
-    if (name == QLatin1String("Symbol"))
+    if (name == qString(SuitFont))
         return {QStringLiteral("DejaVu Sans")};
-    if (name == QLatin1String("Arial"))
+    if (name == qString(PaneFont))
         return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     return {name};
 }
@@ -26,7 +29,7 @@ QFont namedFont(const QString& name, int pixelSize, bool bold)
     font.setFamilies(familiesFor(name));
     font.setPixelSize(pixelSize);
     font.setBold(bold);
-    if (name == QLatin1String("Courier New"))
+    if (name == qString(DisplayFont))
         font.setStyleHint(QFont::Monospace);
     return font;
 }

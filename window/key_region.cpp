@@ -39,7 +39,7 @@ void KeyRegion::paintEvent(QPaintEvent* /*event*/)
     // always taken with the plain key and never accumulates.
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(square(), layout::red);
+    painter.fillRect(square(), qColour(layout::flashColour, palette()));
 }
 
 } // namespace telvora::ui

@@ -13,9 +13,9 @@ namespace telvora::ui {
 
 namespace {
 
-constexpr int pixelSize = 17;
-const QString displayFace = QStringLiteral("Courier New");
-const QString suitFace = QStringLiteral("Symbol");
+const int pixelSize = layout::place(Widget::LCDText).font.pixelSize;
+const QString displayFace = qString(DisplayFont);
+const QString suitFace = qString(SuitFont);
 
 } // namespace
 
@@ -66,7 +66,7 @@ int LcdCells::columnsPerLine() const
 void LcdCells::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), layout::green);
+    painter.fillRect(event->rect(), qColour(layout::place(Widget::LCDText).background, palette()));
     painter.setPen(palette().color(QPalette::WindowText));
     const QString shown = plainText();
     int line = 0;

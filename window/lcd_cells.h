@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout.h"
 #include "text_area.h"
 
 #include <QPoint>
@@ -22,8 +23,8 @@ class LcdCells : public QWidget, public TextArea {
     Q_PROPERTY(QString fontName READ fontName)
 
 public:
-    static constexpr int cellWidth = 10;
-    static constexpr int lineHeight = 20;
+    static constexpr int cellWidth = layout::cellWidth;
+    static constexpr int lineHeight = layout::lineHeight;
 
     /// `firstCell` is the top-left corner of the first cell in the widget.
     LcdCells(const QString& name, QPoint firstCell, QWidget* parent);

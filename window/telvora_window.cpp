@@ -23,26 +23,48 @@ namespace telvora::ui {
 
 namespace {
 
-const QString arial = QStringLiteral("Arial");
-
-QPushButton* createButton(const QString& name, const QString& caption, const QRect& geometry, QWidget* parent)
+QFont fontOf(const layout::Font& font)
 {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(geometry);
-    button->setFont(namedFont(arial, 13, true));
+    return namedFont(qString(font.name), font.pixelSize, font.bold);
+}
+
+QPushButton* createButton(Widget which, std::string_view caption, QWidget* parent)
+{
+    const layout::WidgetPlace& place = layout::place(which);
+    auto* button = new QPushButton(qString(caption), parent);
+    button->setObjectName(qString(widgetName(which)));
+    button->setGeometry(qRect(place.rect));
+    button->setFont(fontOf(place.font));
     button->hide();
     return button;
 }
 
-/// An overlay field of the screen. Its characters start at its left edge
-/// and stand on the baseline of the screen's first line.
-LcdCells* createOverlay(const QString& name, const QRect& geometry, QWidget* parent)
+/// A pane or the info box: word-wrapping text in its own colours.
+MemoBox* createMemo(Widget which, const QPalette& palette, QWidget* parent)
 {
-    const int firstLineTop = layout::lcdText.top() + layout::lcdFirstCell.y();
-    auto* overlay = new LcdCells(name, {0, firstLineTop - geometry.top()}, parent);
-    overlay->setGeometry(geometry);
-    return overlay;
+    const layout::WidgetPlace& place = layout::place(which);
+    auto* memo = new MemoBox(qString(widgetName(which)),
+        {.background = qColour(place.background, palette),
+            .textColour = qColour(place.textColour, palette),
+            .font = fontOf(place.font),
+            .sunken = place.sunken,
+            .verticalScrollBar = place.verticalScrollBar},
+        parent);
+    memo->setGeometry(qRect(place.rect));
+    return memo;
+}
+
+/// A field of the screen. An overlay's characters start at its left edge
+/// and stand on the baseline of the screen's first line.
+LcdCells* createCells(Widget which, QWidget* parent)
+{
+    const QRect geometry = qRect(layout::place(which).rect);
+    const int firstLineTop = layout::place(Widget::LCDText).rect.top + layout::firstCellTop;
+    const QPoint firstCell = which == Widget::LCDText ? QPoint(layout::firstCellLeft, layout::firstCellTop)
+                                                      : QPoint(0, firstLineTop - geometry.top());
+    auto* cells = new LcdCells(qString(widgetName(which)), firstCell, parent);
+    cells->setGeometry(geometry);
+    return cells;
 }
 
 } // namespace
@@ -66,7 +88,7 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     auto* windowLayout = new QVBoxLayout(this);
     windowLayout->setContentsMargins(0, 0, 0, 0);
     windowLayout->addWidget(scrollArea);
-    resize(layout::clientSize);
+    resize(qSize(layout::clientSize));
 
     chainTabOrder();
     instructionBox_->setFocus();
@@ -84,62 +106,42 @@ TelvoraWindow::~TelvoraWindow() = default;
 QWidget* TelvoraWindow::createCanvas()
 {
     auto* canvas = new QWidget;
-    canvas->setFixedSize(layout::clientSize);
+    canvas->setFixedSize(qSize(layout::clientSize));
     canvas->setBackgroundRole(QPalette::Button);
     canvas->setAutoFillBackground(true);
 
     // Created bottom to top: each widget lies over the ones before it.
     picture_ = new TerminalPicture(canvas);
-    auto* infoIcon
-        = new ImageBox(QStringLiteral("picInfo"), QStringLiteral(":/info.svg"), layout::iconImage, canvas);
-    infoIcon->setGeometry(layout::infoIcon);
-    auto* handIcon
-        = new ImageBox(QStringLiteral("Image1"), QStringLiteral(":/hand.svg"), layout::iconImage, canvas);
-    handIcon->setGeometry(layout::handIcon);
+    auto* infoIcon = new ImageBox(
+        QStringLiteral("picInfo"), QStringLiteral(":/info.svg"), qSize(layout::iconImage), canvas);
+    infoIcon->setGeometry(qRect(layout::infoIcon));
+    auto* handIcon = new ImageBox(
+        QStringLiteral("Image1"), QStringLiteral(":/hand.svg"), qSize(layout::iconImage), canvas);
+    handIcon->setGeometry(qRect(layout::handIcon));
 
-    const QColor windowText = palette().color(QPalette::WindowText);
-    const QColor buttonFace = palette().color(QPalette::Button);
     // The display's green plate never shows text.
-    lcdPlate_ = new MemoBox(QStringLiteral("LCDBG"),
-        {.background = layout::green,
-            .textColour = windowText,
-            .font = namedFont(QStringLiteral("Symbol"), 15, false),
+    lcdPlate_ = new MemoBox(qString(layout::lcdPlate.name),
+        {.background = qColour(layout::lcdPlate.background, palette()),
+            .textColour = palette().color(QPalette::WindowText),
+            .font = fontOf(layout::lcdPlate.font),
             .sunken = true},
         canvas);
-    lcdPlate_->setGeometry(layout::lcdPlate);
-    lcdText_ = new LcdCells(QStringLiteral("LCDText"), layout::lcdFirstCell, canvas);
-    lcdText_->setGeometry(layout::lcdText);
-    instructionBox_ = new MemoBox(QStringLiteral("InstructionBox"),
-        {.background = layout::white,
-            .textColour = layout::maroon,
-            .font = namedFont(arial, 13, true),
-            .sunken = true,
-            .verticalScrollBar = true},
-        canvas);
-    instructionBox_->setGeometry(layout::instructionBox);
-    promptBox_ = new MemoBox(QStringLiteral("InstructionBox2"),
-        {.background = buttonFace, .textColour = layout::navy, .font = namedFont(arial, 15, true)}, canvas);
-    promptBox_->setGeometry(layout::promptBox);
-    contractNr_ = createOverlay(QStringLiteral("ContractNr"), layout::contractNr, canvas);
-    contractSymbol_ = createOverlay(QStringLiteral("ContractSymbol"), layout::contractSymbol, canvas);
-    doubletBox_ = createOverlay(QStringLiteral("DoubletBox"), layout::doubletBox, canvas);
-    resultaat_ = createOverlay(QStringLiteral("Resultaat"), layout::resultaat, canvas);
-    verderButton_ = createButton(
-        QStringLiteral("VerderButton"), QStringLiteral("Verder "), layout::verderButton, canvas);
-    infoBox_ = new MemoBox(QStringLiteral("InfoBox"),
-        {.background = layout::green,
-            .textColour = windowText,
-            .font = namedFont(arial, 17, true),
-            .sunken = true},
-        canvas);
-    infoBox_->setGeometry(layout::infoBox);
+    lcdPlate_->setGeometry(qRect(layout::lcdPlate.rect));
+    lcdText_ = createCells(Widget::LCDText, canvas);
+    instructionBox_ = createMemo(Widget::InstructionBox, palette(), canvas);
+    promptBox_ = createMemo(Widget::InstructionBox2, palette(), canvas);
+    contractNr_ = createCells(Widget::ContractNr, canvas);
+    contractSymbol_ = createCells(Widget::ContractSymbol, canvas);
+    doubletBox_ = createCells(Widget::DoubletBox, canvas);
+    resultaat_ = createCells(Widget::Resultaat, canvas);
+    verderButton_ = createButton(Widget::VerderButton, layout::verderCaption, canvas);
+    infoBox_ = createMemo(Widget::InfoBox, palette(), canvas);
     // It draws every pixel of its own (edge and green page), so Qt draws
     // nothing beneath it while it is shown: the terminal picture is rendered
     // only once the welcome text is gone, not while the program starts.
     infoBox_->setAttribute(Qt::WA_OpaquePaintEvent);
     infoBox_->hide();
-    boxOKButton_
-        = createButton(QStringLiteral("BoxOKButton"), QStringLiteral("OK"), layout::boxOKButton, canvas);
+    boxOKButton_ = createButton(Widget::BoxOKButton, layout::boxOKCaption, canvas);
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
     boxOKButton_->setDefault(true);
@@ -156,11 +158,11 @@ void TelvoraWindow::chainTabOrder()
 
 void TelvoraWindow::createTimers()
 {
-    timers_ = {new TickTimer(QStringLiteral("FlashTimer"), this),
-        new TickTimer(QStringLiteral("CursorTimer"), this), new TickTimer(QStringLiteral("LCDTimer"), this),
-        new TickTimer(QStringLiteral("AutoPoweroffTimer"), this)};
-    for (Timer which : AllTimers)
-        connect(timer(which), &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
+    for (Timer which : AllTimers) {
+        auto* created = new TickTimer(qString(timerName(which)), this);
+        timers_.at(static_cast<std::size_t>(which)) = created;
+        connect(created, &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
+    }
 }
 
 TextArea& TelvoraWindow::textArea(Widget area) const

@@ -7,19 +7,17 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
-#include <algorithm>
-
 namespace telvora::ui {
 
 TerminalPicture::TerminalPicture(QWidget* parent)
-    : ImageBox(
-        QStringLiteral("TelvoraPicture"), QStringLiteral(":/telvora.svg"), layout::pictureImage, parent)
+    : ImageBox(QStringLiteral("TelvoraPicture"), QStringLiteral(":/telvora.svg"), qSize(layout::pictureImage),
+        parent)
 {
-    setGeometry(layout::picture);
+    setGeometry(qRect(layout::picture));
     setCursor(Qt::ArrowCursor);
     for (const layout::KeyRegionPlace& place : layout::keyRegions) {
         regions_.at(static_cast<std::size_t>(place.key))
-            = new KeyRegion(place.key, place.rect.translated(-layout::picture.topLeft()), this);
+            = new KeyRegion(place.key, qRect(place.rect).translated(-geometry().topLeft()), this);
     }
 }
 
@@ -30,13 +28,12 @@ KeyRegion* TerminalPicture::region(KeyCode key) const
 
 template<typename Accept> KeyRegion* TerminalPicture::topmostAt(QPoint pos, Accept accept) const
 {
-    // Later regions lie on top of earlier ones where they overlap.
-    const auto found
-        = std::find_if(layout::keyRegions.rbegin(), layout::keyRegions.rend(), [&](const auto& place) {
-              const KeyRegion* candidate = region(place.key);
-              return candidate->isVisible() && candidate->geometry().contains(pos) && accept(candidate);
-          });
-    return found == layout::keyRegions.rend() ? nullptr : region(found->key);
+    // The shared rule, in window coordinates: later regions lie on top of
+    // earlier ones where they overlap.
+    const QPoint at = pos + geometry().topLeft();
+    const layout::KeyRegionPlace* found
+        = layout::pressTarget(at.x(), at.y(), [&](KeyCode key) { return accept(region(key)); });
+    return found == nullptr ? nullptr : region(found->key);
 }
 
 KeyRegion* TerminalPicture::pressTarget(QPoint pos) const

@@ -12,10 +12,7 @@ std::string Action::name() const
     case Type::Verder: return "VERDER";
     case Type::BoxButton: return "box button";
     case Type::TimeOver: return "time over";
-    case Type::Tick: {
-        constexpr std::array timers{"FlashTimer", "CursorTimer", "LCDTimer", "AutoPoweroffTimer"};
-        return timers.at(static_cast<std::size_t>(timer));
-    }
+    case Type::Tick: return std::string(timerName(timer));
     case Type::Key: break;
     }
     switch (key) {

@@ -29,11 +29,6 @@ KeySet keysNamed(const QStringList& names)
     return keys;
 }
 
-KeySet allKeys()
-{
-    return KeySet(0x3FFFFFE);
-}
-
 /// Waiting steps: each enables its keys and goes on at any press.
 script waitingSteps(KeySet first, KeySet second = {})
 {
@@ -195,7 +190,7 @@ private slots:
     {
         // A closing text shown while every key is enabled.
         TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = scriptOf({{StepKind::FinalInfo, "Tot ziens", "", "", allKeys(), 0}});
+        form.Script = scriptOf({{StepKind::FinalInfo, "Tot ziens", "", "", AllKeys, 0}});
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QVERIFY(driver_->find(QStringLiteral("InfoBox"))->isVisible());
         QVERIFY(driver_->find(QStringLiteral("OneButton"))->isEnabled());

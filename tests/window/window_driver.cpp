@@ -12,8 +12,12 @@
 
 namespace telvora::ui::test {
 
-const QStringList timerNames{QStringLiteral("FlashTimer"), QStringLiteral("CursorTimer"),
-    QStringLiteral("LCDTimer"), QStringLiteral("AutoPoweroffTimer")};
+const QStringList timerNames = [] {
+    QStringList names;
+    for (Timer which : AllTimers)
+        names << QString::fromUtf8(timerName(which).data(), static_cast<qsizetype>(timerName(which).size()));
+    return names;
+}();
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace telvora {
 
@@ -37,6 +38,11 @@ struct event {
     /// entry (0: no check); 0 elsewhere.
     std::int32_t Param = 0;
 };
+
+/// A step whose texts, written in UTF-8, are turned into the terminal's
+/// Windows-1252, as every text of the script is.
+event makeStep(StepKind kind, std::string_view info, std::string_view prompt, std::string_view lcd,
+    KeySet keys, std::int32_t param = 0);
 
 inline constexpr int ScriptSlots = 101;
 inline constexpr int LastSlot = ScriptSlots - 1;

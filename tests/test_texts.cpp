@@ -1,6 +1,7 @@
 // The tutorial's texts: their code page and the layout each one is written
 // to (paragraphs, hand-made line breaks, the closing list).
 
+#include "terminal.h"
 #include "texts.h"
 #include "windows1252.h"
 
@@ -46,6 +47,8 @@ private slots:
     void layoutOfTheInformationTexts_data();
     void layoutOfTheInformationTexts();
     void closingListLayout();
+    void everyTextOfAStepIsConvertedAlike_data();
+    void everyTextOfAStepIsConvertedAlike();
     void contactLayout();
 };
 
@@ -195,6 +198,25 @@ void TextsTest::contactLayout()
         QVERIFY2(!lines[filled].empty(), std::to_string(filled).c_str());
     QVERIFY(lines[11].find('@') != std::string::npos && lines[11].ends_with(".example"));
     QVERIFY(lines[15].ends_with(".example"));
+}
+
+void TextsTest::everyTextOfAStepIsConvertedAlike_data()
+{
+    QTest::addColumn<int>("area");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addRow("information") << int(Widget::InstructionBox) << QByteArray("Caf\xE9 \x95 open");
+    QTest::addRow("prompt") << int(Widget::InstructionBox2) << QByteArray("Druk op '\xE9\xE9n'");
+    QTest::addRow("screen") << int(Widget::LCDText) << QByteArray("CAF\xC9");
+}
+
+void TextsTest::everyTextOfAStepIsConvertedAlike()
+{
+    QFETCH(int, area);
+    QFETCH(QByteArray, shown);
+    testing::Terminal terminal;
+    terminal.form.Script[0] = makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", "CAFÉ", VerderButton);
+    terminal.form.BoxOKButtonClick();
+    QCOMPARE(QByteArray::fromStdString(terminal.widgets.text(static_cast<Widget>(area))), shown);
 }
 
 QTEST_APPLESS_MAIN(TextsTest)

@@ -39,8 +39,8 @@ const std::string_view T1
       "ingevoerd. Zo blijft het aantal fouten tot een minimum beperkt. Daarvoor wordt de Telvora "
       "vóór het begin van de speelavond geladen met de gegevens van het speelschema. Dat is een "
       "kwestie van één korte handeling en een seconde geduld.\r\r"
-      "Deze virtuele Telvora bevat al de gegevens voor tafel 1. We spelen samen één ronde van vier "
-      "spellen.";
+      "In deze virtuele Telvora zijn de gegevens voor tafel 1 al geladen. We spelen samen één ronde "
+      "van vier spellen.";
 
 const std::string_view T2
     = "De Telvora wordt aangezet met de toets 'JA'. Een uitknop heeft de Telvora niet: wordt er een "
@@ -105,8 +105,8 @@ const std::string_view T12
     = "Net als bij het invullen van de scorekaart bedient Noord de Telvora. Een goede controle is "
       "daarbij belangrijk. Met de melding CONTROLE DOOR OOST geeft de Telvora aan dat Noord het "
       "apparaat nu aan Oost moet doorgeven. Oost controleert dan of alles juist is ingevoerd.\r\r"
-      "Op het scherm staat nu al het controlescherm: een samenvatting van wat Noord heeft ingevoerd, "
-      "met de score die erbij hoort, hier +450. Dat is meteen een goede leerschool voor spelers die "
+      "Op het scherm staat nu een samenvatting van wat Noord heeft ingevoerd, ter controle, met de "
+      "score die erbij hoort, hier +450. Dat is meteen een goede leerschool voor spelers die "
       "nog niet zo thuis zijn in de scoreberekening.\r"
       "U bent nu even Oost. U vindt de invoer juist en drukt op 'JA'.";
 
@@ -114,14 +114,14 @@ const std::string_view T13
     = "De invoer is compleet en de Telvora meldt dat met INVOER COMPLEET. Met een paar korte "
       "handelingen is het resultaat vastgelegd. De Telvora kan nu opzij worden gelegd, terwijl het "
       "volgende spel op tafel komt.\r\r"
-      "Na 15 seconden verdwijnt de melding en schakelt de Telvora zichzelf uit. Bij de volgende druk "
-      "op 'JA' gaat hij weer aan voor de volgende invoer.";
+      "Na 15 seconden verdwijnt de melding en schakelt de Telvora zichzelf uit. Op de echte Telvora "
+      "zet u hem voor de volgende invoer weer aan met 'JA'.";
 
 // Board 2: 6 clubs doubled, made, by pair 2 OW.
 
 const std::string_view T14
-    = "Spel 2 is gespeeld door paar 2 in de richting OW. Het contract was 6 klaveren gedoubleerd, "
-      "precies gemaakt. We voeren dit spel op dezelfde manier in als het vorige...";
+    = "Spel 2 is gespeeld door paar 2 in de richting OW. Het contract was 6 klaveren gedoubleerd en "
+      "werd precies gemaakt. We voeren dit spel op dezelfde manier in als het vorige...";
 
 const std::string_view T15
     = "Doublet wordt aangegeven door een dubbele punt achter het contract, redoublet door twee maal "
@@ -132,8 +132,9 @@ const std::string_view T16 = "Het ingevoerde wordt weer door oost gecontroleerd 
 const std::string_view T17
     = "Ook spel 2 is nu ingevoerd. Alle andere spellen gaan net zo snel en zonder problemen: de "
       "Telvora leidt u stap voor stap door de invoer.\r\r"
-      "Deze virtuele Telvora neemt de spellen op volgorde. De echte Telvora accepteert de spellen in "
-      "elke willekeurige volgorde. Dat is handig als meerdere tafels tegelijk dezelfde spellen "
+      "Bij deze virtuele Telvora voert u de spellen in de volgorde van hun nummers in. De echte "
+      "Telvora accepteert de spellen in elke willekeurige volgorde. Dat is handig als meerdere tafels "
+      "tegelijk dezelfde spellen "
       "spelen, want dan kunnen de spellen niet altijd op volgorde gespeeld worden.";
 
 // Board 3: 3 spades -2 by pair 1 NZ, with a wrong board number and a wrong
@@ -160,7 +161,7 @@ const std::string_view T22
       "goed voor.";
 
 const std::string_view T23
-    = "De Telvora ziet de invoerfout en meldt die met \"CONTRAZIT!\". Volgens het speelschema hoort "
+    = "De Telvora ziet de invoerfout en meldt: \"CONTRAZIT!\" Volgens het speelschema hoort "
       "paar 1 in deze ronde immers NZ te zitten, en niet OW.\r\r"
       "Zo'n fout kan twee oorzaken hebben:\r"
       "- Noord heeft de verkeerde richting ingetoetst. Dat is eenvoudig op te lossen: druk op 'NEE' "
@@ -213,7 +214,7 @@ const std::string_view T30
 
 const std::string_view T31
     = "Ook de paarnummers worden gecontroleerd. In deze ronde spelen de paren 1 en 2 aan deze tafel. "
-      "Een ander paarnummer wordt niet geaccepteerd: de invoer wordt gewist, voor Noord het teken dat "
+      "Een ander paarnummer wordt niet geaccepteerd: het paarnummer wordt gewist, voor Noord het teken dat "
       "het paarnummer niet klopt. Zo kan er nooit een resultaat voor een verkeerd paar worden "
       "vastgelegd, wat met scorekaarten weleens gebeurt.\r\r"
       "Voer eens een ander paarnummer in dan 1 of 2, kies een richting en bevestig met 'JA'; u ziet "

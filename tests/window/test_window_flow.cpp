@@ -179,7 +179,7 @@ const QStringList roundEnd{
 
 QString screenshotPath()
 {
-    return QStringLiteral(TELVORA_SOURCE_DIR "/docs/screenshot.png");
+    return QStringLiteral(TELVORA_SCREENSHOT);
 }
 
 } // namespace

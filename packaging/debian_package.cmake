@@ -16,10 +16,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Telvora Scoresystemen B.V. <support@telvora
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What the program loads without linking to it, out of dpkg-shlibdeps' sight:
-# Qt's platform plugins and the fonts it asks for by name. Debian keeps the
+# Qt's platform plugins, its Dutch translations and the fonts it asks for by
+# name. Debian keeps the
 # X11 plugin with Qt's GUI library and the Wayland one apart; without it the
 # program still runs on Wayland desktops, through their X11 server.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-liberation, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

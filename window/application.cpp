@@ -3,9 +3,12 @@
 #include "svg_images.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
 #include <QStyle>
+#include <QTranslator>
 #include <QWidget>
 
 namespace telvora::ui {
@@ -22,6 +25,21 @@ void setUpApplication()
     // window's class instead (StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(TELVORA_APP_ID));
     QApplication::setWindowIcon(applicationIcon());
+    loadDutchQtTexts();
+}
+
+bool loadDutchQtTexts(const QString& folder)
+{
+    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
+    QLocale::setDefault(dutch);
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
+    if (!translator->load(dutch, QStringLiteral("qtbase"), QStringLiteral("_"), from)) {
+        delete translator;
+        return false;
+    }
+    QCoreApplication::installTranslator(translator);
+    return true;
 }
 
 QIcon applicationIcon()

@@ -1,13 +1,20 @@
 #pragma once
 
 #include <QIcon>
+#include <QString>
 
 class QWidget;
 
 namespace telvora::ui {
 
-/// Names the running program and gives every window the red-heart icon.
+/// Names the running program, gives every window the red-heart icon and
+/// has Qt's own texts (context menus, dialog buttons) in Dutch.
 void setUpApplication();
+
+/// Loads Qt's Dutch translations from `folder` (by default Qt's own),
+/// whatever the machine's locale: the program speaks Dutch only. Without
+/// them, Qt's few texts stay English and nothing is said; false then.
+bool loadDutchQtTexts(const QString& folder = {});
 
 /// The red heart, sharp at every size the desktop asks for.
 QIcon applicationIcon();

@@ -290,7 +290,7 @@ void TelvoraWindow::showWarning(const std::string& message)
     // Modal for the whole program: no press reaches the window until it is
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Warning"), unicodeText(message), QMessageBox::Ok, this);
+        QMessageBox::Warning, QStringLiteral("Waarschuwing"), unicodeText(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("WarningBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);

@@ -30,7 +30,7 @@ expect Section education
 depends=$(field Depends)
 echo "Depends: $depends"
 for package in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 \
-    qt6-qpa-plugins fonts-liberation fonts-dejavu-core; do
+    qt6-qpa-plugins qt6-translations-l10n fonts-liberation fonts-dejavu-core; do
     # Each entry is a name, perhaps followed by a version in brackets.
     if ! printf '%s\n' "$depends" | tr ',' '\n' | grep -Eq "^ *$package( \(.*\))? *$"; then
         echo "Depends lacks $package" >&2

@@ -78,6 +78,7 @@ private slots:
         whileWarningShows(
             [&](QMessageBox& box) {
                 QCOMPARE(box.text(), warningText);
+                QCOMPARE(box.windowTitle(), QStringLiteral("Waarschuwing"));
                 QCOMPARE(box.icon(), QMessageBox::Warning);
                 QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
                 QVERIFY(box.isModal());

@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
-
 namespace telvora::ui {
 
 KeyRegion::KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture)
@@ -27,8 +25,7 @@ void KeyRegion::setPenMode(PenMode mode)
 
 QRect KeyRegion::square() const
 {
-    const int side = std::min(width(), height());
-    return {(width() - side) / 2, (height() - side) / 2, side, side};
+    return qRect(layout::square({0, 0, width(), height()}));
 }
 
 void KeyRegion::paintEvent(QPaintEvent* /*event*/)

@@ -1,10 +1,20 @@
 #include "key_region.h"
 
+#include "terminal_picture.h"
 #include "window_layout.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace telvora::ui {
+
+namespace {
+
+/// Blue stands apart from the grey keys at rest, and the flash turns it
+/// magenta, so the ring shows in both phases.
+constexpr QColor ringColour{0, 0, 255};
+
+} // namespace
 
 KeyRegion::KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture)
     : QWidget(picture)
@@ -15,6 +25,9 @@ KeyRegion::KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture)
     setToolTip(QString::fromUtf8(info.hint));
     setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Reached by Tab only: a click goes through to the picture, and Qt
+    // passes over a disabled region.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void KeyRegion::setPenMode(PenMode mode)
@@ -28,15 +41,67 @@ QRect KeyRegion::square() const
     return qRect(layout::square({0, 0, width(), height()}));
 }
 
+void KeyRegion::press()
+{
+    if (auto* picture = qobject_cast<TerminalPicture*>(parentWidget()))
+        picture->press(key_);
+}
+
+void KeyRegion::setFocusRingAllowed(bool allowed)
+{
+    if (allowed == ringAllowed_)
+        return;
+    ringAllowed_ = allowed;
+    if (hasFocus())
+        update();
+}
+
 void KeyRegion::paintEvent(QPaintEvent* /*event*/)
 {
+    if (!isFocusRingShown() && penMode_ != PenMode::Xor)
+        return;
+    QPainter painter(this);
+    // The ring lies beneath the flash, which stays an exact exclusive-or of
+    // whatever is under its square.
+    if (isFocusRingShown()) {
+        const QRect ring = square();
+        painter.fillRect(ring.adjusted(0, 0, 0, ringWidth - ring.height()), ringColour);
+        painter.fillRect(ring.adjusted(0, ring.height() - ringWidth, 0, 0), ringColour);
+        painter.fillRect(ring.adjusted(0, 0, ringWidth - ring.width(), 0), ringColour);
+        painter.fillRect(ring.adjusted(ring.width() - ringWidth, 0, 0, 0), ringColour);
+    }
     if (penMode_ != PenMode::Xor)
         return;
     // Qt repaints the picture beneath before this, so the exclusive-or is
     // always taken with the plain key and never accumulates.
-    QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(square(), qColour(layout::flashColour, palette()));
+}
+
+void KeyRegion::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // A held key presses once, as a held mouse button does.
+        if (!event->isAutoRepeat())
+            press();
+        return;
+    default: QWidget::keyPressEvent(event);
+    }
+}
+
+void KeyRegion::focusInEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void KeyRegion::focusOutEvent(QFocusEvent* event)
+{
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 } // namespace telvora::ui

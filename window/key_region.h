@@ -13,9 +13,13 @@ namespace telvora::ui {
 ///
 /// Presses and hovering are handled by the picture, which knows which of the
 /// overlapping regions is on top; the region itself lets mouse events through.
+///
+/// An enabled region is a tab stop: Space or Enter presses its key, and while
+/// the keyboard is in use it shows a focus ring beneath the flash.
 class KeyRegion : public QWidget {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit)
+    Q_PROPERTY(bool focusRingShown READ isFocusRingShown)
 
 public:
     KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture);
@@ -31,12 +35,27 @@ public:
     /// of width and height, centred with the offset rounded down.
     QRect square() const;
 
+    /// Presses the key as a mouse press on it would: nothing while disabled.
+    void press();
+
+    /// Whether a focused region draws its ring: only while the user works the
+    /// window by keyboard, so a mouse user sees the picture as it always was.
+    void setFocusRingAllowed(bool allowed);
+    bool isFocusRingShown() const { return ringAllowed_ && hasFocus(); }
+
+    /// The ring's width, inside the square's edge.
+    static constexpr int ringWidth = 3;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     KeyCode key_;
     PenMode penMode_ = PenMode::Nop;
+    bool ringAllowed_ = false;
 };
 
 } // namespace telvora::ui

@@ -1,9 +1,12 @@
 #include "telvora_window.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "key_region.h"
+#include "keyboard_keys.h"
 #include "lcd_cells.h"
 #include "memo_box.h"
+#include "screen_text.h"
 #include "terminal_picture.h"
 #include "tick_timer.h"
 #include "window_layout.h"
@@ -90,15 +93,24 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     windowLayout->addWidget(scrollArea);
     resize(qSize(layout::clientSize));
 
-    chainTabOrder();
-    instructionBox_->setFocus();
+    setUpAssistiveTechnology();
     createTimers();
 
-    connect(picture_, &TerminalPicture::keyPressed, this, [this](KeyCode key) { form_.KeyMouseDown(key); });
-    connect(verderButton_, &QPushButton::clicked, this, [this] { form_.VerderButtonClick(); });
-    connect(boxOKButton_, &QPushButton::clicked, this, [this] { form_.BoxOKButtonClick(); });
+    connect(picture_, &TerminalPicture::keyPressed, this, [this](KeyCode key) {
+        form_.KeyMouseDown(key);
+        stepTaken();
+    });
+    connect(verderButton_, &QPushButton::clicked, this, [this] {
+        form_.VerderButtonClick();
+        stepTaken();
+    });
+    connect(boxOKButton_, &QPushButton::clicked, this, [this] {
+        form_.BoxOKButtonClick();
+        stepTaken();
+    });
 
     form_.FormCreate();
+    stepTaken();
 }
 
 TelvoraWindow::~TelvoraWindow() = default;
@@ -148,12 +160,36 @@ QWidget* TelvoraWindow::createCanvas()
     return canvas;
 }
 
-void TelvoraWindow::chainTabOrder()
+void TelvoraWindow::setUpAssistiveTechnology()
 {
-    const std::array<QWidget*, 11> order{instructionBox_, lcdPlate_, infoBox_, boxOKButton_, promptBox_,
-        lcdText_, contractNr_, contractSymbol_, doubletBox_, resultaat_, verderButton_};
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    installAccessibleInterfaces();
+    instructionBox_->setAccessibleName(QStringLiteral("Uitleg"));
+    promptBox_->setAccessibleName(QStringLiteral("Opdracht"));
+    infoBox_->setAccessibleName(QStringLiteral("Mededeling"));
+    // The plate shows no text, and the overlays are read within the
+    // screen's text: none of them is a stop of its own.
+    for (QWidget* part :
+        std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
+        part->setFocusPolicy(Qt::NoFocus);
+    screenText_ = new ScreenText(*lcdText_, {contractNr_, contractSymbol_, doubletBox_, resultaat_});
+    keyboard_ = new KeyboardKeys(*this, *picture_,
+        {.infoBox = infoBox_,
+            .boxButton = boxOKButton_,
+            .instructions = instructionBox_,
+            .prompt = promptBox_,
+            .verder = verderButton_,
+            .screen = lcdText_});
+}
+
+void TelvoraWindow::stepTaken(bool cursorBlink)
+{
+    screenText_->refresh(cursorBlink ? ScreenText::Change::Blink : ScreenText::Change::Step);
+    // The info box's text goes with its button, which takes the focus while
+    // the box shows: a screen reader reads both together.
+    const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
+    if (boxOKButton_->accessibleDescription() != message)
+        boxOKButton_->setAccessibleDescription(message);
+    keyboard_->settleFocus();
 }
 
 void TelvoraWindow::createTimers()
@@ -161,7 +197,10 @@ void TelvoraWindow::createTimers()
     for (Timer which : AllTimers) {
         auto* created = new TickTimer(qString(timerName(which)), this);
         timers_.at(static_cast<std::size_t>(which)) = created;
-        connect(created, &QTimer::timeout, this, [this, which] { form_.TimerTick(which); });
+        connect(created, &QTimer::timeout, this, [this, which] {
+            form_.TimerTick(which);
+            stepTaken(which == Timer::CursorTimer);
+        });
     }
 }
 
@@ -216,6 +255,8 @@ void TelvoraWindow::replaceText(Widget area, const std::string& text)
 
 void TelvoraWindow::setVisible(Widget which, bool visible)
 {
+    if (!visible)
+        keyboard_->release(widget(which));
     widget(which)->setVisible(visible);
 }
 
@@ -242,6 +283,8 @@ std::string TelvoraWindow::caption() const
 
 void TelvoraWindow::setKeyEnabled(KeyCode key, bool enabled)
 {
+    if (!enabled)
+        keyboard_->release(picture_->region(key));
     picture_->region(key)->setEnabled(enabled);
 }
 
@@ -287,6 +330,8 @@ void TelvoraWindow::changeInterval(Timer which, int milliseconds)
 
 void TelvoraWindow::showWarning(const std::string& message)
 {
+    // What the step has shown so far is told before the box takes over.
+    stepTaken();
     // Modal for the whole program: no press reaches the window until it is
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(
@@ -310,6 +355,13 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
         boxOKButton_->click();
         return;
     }
+    // Outside a dialog Qt's push buttons take Space only.
+    if (enter && focusWidget() == verderButton_ && !event->isAutoRepeat()) {
+        verderButton_->click();
+        return;
+    }
+    if (keyboard_->pressShortcut(*event))
+        return;
     QWidget::keyPressEvent(event);
 }
 

@@ -12,8 +12,10 @@ class QPushButton;
 
 namespace telvora::ui {
 
+class KeyboardKeys;
 class LcdCells;
 class MemoBox;
+class ScreenText;
 class TerminalPicture;
 class TextArea;
 class TickTimer;
@@ -60,7 +62,8 @@ protected:
     int interval(Timer timer) const override;
     void changeInterval(Timer timer, int milliseconds) override;
 
-    /// Enter presses the info box's button while it is shown.
+    /// Enter presses the info box's button while it is shown, and the
+    /// focused push button; a key's character presses that key.
     void keyPressEvent(QKeyEvent* event) override;
     /// A closed window ticks no more: no display time ends and no warning
     /// comes up after the user has closed it.
@@ -68,8 +71,12 @@ protected:
 
 private:
     QWidget* createCanvas();
-    void chainTabOrder();
     void createTimers();
+    void setUpAssistiveTechnology();
+    /// After a step of the core: tells assistive technology what changed
+    /// and puts the keyboard focus where it should be. A blink of the
+    /// screen's cursor changes nothing worth telling.
+    void stepTaken(bool cursorBlink = false);
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
@@ -88,6 +95,8 @@ private:
     MemoBox* infoBox_ = nullptr;
     QPushButton* boxOKButton_ = nullptr;
     std::array<TickTimer*, 4> timers_{};
+    ScreenText* screenText_ = nullptr;
+    KeyboardKeys* keyboard_ = nullptr;
 
     TTelvoraDemoForm form_{*this};
 };

@@ -46,6 +46,13 @@ KeyRegion* TerminalPicture::hintTarget(QPoint pos) const
     return topmostAt(pos, [](const KeyRegion*) { return true; });
 }
 
+void TerminalPicture::press(KeyCode key)
+{
+    const KeyRegion* target = region(key);
+    if (target->isEnabled() && target->isVisible())
+        emit keyPressed(key);
+}
+
 bool TerminalPicture::event(QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)

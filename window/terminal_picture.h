@@ -31,6 +31,10 @@ public:
     /// The region whose hint shows at `pos`, or none.
     KeyRegion* hintTarget(QPoint pos) const;
 
+    /// Presses `key` as a mouse press on it would, if its region is enabled
+    /// and shown: the keyboard and assistive technology press keys here.
+    void press(KeyCode key);
+
 signals:
     /// A press, with any button, on an enabled region.
     void keyPressed(telvora::KeyCode key);

@@ -308,6 +308,7 @@ private slots:
         driver_ = std::make_unique<WindowDriver>();
         QVERIFY(play(*driver_, boardOne.mid(0, 3)));
         QApplication::setActiveWindow(&driver_->window());
+        driver_->find(QStringLiteral("InstructionBox"))->setFocus();
         QTest::keyClick(driver_->handle(), Qt::Key_Return);
         QCOMPARE(driver_->window().form().CurrentEvent, 2);
     }

@@ -137,8 +137,11 @@ private slots:
 
     void tabOrder()
     {
-        const QStringList expected{"InstructionBox", "LCDBG", "InfoBox", "BoxOKButton", "InstructionBox2",
-            "LCDText", "ContractNr", "ContractSymbol", "DoubletBox", "Resultaat", "VerderButton"};
+        // The info box over everything, the panes and VERDER on the left,
+        // then the terminal: its screen and its keys row by row.
+        const QStringList expected = QStringList{"InfoBox", "BoxOKButton", "InstructionBox",
+                                         "InstructionBox2", "VerderButton", "LCDText"}
+            + regionOrder;
         // Every widget in the chain must be a tab stop; the chain may hold
         // other widgets that are not.
         QStringList chain;
@@ -152,10 +155,10 @@ private slots:
         QCOMPARE(chain, expected);
     }
 
-    void focusStartsInInstructionBox()
+    void focusStartsOnTheInfoBoxButton()
     {
         QApplication::setActiveWindow(&driver_->window());
-        QCOMPARE(driver_->window().focusWidget(), driver_->find(QStringLiteral("InstructionBox")));
+        QCOMPARE(driver_->window().focusWidget(), driver_->find(QStringLiteral("BoxOKButton")));
     }
 
     void fonts_data()

@@ -1,0 +1,174 @@
+#include "accessibility.h"
+
+#include "key_region.h"
+#include "lcd_cells.h"
+#include "screen_text.h"
+
+#include <QAccessibleWidget>
+
+namespace telvora::ui {
+
+namespace {
+
+/// A key region as the push button it stands for.
+class KeyRegionAccessible : public QAccessibleWidget {
+public:
+    explicit KeyRegionAccessible(KeyRegion* region)
+        : QAccessibleWidget(region, QAccessible::Button)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const KeyInfo& info = keyInfo(region()->key());
+        switch (t) {
+        case QAccessible::Name: return QString::fromUtf8(info.spoken);
+        case QAccessible::Description: return QString::fromUtf8(info.hint);
+        default: return QAccessibleWidget::text(t);
+        }
+    }
+
+    QStringList actionNames() const override
+    {
+        // A disabled key takes no press, as it takes no click.
+        QStringList names;
+        if (region()->isEnabled())
+            names.append(pressAction());
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override
+    {
+        if (actionName == pressAction())
+            region()->press();
+        else
+            QAccessibleWidget::doAction(actionName);
+    }
+
+    QStringList keyBindingsForAction(const QString& actionName) const override
+    {
+        if (actionName != pressAction())
+            return QAccessibleWidget::keyBindingsForAction(actionName);
+        return {QString(QLatin1Char(keyInfo(region()->key()).shortcut))};
+    }
+
+private:
+    KeyRegion* region() const { return static_cast<KeyRegion*>(widget()); }
+};
+
+/// A field of the screen. The screen's lines are read as the whole screen,
+/// overlays included; an overlay, drawn over them and read as part of them,
+/// is passed over. Which one a field is, is asked at each call: the
+/// interface may be made before the window has set up its screen.
+class LcdCellsAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LcdCellsAccessible(LcdCells* cells)
+        : QAccessibleWidget(cells)
+    {
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface && screen())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override
+    {
+        return screen() ? QAccessible::EditableText : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (screen()) {
+            state.readOnly = true;
+            state.multiLine = true;
+        } else {
+            state.invisible = true;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && screen())
+            return QString::fromUtf8(screenName);
+        return QAccessibleWidget::text(t);
+    }
+
+    // Nothing on the screen can be selected, and its cursor is the
+    // terminal's, drawn in the text: no caret but at the start.
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override { }
+    void removeSelection(int /*selectionIndex*/) override { }
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override { }
+
+    QString text(int startOffset, int endOffset) const override
+    {
+        return shown().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+
+    QRect characterRect(int offset) const override
+    {
+        if (!screen())
+            return {};
+        const ScreenText::Cell cell = screen()->cellOf(offset);
+        const QRect rect = cells()->cellRect(cell.line, cell.column);
+        return {cells()->mapToGlobal(rect.topLeft()), rect.size()};
+    }
+
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QRect first = cells()->cellRect(0, 0);
+        const QPoint from = cells()->mapFromGlobal(point) - first.topLeft();
+        if (!screen() || from.x() < 0 || from.y() < 0)
+            return -1;
+        return screen()->offsetOf({from.y() / first.height(), from.x() / first.width()});
+    }
+
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }
+
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+private:
+    LcdCells* cells() const { return static_cast<LcdCells*>(widget()); }
+    const ScreenText* screen() const { return ScreenText::of(widget()); }
+    QString shown() const { return screen() ? screen()->text() : QString(); }
+};
+
+QAccessibleInterface* telvoraInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(KeyRegion::staticMetaObject.className()))
+        return new KeyRegionAccessible(static_cast<KeyRegion*>(object));
+    if (className == QLatin1String(LcdCells::staticMetaObject.className()))
+        return new LcdCellsAccessible(static_cast<LcdCells*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleInterfaces()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(telvoraInterface);
+        return true;
+    }();
+    static_cast<void>(installed);
+}
+
+} // namespace telvora::ui

@@ -1,0 +1,487 @@
+// What assistive technology finds in the window, asked as a screen reader
+// asks Qt: the keys as push buttons with their Dutch names, hints, states and
+// press actions; the screen as one text, with the events that tell its
+// changes and none for the cursor's blink; the panes, the two push buttons
+// and the warning box.
+
+#include "lcd_cells.h"
+#include "window_driver.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <vector>
+
+using namespace telvora;
+using namespace telvora::ui;
+using namespace telvora::ui::test;
+
+namespace {
+
+/// An event as assistive technology received it.
+struct Told {
+    QAccessible::Event type;
+    QString object;
+    QAccessible::State changed;
+    QString removed;
+    QString inserted;
+};
+
+std::vector<Told> told;
+
+void tell(QAccessibleEvent* event)
+{
+    Told entry{event->type(), event->object() ? event->object()->objectName() : QString(), {}, {}, {}};
+    if (event->type() == QAccessible::StateChanged)
+        entry.changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+    if (event->type() == QAccessible::TextUpdated) {
+        const auto* update = static_cast<QAccessibleTextUpdateEvent*>(event);
+        entry.removed = update->textRemoved();
+        entry.inserted = update->textInserted();
+    }
+    told.push_back(entry);
+}
+
+/// The events of `type` told about `object`.
+std::vector<Told> toldAbout(const QString& object, QAccessible::Event type)
+{
+    std::vector<Told> found;
+    for (const Told& entry : told) {
+        if (entry.object == object && entry.type == type)
+            found.push_back(entry);
+    }
+    return found;
+}
+
+const QStringList allKeys{"ClubButton", "DiamondButton", "HeartButton", "SpadeButton", "SansButton",
+    "OneButton", "TwoButton", "ThreeButton", "FourButton", "FiveButton", "SixButton", "SevenButton",
+    "EightButton", "NineButton", "ZeroButton", "NZButton", "OWButton", "PlusButton", "MinusButton",
+    "PassButton", "ContractButton", "DoubletButton", "RedoubletButton", "ConfirmButton", "CancelButton"};
+
+const QString screenLines = QStringLiteral("LCDText");
+
+/// The round from the welcome to the result of board 1.
+const QStringList boardOne{
+    "OK", "VERDER", "JA", "JA", "1", "JA", "1", "NZ", "JA", "4", "♥", "+", "1", "JA", "time"};
+
+QString allText(QAccessibleInterface* iface)
+{
+    QAccessibleTextInterface* text = iface->textInterface();
+    return text ? text->text(0, text->characterCount()) : QStringLiteral("(no text interface)");
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(tell);
+        // Qt tells assistive technology nothing until a bridge to it is up:
+        // offscreen never, on a desktop once the accessibility bus answers.
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+    }
+
+    void init()
+    {
+        driver_ = std::make_unique<WindowDriver>();
+        told.clear();
+    }
+
+    void cleanup() { driver_.reset(); }
+
+    void keyNames_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("shortcut");
+        QTest::newRow("JA") << "ConfirmButton"
+                            << "JA"
+                            << "Bevestigen"
+                            << "j";
+        QTest::newRow("NEE") << "CancelButton"
+                             << "NEE"
+                             << "Annuleren/corrigeren"
+                             << "n";
+        QTest::newRow("a digit") << "FourButton"
+                                 << "4"
+                                 << "4"
+                                 << "4";
+        QTest::newRow("a direction") << "NZButton"
+                                     << "NZ"
+                                     << "Noord-Zuid"
+                                     << "z";
+        QTest::newRow("a suit, by its word") << "HeartButton"
+                                             << "Harten"
+                                             << "Harten"
+                                             << "h";
+        QTest::newRow("no trump") << "SansButton"
+                                  << "SA"
+                                  << "Sans atout"
+                                  << "a";
+        QTest::newRow("minus") << "MinusButton"
+                               << "-"
+                               << "Min"
+                               << "-";
+        QTest::newRow("redouble") << "RedoubletButton"
+                                  << "RD"
+                                  << "Redoublet"
+                                  << "e";
+    }
+
+    void keyNames()
+    {
+        QFETCH(QString, region);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, shortcut);
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
+        QVERIFY(key);
+        QCOMPARE(key->role(), QAccessible::Button);
+        QCOMPARE(key->text(QAccessible::Name), name);
+        QCOMPARE(key->text(QAccessible::Description), description);
+        QAccessibleActionInterface* actions = key->actionInterface();
+        QVERIFY(actions);
+        QCOMPARE(
+            actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList{shortcut});
+        // Found where a screen reader looks: among the picture's children,
+        // at the key's place.
+        QAccessibleInterface* picture
+            = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("TelvoraPicture")));
+        QVERIFY(picture->indexOfChild(key) >= 0);
+        QCOMPARE(
+            key->rect().center(), driver_->find(region)->mapToGlobal(driver_->find(region)->rect().center()));
+    }
+
+    void everyKeyHasItsOwnName()
+    {
+        QStringList names;
+        for (const QString& region : allKeys) {
+            QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
+            QCOMPARE(key->role(), QAccessible::Button);
+            names.append(key->text(QAccessible::Name));
+        }
+        names.removeDuplicates();
+        QCOMPARE(names.size(), allKeys.size());
+        QVERIFY(!names.contains(QString()));
+    }
+
+    void keyStates_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<quint32>("customStep");
+        QTest::addColumn<QStringList>("enabled");
+        QTest::newRow("welcome: no key") << QStringList{} << 0U << QStringList{};
+        QTest::newRow("VERDER to press: no key") << QStringList{"OK"} << 0U << QStringList{};
+        QTest::newRow("switching on: JA") << QStringList{"OK", "VERDER"} << 0U << QStringList{"JA"};
+        QTest::newRow("board number: 1") << QStringList{"OK", "VERDER", "JA", "JA"} << 0U << QStringList{"1"};
+        QTest::newRow("contract display time: no key") << boardOne.mid(0, 14) << 0U << QStringList{};
+        QTest::newRow("digits and NEE")
+            << QStringList{"OK"} << (NumberKeys | KeyCode::CancelButton).bits()
+            << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "NEE"};
+    }
+
+    void keyStates()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(quint32, customStep);
+        QFETCH(QStringList, enabled);
+        if (customStep != 0) {
+            driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", "", KeySet(customStep), 0}});
+        }
+        for (const QString& action : actions)
+            QVERIFY(driver_->act(action));
+
+        QStringList pressable;
+        for (const QString& region : allKeys) {
+            QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
+            const bool canPress
+                = key->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction());
+            QCOMPARE(key->state().disabled, !canPress);
+            QCOMPARE(key->state().disabled, !driver_->find(region)->isEnabled());
+            if (canPress)
+                pressable.append(key->text(QAccessible::Name));
+        }
+        QCOMPARE(pressable, enabled);
+    }
+
+    void pressAction_data()
+    {
+        QTest::addColumn<QString>("region");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("the enabled key enters its digit") << "OneButton" << 4 << "SPEL: 1_";
+        QTest::newRow("a disabled key does nothing") << "TwoButton" << 3 << "SPEL: _";
+        QTest::newRow("a disabled JA does nothing") << "ConfirmButton" << 3 << "SPEL: _";
+    }
+
+    void pressAction()
+    {
+        QFETCH(QString, region);
+        QFETCH(int, step);
+        QFETCH(QString, firstLine);
+        for (const QString& action : boardOne.mid(0, 4))
+            QVERIFY(driver_->act(action));
+        QCOMPARE(driver_->window().form().CurrentEvent, 3);
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
+        key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(driver_->window().form().CurrentEvent, step);
+        QCOMPARE(driver_->screenLines().first(), firstLine);
+    }
+
+    void enabledChangesAreTold()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells events only to an active bridge: run on a desktop with the accessibility bus");
+        for (const QString& action : boardOne.mid(0, 4))
+            QVERIFY(driver_->act(action));
+        told.clear();
+        QVERIFY(driver_->act(QStringLiteral("1")));
+        // "1" is done with and JA confirms it; no other key changes.
+        QStringList changed;
+        for (const Told& entry : told) {
+            if (entry.type == QAccessible::StateChanged && entry.changed.disabled
+                && allKeys.contains(entry.object))
+                changed.append(entry.object);
+        }
+        changed.sort();
+        QCOMPARE(changed, QStringList({"ConfirmButton", "OneButton"}));
+    }
+
+    void screen_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("welcome: blank") << QStringList{} << "";
+        QTest::newRow("the round's opening")
+            << boardOne.mid(0, 3) << QStringLiteral("  RONDE 1, 1-4\n  NZ: 1   OW: 2");
+        QTest::newRow("board number with the cursor")
+            << boardOne.mid(0, 4) << QStringLiteral("SPEL: _\nPAAR: ");
+        QTest::newRow("contract level in its field")
+            << boardOne.mid(0, 10) << QStringLiteral("C+RES: 4_\nspel 1, 1 NZ");
+        QTest::newRow("suit sign and result in theirs")
+            << boardOne.mid(0, 13) << QStringLiteral("C+RES: 4♥  +1_\nspel 1, 1 NZ");
+        QTest::newRow("summary with the suit over its column")
+            << boardOne << QStringLiteral("SPEL 1,4♥  +1\ndoor 1 NZ  +450");
+        QTest::newRow("doubled contract") << (boardOne
+            + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
+                                          << QStringLiteral("C+RES: 6♣ :C_\nspel 2, 2 OW");
+    }
+
+    void screen()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, text);
+        for (const QString& action : actions)
+            QVERIFY(driver_->act(action));
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(driver_->find(screenLines));
+        QCOMPARE(lines->role(), QAccessible::EditableText);
+        QCOMPARE(lines->text(QAccessible::Name), QStringLiteral("Scherm"));
+        QVERIFY(lines->state().readOnly);
+        QCOMPARE(allText(lines), text);
+    }
+
+    void screenTextIsWhereItIsDrawn()
+    {
+        // Every character drawn on the screen, by its lines or by a field
+        // over them, is found at its place in the screen's text.
+        for (const QString& action : boardOne.mid(0, 13))
+            QVERIFY(driver_->act(action));
+        QAccessibleTextInterface* text
+            = QAccessible::queryAccessibleInterface(driver_->find(screenLines))->textInterface();
+        int checked = 0;
+        for (const QString& name : {QStringLiteral("LCDText"), QStringLiteral("ContractNr"),
+                 QStringLiteral("ContractSymbol"), QStringLiteral("Resultaat")}) {
+            const auto* field = qobject_cast<const LcdCells*>(driver_->find(name));
+            QVERIFY(field->isVisible());
+            const QStringList lines = field->plainText().split(QLatin1Char('\n'));
+            for (int line = 0; line < lines.size(); ++line) {
+                for (int column = 0; column < lines.at(line).size(); ++column) {
+                    const QPoint centre = field->mapToGlobal(field->cellRect(line, column).center());
+                    const int offset = text->offsetAtPoint(centre);
+                    const QString where
+                        = QStringLiteral("%1 line %2 column %3").arg(name).arg(line).arg(column);
+                    QVERIFY2(offset >= 0, qPrintable(where));
+                    QCOMPARE(text->text(offset, offset + 1), lines.at(line).mid(column, 1));
+                    QVERIFY2(text->characterRect(offset).contains(centre), qPrintable(where));
+                    ++checked;
+                }
+            }
+        }
+        QCOMPARE(checked, QStringLiteral("C+RES: 4♥+1_spel 1, 1 NZ").size());
+    }
+
+    void screenChangesAreToldButNotTheBlink()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells events only to an active bridge: run on a desktop with the accessibility bus");
+        for (const QString& action : boardOne.mid(0, 4))
+            QVERIFY(driver_->act(action));
+        QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(driver_->find(screenLines));
+        told.clear();
+
+        // The cursor blinks off and on again: the text follows, unannounced,
+        // and the flash tells nothing either.
+        QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL:  \nPAAR: "));
+        QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
+        QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL: _\nPAAR: "));
+        QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
+        QCOMPARE(toldAbout(screenLines, QAccessible::TextUpdated).size(), 0U);
+
+        // A step is told once, from the text as it was shown.
+        QVERIFY(driver_->act(QStringLiteral("1")));
+        const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
+        QCOMPARE(updates.size(), 1U);
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:  \nPAAR: "));
+        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1_\nPAAR: "));
+    }
+
+    void aStepWithManyFieldsIsToldOnce()
+    {
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells events only to an active bridge: run on a desktop with the accessibility bus");
+        // The contract entry hides the fields, writes the lines and shows
+        // the level's field: one change of what is shown.
+        for (const QString& action : boardOne.mid(0, 8))
+            QVERIFY(driver_->act(action));
+        told.clear();
+        QVERIFY(driver_->act(QStringLiteral("JA")));
+        const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
+        QCOMPARE(updates.size(), 1U);
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1\nPAAR: 1 NZ_"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("C+RES: _\nspel 1, 1 NZ"));
+        QVERIFY(toldAbout(QStringLiteral("ContractNr"), QAccessible::TextUpdated).empty());
+    }
+
+    void overlaysArePassedOver()
+    {
+        for (const QString& action : boardOne.mid(0, 13))
+            QVERIFY(driver_->act(action));
+        for (const char* name : {"ContractNr", "ContractSymbol", "DoubletBox", "Resultaat"}) {
+            QAccessibleInterface* field
+                = QAccessible::queryAccessibleInterface(driver_->find(QLatin1String(name)));
+            QVERIFY2(field->state().invisible, name);
+            QVERIFY2(!field->textInterface(), name);
+            QVERIFY2(!driver_->find(QLatin1String(name))->focusPolicy(), name);
+        }
+    }
+
+    void panes_data()
+    {
+        QTest::addColumn<QString>("pane");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("red pane") << "InstructionBox"
+                                  << "Uitleg";
+        QTest::newRow("blue pane") << "InstructionBox2"
+                                   << "Opdracht";
+        QTest::newRow("info box") << "InfoBox"
+                                  << "Mededeling";
+    }
+
+    void panes()
+    {
+        // Each pane reads as the text it shows, and tells when a step
+        // changes it.
+        QFETCH(QString, pane);
+        QFETCH(QString, name);
+        driver_->window().form().Script
+            = scriptOf({{StepKind::Wait, "Wat er gebeurt", "Druk op VERDER", "", telvora::VerderButton, 0},
+                {StepKind::FinalInfo, "Tot ziens", "Druk op Verder", "", KeySet{}, 0}});
+        QAccessibleInterface* text = QAccessible::queryAccessibleInterface(driver_->find(pane));
+        QCOMPARE(text->text(QAccessible::Name), name);
+        QVERIFY(text->state().readOnly);
+        const QString before = driver_->plainText(pane);
+        QCOMPARE(allText(text), before);
+
+        QVERIFY(driver_->act(QStringLiteral("OK")));
+        QVERIFY(driver_->act(QStringLiteral("VERDER")));
+        QVERIFY(driver_->plainText(pane) != before);
+        QCOMPARE(allText(text), driver_->plainText(pane));
+        if (!QAccessible::isActive())
+            QSKIP("Qt tells events only to an active bridge: run on a desktop with the accessibility bus");
+        const std::size_t changes = toldAbout(pane, QAccessible::TextInserted).size()
+            + toldAbout(pane, QAccessible::TextRemoved).size()
+            + toldAbout(pane, QAccessible::TextUpdated).size();
+        QVERIFY(changes > 0);
+    }
+
+    void pushButtons_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the info box's OK") << QStringList{} << "BoxOKButton"
+                                           << "OK";
+        QTest::newRow("VERDER") << QStringList{"OK"} << "VerderButton"
+                                << "Verder";
+    }
+
+    void pushButtons()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        for (const QString& action : before)
+            QVERIFY(driver_->act(action));
+        auto* widget = qobject_cast<QAbstractButton*>(driver_->find(button));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name).trimmed(), name);
+        QVERIFY(!iface->state().disabled);
+        // Qt's press of a push button shows it down at once and clicks it
+        // when it comes up a moment later, as a real click would.
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(widget->isDown());
+    }
+
+    void theInfoBoxIsReadWithItsButton()
+    {
+        // The button that has the focus while the box shows carries the
+        // box's text, and nothing once the box is gone.
+        auto* button = driver_->find(QStringLiteral("BoxOKButton"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
+        QVERIFY(iface->text(QAccessible::Description).startsWith(QStringLiteral("Welkom")));
+        QCOMPARE(iface->text(QAccessible::Description), driver_->plainText(QStringLiteral("InfoBox")));
+        QVERIFY(driver_->act(QStringLiteral("OK")));
+        QCOMPARE(iface->text(QAccessible::Description), QString());
+    }
+
+    void theWarningIsADialog()
+    {
+        driver_->window().form().Script
+            = scriptOf({{StepKind::PowerOffTimer, "", "", "", KeyCode::OneButton, 10},
+                {StepKind::Wait, "", "", "", KeySet{}, 0}});
+        QVERIFY(driver_->act(QStringLiteral("OK")));
+        QAccessible::Role role = QAccessible::NoRole;
+        QString read;
+        QTimer::singleShot(0, [&role, &read] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(box);
+            role = iface->role();
+            read = iface->text(QAccessible::Description) + iface->text(QAccessible::Value);
+            box->done(QMessageBox::Ok);
+        });
+        QVERIFY(driver_->clock().fire(QStringLiteral("AutoPoweroffTimer")));
+        QVERIFY2(role == QAccessible::Dialog || role == QAccessible::AlertMessage,
+            qPrintable(QString::number(role)));
+        QVERIFY2(read.contains(QStringLiteral("automatisch uitgaan")), qPrintable(read));
+    }
+
+private:
+    std::unique_ptr<WindowDriver> driver_;
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "test_window_accessibility.moc"

@@ -3,6 +3,7 @@
 #include "key_region.h"
 #include "lcd_cells.h"
 #include "screen_text.h"
+#include "telvora_window.h"
 
 #include <QAccessibleWidget>
 
@@ -153,6 +154,10 @@ private:
 
 QAccessibleInterface* telvoraInterface(const QString& className, QObject* object)
 {
+    // A plain widget as a window would be a mere pane to a screen reader,
+    // which then would not announce the window as it comes up.
+    if (className == QLatin1String(TelvoraWindow::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String(KeyRegion::staticMetaObject.className()))
         return new KeyRegionAccessible(static_cast<KeyRegion*>(object));
     if (className == QLatin1String(LcdCells::staticMetaObject.className()))

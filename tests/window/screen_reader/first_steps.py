@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""The start of the round as a screen reader meets it, through AT-SPI.
+
+Starts the program, finds it among the desktop's applications, reads its
+screen and its keys, presses keys through their actions as a screen reader
+user would, and checks that the screen tells each change. Run it with
+`with_accessibility_bus`; it needs Debian's python3-pyatspi, hence
+/usr/bin/python3 and not whatever python3 comes first on the path.
+
+Usage: first_steps.py PROGRAM
+"""
+
+import subprocess
+import sys
+import time
+
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as missing:
+    print(f"skipped: {missing} (scripts/install-dependencies installs python3-pyatspi)")
+    sys.exit(77)
+
+# Only for what Qt and the buses need to start and to pass a message on;
+# nothing here measures time.
+PATIENCE_SECONDS = 30
+
+
+class Failure(Exception):
+    pass
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, found):
+    """Returns found()'s first true value; fails after PATIENCE_SECONDS."""
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while True:
+        pump()
+        value = found()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Failure(f"never came: {what}")
+        time.sleep(0.05)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def fresh(node):
+    node.clearCache()
+    return node
+
+
+def sensitive(node):
+    return fresh(node).getState().contains(pyatspi.STATE_SENSITIVE)
+
+
+def press(node):
+    """Presses through the action a screen reader offers for it."""
+    actions = fresh(node).queryAction()
+    names = [actions.getName(i) for i in range(actions.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{node.name!r} offers no press, only {names}")
+    actions.doAction(names.index("Press"))
+
+
+def screen_text(screen):
+    text = fresh(screen).queryText()
+    return text.getText(0, text.characterCount)
+
+
+def check(what, actual, expected):
+    if actual != expected:
+        raise Failure(f"{what}: {actual!r}, expected {expected!r}")
+
+
+class ScreenWatch:
+    """The texts the screen tells it shows, in order."""
+
+    def __init__(self):
+        self.told = []
+        pyatspi.Registry.registerEventListener(self.on_change, "object:text-changed:insert")
+
+    def on_change(self, event):
+        if event.source is not None and event.source.name == "Scherm":
+            self.told.append(event.any_data)
+
+    def expect(self, text):
+        wait_for(f"the screen telling {text!r}, after {self.told!r}", lambda: text in self.told)
+        self.told.clear()
+
+
+def play(program):
+    application = subprocess.Popen([program])
+    try:
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for(
+            "the program among the desktop's applications",
+            lambda: next(
+                (a for a in fresh(desktop) if a is not None and a.get_process_id() == application.pid), None
+            ),
+        )
+        watch = ScreenWatch()
+
+        def named(role, name):
+            def find():
+                return next(
+                    (n for n in descendants(fresh(app)) if n.getRole() == role and n.name.strip() == name), None
+                )
+
+            return wait_for(f"a {role} named {name!r}", find)
+
+        window = named(pyatspi.ROLE_FRAME, "Probeer de Virtuele Telvora !")
+        screen = named(pyatspi.ROLE_TEXT, "Scherm")
+        check("the screen at the welcome", screen_text(screen), "")
+
+        keys = [n for n in descendants(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+        key_names = {k.name for k in keys}
+        for name in ["JA", "NEE", "1", "0", "+", "-", "NZ", "OW", "Harten", "Klaveren", "SA", "PAS", "C", "D", "RD"]:
+            if name not in key_names:
+                raise Failure(f"no key {name!r} among {sorted(key_names)}")
+        ja = named(pyatspi.ROLE_PUSH_BUTTON, "JA")
+        check("JA's description", ja.description, "Bevestigen")
+        if sensitive(ja):
+            raise Failure("JA can be pressed under the welcome text")
+        check("JA's actions under the welcome text", fresh(ja).queryAction().nActions, 0)
+
+        press(named(pyatspi.ROLE_PUSH_BUTTON, "OK"))
+        verder = named(pyatspi.ROLE_PUSH_BUTTON, "Verder")
+        wait_for("VERDER to show", lambda: fresh(verder).getState().contains(pyatspi.STATE_SHOWING))
+        press(verder)
+        wait_for("JA to become pressable", lambda: sensitive(ja))
+
+        press(ja)
+        watch.expect("  RONDE 1, 1-4\n  NZ: 1   OW: 2")
+        check("the screen read back", screen_text(screen), "  RONDE 1, 1-4\n  NZ: 1   OW: 2")
+
+        press(ja)
+        watch.expect("SPEL: _\nPAAR: ")
+        one = named(pyatspi.ROLE_PUSH_BUTTON, "1")
+        wait_for("1 to become pressable", lambda: sensitive(one))
+        if sensitive(named(pyatspi.ROLE_PUSH_BUTTON, "2")):
+            raise Failure("2 can be pressed when only 1 is asked for")
+        press(one)
+        watch.expect("SPEL: 1_\nPAAR: ")
+        # The cursor blinks without a word, so the text read back may show
+        # it in either phase.
+        shown = screen_text(screen)
+        if shown not in ("SPEL: 1_\nPAAR: ", "SPEL: 1 \nPAAR: "):
+            raise Failure(f"the screen reads {shown!r}")
+        wait_for("JA to become pressable again", lambda: sensitive(ja))
+    finally:
+        application.terminate()
+        application.wait()
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    try:
+        play(sys.argv[1])
+    except Failure as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    print("PASS: the screen reader followed the first steps")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -41,6 +41,26 @@ constexpr std::string_view widgetName(Widget widget)
     return {};
 }
 
+/// The widget's Dutch name for a screen reader, where it has one of its own:
+/// the screen and the three text panes. The buttons are named by their
+/// captions and the keys by `KeyInfo::spoken`.
+constexpr std::string_view spokenName(Widget widget)
+{
+    switch (widget) {
+    case Widget::LCDText: return "Scherm";
+    case Widget::InstructionBox: return "Uitleg";
+    case Widget::InstructionBox2: return "Opdracht";
+    case Widget::InfoBox: return "Mededeling";
+    case Widget::ContractNr:
+    case Widget::ContractSymbol:
+    case Widget::DoubletBox:
+    case Widget::Resultaat:
+    case Widget::BoxOKButton:
+    case Widget::VerderButton: break;
+    }
+    return {};
+}
+
 enum class Timer : std::uint8_t { FlashTimer, CursorTimer, LCDTimer, AutoPoweroffTimer };
 
 inline constexpr std::array AllTimers{

@@ -4,6 +4,7 @@
 #include "lcd_cells.h"
 #include "screen_text.h"
 #include "telvora_window.h"
+#include "window_layout.h"
 
 #include <QAccessibleWidget>
 
@@ -95,7 +96,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && screen())
-            return QString::fromUtf8(screenName);
+            return qString(spokenName(Widget::LCDText));
         return QAccessibleWidget::text(t);
     }
 

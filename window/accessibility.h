@@ -2,9 +2,6 @@
 
 namespace telvora::ui {
 
-/// The Dutch name by which assistive technology announces the screen.
-inline constexpr const char* screenName = "Scherm";
-
 /// Lets assistive technology see the window's own kinds of widget: the
 /// tutorial's window as a window, a key
 /// region as a push button with the key's spoken name, its hint and a press

@@ -163,9 +163,8 @@ QWidget* TelvoraWindow::createCanvas()
 void TelvoraWindow::setUpAssistiveTechnology()
 {
     installAccessibleInterfaces();
-    instructionBox_->setAccessibleName(QStringLiteral("Uitleg"));
-    promptBox_->setAccessibleName(QStringLiteral("Opdracht"));
-    infoBox_->setAccessibleName(QStringLiteral("Mededeling"));
+    for (Widget pane : {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox})
+        widget(pane)->setAccessibleName(qString(spokenName(pane)));
     // The plate shows no text, and the overlays are read within the
     // screen's text: none of them is a stop of its own.
     for (QWidget* part :

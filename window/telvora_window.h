@@ -62,8 +62,8 @@ protected:
     int interval(Timer timer) const override;
     void changeInterval(Timer timer, int milliseconds) override;
 
-    /// Enter presses the info box's button while it is shown, and the
-    /// focused push button; a key's character presses that key.
+    /// Enter presses the info box's button while it is shown, and VERDER
+    /// when it has the focus; a key's character presses that key.
     void keyPressEvent(QKeyEvent* event) override;
     /// A closed window ticks no more: no display time ends and no warning
     /// comes up after the user has closed it.

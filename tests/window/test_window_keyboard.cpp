@@ -245,41 +245,46 @@ private slots:
         QCOMPARE(QString::fromUtf8(keyInfo(code).name), key);
     }
 
-    void keysThatPressNothing_data()
+    void whenACharacterPresses_data()
     {
         QTest::addColumn<quint32>("enabled");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("autoRepeat");
+        QTest::addColumn<bool>("presses");
         const auto allBut = [](KeyCode key) { return AllKeys.without(key).bits(); };
+        QTest::newRow("an enabled key's character") << AllKeys.bits() << int(Qt::Key_J) << 0 << false << true;
+        QTest::newRow("in upper case")
+            << AllKeys.bits() << int(Qt::Key_J) << int(Qt::ShiftModifier) << false << true;
         QTest::newRow("a disabled key's character")
-            << allBut(KeyCode::ConfirmButton) << int(Qt::Key_J) << 0 << false;
-        QTest::newRow("a disabled digit") << allBut(KeyCode::SevenButton) << int(Qt::Key_7) << 0 << false;
+            << allBut(KeyCode::ConfirmButton) << int(Qt::Key_J) << 0 << false << false;
+        QTest::newRow("a disabled digit")
+            << allBut(KeyCode::SevenButton) << int(Qt::Key_7) << 0 << false << false;
         QTest::newRow("Ctrl with a key's character")
-            << AllKeys.bits() << int(Qt::Key_J) << int(Qt::ControlModifier) << false;
+            << AllKeys.bits() << int(Qt::Key_J) << int(Qt::ControlModifier) << false << false;
         QTest::newRow("Alt with a key's character")
-            << AllKeys.bits() << int(Qt::Key_1) << int(Qt::AltModifier) << false;
-        QTest::newRow("a character of no key") << AllKeys.bits() << int(Qt::Key_X) << 0 << false;
-        QTest::newRow("a held key repeating") << AllKeys.bits() << int(Qt::Key_J) << 0 << true;
+            << AllKeys.bits() << int(Qt::Key_1) << int(Qt::AltModifier) << false << false;
+        QTest::newRow("a character of no key") << AllKeys.bits() << int(Qt::Key_X) << 0 << false << false;
+        QTest::newRow("a held key repeating") << AllKeys.bits() << int(Qt::Key_J) << 0 << true << false;
     }
 
-    void keysThatPressNothing()
+    void whenACharacterPresses()
     {
         QFETCH(quint32, enabled);
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, autoRepeat);
+        QFETCH(bool, presses);
         driver_->window().form().Script = waitingWith(KeySet(enabled));
         type(*driver_, QStringLiteral("Enter"));
-        // Away from the keys, so that Space and Enter do not count.
-        driver_->find(QStringLiteral("InstructionBox"))->setFocus();
         QSignalSpy pressed(picture(), &TerminalPicture::keyPressed);
-        const QString text = (modifiers & Qt::ControlModifier) ? QString(QChar(key - Qt::Key_A + 1))
-                                                               : QString(QChar(key)).toLower();
+        // The character the key types, so that only the modifiers or the
+        // repeat can keep it from pressing a key.
+        const bool shifted = modifiers & Qt::ShiftModifier;
+        const QString text = shifted ? QString(QChar(key)) : QString(QChar(key)).toLower();
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text, autoRepeat);
         QApplication::sendEvent(driver_->handle(), &press);
-        QCOMPARE(pressed.size(), 0);
-        QCOMPARE(driver_->window().form().CurrentEvent, 0);
+        QCOMPARE(pressed.size(), presses ? 1 : 0);
     }
 
     void tabOrder_data()

@@ -1,7 +1,8 @@
 // Random use of the real window through Qt's event routing: presses and
-// double clicks anywhere with any mouse button, timer ticks, resizes, presses
-// while the power-off warning is open, and the close box at any moment. After
-// every input the tutorial's rules must hold as the widgets show them, and Qt
+// double clicks anywhere with any mouse button, keystrokes, timer ticks,
+// resizes, presses while the power-off warning is open, and the close box at
+// any moment. After every input the tutorial's rules must hold as the widgets
+// show them, the keyboard focus must be on a widget that can take it, and Qt
 // must not warn about any of the program's widgets, painting, timers or
 // objects.
 
@@ -100,8 +101,10 @@ public:
             resize();
         } else if (roll <= 35) {
             fireTimer();
-        } else if (roll <= 80) {
+        } else if (roll <= 70) {
             clickOffered();
+        } else if (roll <= 85) {
+            typeKey();
         } else {
             clickAnywhere(dice_.chance(0.2));
         }
@@ -138,8 +141,14 @@ private:
             fail(QString::fromStdString(*broken));
             return;
         }
-        if (!closed())
+        if (!closed()) {
+            const QWidget* focus = window().focusWidget();
+            if (!focus)
+                fail(QStringLiteral("no widget has the keyboard focus"));
+            else if (!focus->isEnabled() || !focus->isVisibleTo(&window()))
+                fail(QStringLiteral("the focus is on %1, which cannot take it").arg(focus->objectName()));
             return;
+        }
         for (const QString& name : timerNames) {
             if (timerRunning(name))
                 fail(QStringLiteral("%1 still runs after closing").arg(name));
@@ -209,6 +218,24 @@ private:
             return;
         log_ << QStringLiteral("click %1").arg(target);
         driver_.clickAt(centre);
+    }
+
+    /// A key of the keyboard: one that moves the focus or presses what has
+    /// it, or a character, of a key of the terminal or of none.
+    void typeKey()
+    {
+        static const QList<Qt::Key> moves{Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Return};
+        static const QByteArray characters("1234567890+-krhsazopcdejnx");
+        if (dice_.chance(0.5)) {
+            const Qt::Key key = dice_.oneOf(moves);
+            log_ << QStringLiteral("key %1").arg(QKeySequence(key).toString());
+            QTest::keyClick(
+                driver_.handle(), key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            const char typed = characters.at(dice_.between(0, static_cast<int>(characters.size()) - 1));
+            log_ << QStringLiteral("type %1").arg(QLatin1Char(typed));
+            QTest::keyClick(driver_.handle(), typed);
+        }
     }
 
     void clickAnywhere(bool twice)

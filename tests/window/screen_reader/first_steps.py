@@ -3,13 +3,16 @@
 
 Starts the program, finds it among the desktop's applications, reads its
 screen and its keys, presses keys through their actions as a screen reader
-user would, and checks that the screen tells each change. Run it with
+user would, and checks that the screen tells each change; then goes on with
+the keyboard, through the X server, and follows the focus from key to key as
+a screen reader does. Run it with
 `with_accessibility_bus`; it needs Debian's python3-pyatspi, hence
 /usr/bin/python3 and not whatever python3 comes first on the path.
 
 Usage: first_steps.py PROGRAM
 """
 
+import shutil
 import subprocess
 import sys
 import time
@@ -75,6 +78,15 @@ def press(node):
     actions.doAction(names.index("Press"))
 
 
+def focused(node):
+    return fresh(node).getState().contains(pyatspi.STATE_FOCUSED)
+
+
+def type_keys(*keys):
+    """Keys typed on the X server's keyboard, into the focused window."""
+    subprocess.run(["xdotool", "key", "--delay", "0", *keys], check=True)
+
+
 def screen_text(screen):
     text = fresh(screen).queryText()
     return text.getText(0, text.characterCount)
@@ -102,6 +114,9 @@ class ScreenWatch:
 
 
 def play(program):
+    if shutil.which("xdotool") is None:
+        print("skipped: xdotool is not installed (scripts/install-dependencies installs it)")
+        sys.exit(77)
     application = subprocess.Popen([program])
     try:
         desktop = pyatspi.Registry.getDesktop(0)
@@ -160,6 +175,27 @@ def play(program):
         if shown not in ("SPEL: 1_\nPAAR: ", "SPEL: 1 \nPAAR: "):
             raise Failure(f"the screen reads {shown!r}")
         wait_for("JA to become pressable again", lambda: sensitive(ja))
+
+        # From here by keyboard. With no window manager to hand the window
+        # the focus, the test gives it, as a click on it would.
+        window_ids = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(application.pid)],
+            check=True,
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+        subprocess.run(["xdotool", "windowfocus", "--sync", window_ids[0]], check=True)
+        wait_for("the focus on JA, the one key asked for", lambda: focused(ja))
+        type_keys("Return")
+        watch.expect("SPEL: 1\nPAAR: _")
+        wait_for("the focus on 1, JA being done with", lambda: focused(one))
+        type_keys("1")
+        watch.expect("SPEL: 1\nPAAR: 1_")
+        nz = named(pyatspi.ROLE_PUSH_BUTTON, "NZ")
+        wait_for("the focus on NZ", lambda: focused(nz))
+        type_keys("z")
+        watch.expect("SPEL: 1\nPAAR: 1 NZ_")
+        wait_for("the focus back on JA", lambda: focused(ja))
     finally:
         application.terminate()
         application.wait()

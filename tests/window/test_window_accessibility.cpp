@@ -161,12 +161,14 @@ private slots:
             key->rect().center(), driver_->find(region)->mapToGlobal(driver_->find(region)->rect().center()));
     }
 
-    void everyKeyHasItsOwnName()
+    void everyKeyHasItsOwnNameAndTheHintOfItsTooltip()
     {
         QStringList names;
         for (const QString& region : allKeys) {
+            const QWidget* widget = driver_->find(region);
             QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
             QCOMPARE(key->role(), QAccessible::Button);
+            QCOMPARE(key->text(QAccessible::Description), widget->toolTip());
             names.append(key->text(QAccessible::Name));
         }
         names.removeDuplicates();

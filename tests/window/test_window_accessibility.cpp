@@ -179,7 +179,8 @@ private slots:
     void keyStates_data()
     {
         QTest::addColumn<QStringList>("actions");
-        QTest::addColumn<quint32>("customStep");
+        // The keys of a one-step script of the row's own, or 0 for the round.
+        QTest::addColumn<quint32>("ownStepKeys");
         QTest::addColumn<QStringList>("enabled");
         QTest::newRow("welcome: no key") << QStringList{} << 0U << QStringList{};
         QTest::newRow("VERDER to press: no key") << QStringList{"OK"} << 0U << QStringList{};
@@ -194,11 +195,11 @@ private slots:
     void keyStates()
     {
         QFETCH(QStringList, actions);
-        QFETCH(quint32, customStep);
+        QFETCH(quint32, ownStepKeys);
         QFETCH(QStringList, enabled);
-        if (customStep != 0) {
-            driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", "", KeySet(customStep), 0}});
-        }
+        if (ownStepKeys != 0)
+            driver_->window().form().Script
+                = scriptOf({{StepKind::Wait, "", "", "", KeySet(ownStepKeys), 0}});
         for (const QString& action : actions)
             QVERIFY(driver_->act(action));
 

@@ -1,0 +1,105 @@
+// The 25 key regions over the terminal picture: real buttons, invisible at
+// rest, each with a red square that the flash combines with the picture.
+
+import { element, place } from './geometry.js';
+
+/** The core's drawing modes of a key region. */
+export const PenMode = { Nop: 0, Xor: 1 };
+
+/**
+ * @typedef {object} KeyPlace one key of the layout table
+ * @property {number} code
+ * @property {string} name
+ * @property {string} spoken
+ * @property {string} hint
+ * @property {string} shortcut
+ * @property {import('./geometry.js').Rect} rect
+ * @property {import('./geometry.js').Rect} square
+ */
+
+class KeyRegion {
+  /** @param {KeyPlace} key */
+  constructor(key) {
+    this.key = key;
+    this.button = element('button', {
+      id: key.name,
+      className: 'key',
+      attributes: { type: 'button', 'aria-label': key.spoken, title: key.hint, 'aria-keyshortcuts': key.shortcut },
+    });
+    place(this.button, key.rect);
+    // The square is only ever seen while lit. A red layer blended by
+    // difference inverts the red channel of what lies beneath and keeps
+    // green and blue: the exclusive-or with red.
+    this.square = element('span', { className: 'square', attributes: { 'aria-hidden': 'true' } });
+    place(this.square, key.square, key.rect);
+    this.button.append(this.square);
+    this.reset();
+  }
+
+  reset() {
+    this.setEnabled(true);
+    this.setPenMode(PenMode.Nop);
+  }
+
+  get enabled() {
+    return this.button.getAttribute('aria-disabled') !== 'true';
+  }
+
+  /** @param {boolean} enabled */
+  setEnabled(enabled) {
+    // Still focusable when disabled would only add dead stops to Tab; the
+    // region stays in the accessibility tree, marked disabled.
+    if (enabled) this.button.removeAttribute('aria-disabled');
+    else this.button.setAttribute('aria-disabled', 'true');
+    this.button.tabIndex = enabled ? 0 : -1;
+  }
+
+  get penMode() {
+    return this.square.hidden ? PenMode.Nop : PenMode.Xor;
+  }
+
+  /** @param {number} mode */
+  setPenMode(mode) {
+    this.square.hidden = mode !== PenMode.Xor;
+  }
+}
+
+export class KeyRegions {
+  /**
+   * @param {KeyPlace[]} keys in stacking order
+   * @param {HTMLElement} parent
+   * @param {(code: number) => void} pressFromKeyboard
+   */
+  constructor(keys, parent, pressFromKeyboard) {
+    /** @type {Map<number, KeyRegion>} */
+    this.regions = new Map();
+    for (const key of keys) {
+      const region = new KeyRegion(key);
+      this.regions.set(key.code, region);
+      parent.append(region.button);
+      // Pointer presses are routed by position (see presses.js); a click
+      // without a pointer behind it is Enter or Space on the focused key,
+      // or a screen reader's activation.
+      region.button.addEventListener('click', (event) => {
+        if (event.detail === 0) pressFromKeyboard(key.code);
+      });
+    }
+  }
+
+  /** @param {number} code */
+  region(code) {
+    const region = this.regions.get(code);
+    if (!region) throw new RangeError(`no key ${code}`);
+    return region;
+  }
+
+  /** All regions enabled and plain, as at creation. */
+  reset() {
+    for (const region of this.regions.values()) region.reset();
+  }
+
+  /** @returns {HTMLElement[]} */
+  get elements() {
+    return [...this.regions.values()].map((region) => region.button);
+  }
+}

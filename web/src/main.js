@@ -1,0 +1,46 @@
+// Starts the page: loads the core, builds the window from the core's
+// layout, and runs the tutorial from its welcome screen.
+
+import { loadCore } from './core.js';
+import { Page } from './page.js';
+import { drawPicture } from './picture.js';
+import { routeKeyboard, routePointerPresses } from './presses.js';
+import { fitToViewport } from './stage.js';
+
+const host = { page: null };
+const core = await loadCore(host);
+const { layout } = core;
+const client = { width: layout.client[0], height: layout.client[1] };
+
+const stage = /** @type {HTMLElement} */ (document.getElementById('TelvoraDemoForm'));
+const closing = /** @type {HTMLElement} */ (document.getElementById('ClosingScreen'));
+const page = new Page(layout, stage, core, () => {
+  stage.hidden = true;
+  closing.hidden = false;
+  closing.querySelector('button')?.focus();
+});
+host.page = page;
+
+fitToViewport(stage, client);
+routePointerPresses(stage, client, page.core.pressAt);
+routeKeyboard({
+  blocked: () => page.warning.open || stage.hidden,
+  boxButton: page.boxOK.element,
+  typed: (character) => {
+    if (page.infoBox.visible) return;
+    const code = page.core.keyWithShortcut(character);
+    if (code !== 0) page.core.pressKey(code);
+  },
+});
+
+closing.querySelector('button')?.addEventListener('click', () => {
+  closing.hidden = true;
+  stage.hidden = false;
+  page.reset();
+  core.start();
+  page.afterInput();
+});
+
+core.start();
+page.afterInput();
+await drawPicture(page.picture, 'telvora.svg');

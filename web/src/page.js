@@ -1,0 +1,254 @@
+// The page's window: it builds the stage from the core's layout table,
+// carries out the core's widget operations (core/widgets.h) and hands
+// presses, clicks and timer ticks back to the core, which decides
+// everything. The counterpart of the desktop's TelvoraWindow.
+
+import { element, place } from './geometry.js';
+import { InfoBox } from './info_box.js';
+import { KeyRegions } from './key_regions.js';
+import { MemoBox } from './panes.js';
+import { PushButton } from './push_buttons.js';
+import { Screen, ScreenField } from './screen_cells.js';
+import { Timers } from './timers.js';
+import { WarningBox } from './warning.js';
+
+/**
+ * What the page calls on the core (see web/bindings/entry_points.cpp).
+ * @typedef {object} Core
+ * @property {(x: number, y: number) => void} pressAt
+ * @property {(code: number) => void} pressKey
+ * @property {(character: string) => number} keyWithShortcut
+ * @property {() => void} verderClick
+ * @property {() => void} boxOKClick
+ * @property {(timer: number) => void} tick
+ */
+
+export class Page {
+  /**
+   * @param {any} layout the core's layout table
+   * @param {HTMLElement} stage the element of the window's client area
+   * @param {Core} core
+   * @param {() => void} closed called where the window would close
+   */
+  constructor(layout, stage, core, closed) {
+    this.layout = layout;
+    this.stage = stage;
+    this.closed = closed;
+    const input = (handler) => (...args) => {
+      handler(...args);
+      this.afterInput();
+    };
+    this.core = {
+      pressAt: input(core.pressAt),
+      pressKey: input(core.pressKey),
+      keyWithShortcut: core.keyWithShortcut,
+      verderClick: input(core.verderClick),
+      boxOKClick: input(core.boxOKClick),
+    };
+
+    this.picture = element('div', { id: 'TelvoraPicture', attributes: { 'aria-hidden': 'true' } });
+    place(this.picture, layout.picture);
+    const infoIcon = icon('picInfo', 'info.svg', layout.infoIcon, layout.iconImage);
+    const handIcon = icon('Image1', 'hand.svg', layout.handIcon, layout.iconImage);
+
+    const plate = element('div', { id: layout.plate.name, className: 'sunken' });
+    place(plate, layout.plate.rect);
+    plate.style.background = layout.plate.background;
+    this.reading = element('div', {
+      id: 'ScreenReading',
+      className: 'visually-hidden',
+      attributes: { 'aria-live': 'polite' },
+    });
+
+    const lcd = layout.widgets.find((widget) => widget.name === 'LCDText');
+    const firstLineTop = lcd.rect[1] + layout.firstCell[1];
+    const cells = (firstCell) => ({ cellWidth: layout.cellWidth, lineHeight: layout.lineHeight, firstCell });
+    /** @type {Map<number, any>} by the core's number of the widget */
+    this.widgets = new Map();
+    /** @type {Map<string, any>} */
+    const named = new Map();
+    const overlays = [];
+    for (const widget of layout.widgets) {
+      let created;
+      if (widget.name === 'VerderButton') {
+        created = this.verder = new PushButton(widget, layout.verderCaption, this.core.verderClick);
+      } else if (widget.name === 'BoxOKButton') {
+        created = this.boxOK = new PushButton(widget, layout.boxOKCaption, this.core.boxOKClick);
+      } else if (widget === lcd) {
+        created = new ScreenField(widget, cells(layout.firstCell));
+      } else if (widget.font.name === layout.fonts.display) {
+        // An overlay's characters stand on the screen's first line.
+        created = new ScreenField(widget, cells([0, firstLineTop - widget.rect[1]]));
+        overlays.push(created);
+      } else {
+        created = new MemoBox(widget);
+      }
+      this.widgets.set(widget.id, created);
+      named.set(widget.name, created);
+    }
+    this.lcd = named.get('LCDText');
+    this.screen = new Screen(this.lcd, overlays, this.reading);
+
+    // Stacking as the window creates them, bottom to top: the picture, the
+    // icons and the key regions share the stage's stacking context (the
+    // flash must blend with the picture); the plate and the widgets lie
+    // above them, each later one over the earlier ones.
+    const layers = [plate, ...layout.widgets.map((widget) => this.widgets.get(widget.id).element)];
+    layers.forEach((layer, i) => {
+      layer.style.zIndex = String(i + 1);
+    });
+
+    // The document's order is the order of Tab and of reading: the info
+    // box, what happens, what to press and VERDER, then the terminal.
+    const element_ = (name) => named.get(name).element;
+    stage.append(
+      element_('InfoBox'),
+      element_('BoxOKButton'),
+      element_('InstructionBox'),
+      element_('InstructionBox2'),
+      element_('VerderButton'),
+      plate,
+      this.reading,
+      element_('LCDText'),
+      ...overlays.map((overlay) => overlay.element),
+      this.picture,
+      infoIcon,
+      handIcon,
+    );
+    this.keys = new KeyRegions(layout.keys, stage, this.core.pressKey);
+
+    const infoPage = named.get('InfoBox');
+    const covered = [...stage.children].filter(
+      (child) => child !== infoPage.element && child !== this.boxOK.element,
+    );
+    this.infoBox = new InfoBox(infoPage, () => covered);
+    this.prompt = element_('InstructionBox2');
+
+    this.warning = new WarningBox(document.body);
+    this.timers = new Timers(layout.timers.length, (timer) => {
+      core.tick(timer);
+      this.afterInput();
+    });
+  }
+
+  /** Every widget and timer as at the window's creation. */
+  reset() {
+    this.timers.reset();
+    this.keys.reset();
+    for (const widget of this.widgets.values()) widget.reset();
+    this.infoBox.setVisible(false);
+    this.warning.close();
+    this.afterInput();
+  }
+
+  // After every event the core has handled: the screen reader hears the
+  // screen if it changed, and focus that was on a widget now hidden goes
+  // to the prompt, which says what to do next.
+  afterInput() {
+    this.screen.announce();
+    const focused = document.activeElement;
+    if (!this.stage.hidden && (!focused || focused === document.body || focused.closest('[hidden], [inert]'))) {
+      if (!this.prompt.closest('[inert]')) this.prompt.focus({ preventScroll: true });
+    }
+  }
+
+  // The core's widget operations, by the core's numbers of widgets, keys
+  // and timers. Texts are Windows-1252 bytes.
+
+  /** @param {number} area @param {Uint8Array} bytes */
+  setText(area, bytes) {
+    this.textArea(area).setText(bytes);
+  }
+
+  /** @param {number} area */
+  text(area) {
+    return this.textArea(area).bytes;
+  }
+
+  textArea(area) {
+    const widget = this.widgets.get(area);
+    if (!widget || !('setText' in widget)) throw new RangeError(`not a text area: ${area}`);
+    return widget;
+  }
+
+  /** @param {number} id @param {boolean} visible */
+  setVisible(id, visible) {
+    const widget = this.widgets.get(id);
+    if (widget === this.infoBox.page) this.infoBox.setVisible(visible);
+    else widget.element.hidden = !visible;
+  }
+
+  /** @param {number} area @param {string} name */
+  setFontName(area, name) {
+    const widget = this.textArea(area);
+    if ('setFontName' in widget) widget.setFontName(name);
+  }
+
+  centreInfoBox() {
+    this.infoBox.page.centreLines();
+  }
+
+  /** @param {Uint8Array} bytes */
+  setCaption(bytes) {
+    this.boxOK.setCaption(bytes);
+  }
+
+  caption() {
+    return this.boxOK.caption;
+  }
+
+  setKeyEnabled(code, enabled) {
+    this.keys.region(code).setEnabled(enabled);
+  }
+
+  isKeyEnabled(code) {
+    return this.keys.region(code).enabled;
+  }
+
+  setPenMode(code, mode) {
+    this.keys.region(code).setPenMode(mode);
+  }
+
+  penMode(code) {
+    return this.keys.region(code).penMode;
+  }
+
+  startTimer(timer) {
+    this.timers.timer(timer).setEnabled(true);
+  }
+
+  stopTimer(timer) {
+    this.timers.timer(timer).setEnabled(false);
+  }
+
+  isTimerEnabled(timer) {
+    return this.timers.timer(timer).enabled;
+  }
+
+  interval(timer) {
+    return this.timers.timer(timer).interval;
+  }
+
+  changeInterval(timer, milliseconds) {
+    this.timers.timer(timer).changeInterval(milliseconds);
+  }
+
+  /** @param {Uint8Array} bytes */
+  showWarning(bytes) {
+    this.warning.show(bytes);
+  }
+
+  // A closed window ticks no more.
+  close() {
+    for (const timer of this.timers.timers) timer.setEnabled(false);
+    this.warning.close();
+    this.closed();
+  }
+}
+
+/** An icon drawn at its image size in the top-left corner of its place. */
+function icon(id, source, rect, [width, height]) {
+  const image = element('img', { id, className: 'icon', attributes: { src: source, alt: '', width, height } });
+  place(image, [rect[0], rect[1], width, height]);
+  return image;
+}

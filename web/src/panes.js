@@ -1,0 +1,48 @@
+// The text panes: the red instruction pane, the blue prompt pane and the
+// info box's page. Read-only text that wraps at the pane's width.
+
+import { cssFont, element, place } from './geometry.js';
+import { linesOf, unicodeText } from './text.js';
+
+export class MemoBox {
+  /**
+   * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
+   *   font: {name: string, pixelSize: number, bold: boolean}, sunken: boolean, verticalScrollBar: boolean}} widget
+   */
+  constructor(widget) {
+    this.element = element('div', {
+      id: widget.name,
+      className: `memo${widget.sunken ? ' sunken' : ''}${widget.verticalScrollBar ? ' scrolling' : ''}`,
+      // Focusable, so that a keyboard scrolls it and a screen reader stops on it.
+      attributes: { tabindex: '0' },
+    });
+    place(this.element, widget.rect);
+    Object.assign(this.element.style, {
+      background: widget.background,
+      color: widget.textColour,
+      font: cssFont(widget.font),
+    });
+    this.reset();
+  }
+
+  /** Empty and aligned left, as at creation. */
+  reset() {
+    this.bytes = new Uint8Array();
+    this.element.textContent = '';
+    this.element.style.textAlign = 'left';
+  }
+
+  /**
+   * A new text, shown from its first line.
+   * @param {Uint8Array} bytes
+   */
+  setText(bytes) {
+    this.bytes = bytes;
+    this.element.textContent = linesOf(unicodeText(bytes)).join('\n');
+    this.element.scrollTop = 0;
+  }
+
+  centreLines() {
+    this.element.style.textAlign = 'center';
+  }
+}

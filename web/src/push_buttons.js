@@ -1,0 +1,34 @@
+// The window's two push buttons, VERDER and the info box's button.
+
+import { cssFont, element, place } from './geometry.js';
+import { asciiBytes, unicodeText } from './text.js';
+
+/** A push button of the window: `VerderButton` or `BoxOKButton`. */
+export class PushButton {
+  /**
+   * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
+   *   font: {name: string, pixelSize: number, bold: boolean}}} widget
+   * @param {string} caption at creation
+   * @param {() => void} clicked
+   */
+  constructor(widget, caption, clicked) {
+    this.initialCaption = caption;
+    this.element = element('button', { id: widget.name, className: 'push-button', attributes: { type: 'button' } });
+    place(this.element, widget.rect);
+    Object.assign(this.element.style, { background: widget.background, color: widget.textColour, font: cssFont(widget.font) });
+    this.element.addEventListener('click', clicked);
+    this.reset();
+  }
+
+  /** Hidden with its first caption, as at creation. */
+  reset() {
+    this.element.hidden = true;
+    this.setCaption(asciiBytes(this.initialCaption));
+  }
+
+  /** @param {Uint8Array} bytes */
+  setCaption(bytes) {
+    this.caption = bytes;
+    this.element.textContent = unicodeText(bytes);
+  }
+}

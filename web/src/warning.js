@@ -1,0 +1,35 @@
+// The power-off warning: a modal dialog with one OK button. While it is
+// open the page takes no presses, and the timers go on ticking.
+
+import { element } from './geometry.js';
+import { unicodeText } from './text.js';
+
+export class WarningBox {
+  /** @param {HTMLElement} parent */
+  constructor(parent) {
+    this.dialog = element('dialog', { id: 'WarningBox', attributes: { 'aria-labelledby': 'WarningTitle' } });
+    const title = element('h2', { id: 'WarningTitle' });
+    title.textContent = 'Warning';
+    this.message = element('p', { id: 'WarningMessage' });
+    const form = element('form', { attributes: { method: 'dialog' } });
+    const ok = element('button', { id: 'WarningOK', attributes: { autofocus: '' } });
+    ok.textContent = 'OK';
+    form.append(ok);
+    this.dialog.append(title, this.message, form);
+    parent.append(this.dialog);
+  }
+
+  /** @param {Uint8Array} bytes */
+  show(bytes) {
+    this.message.textContent = unicodeText(bytes);
+    if (!this.dialog.open) this.dialog.showModal();
+  }
+
+  get open() {
+    return this.dialog.open;
+  }
+
+  close() {
+    if (this.dialog.open) this.dialog.close();
+  }
+}

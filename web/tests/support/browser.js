@@ -1,0 +1,63 @@
+// Debian's Chromium, driven by playwright-core, against the built site.
+
+import { mkdir } from 'node:fs/promises';
+import { resolve } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveFolder } from './server.js';
+
+/** The built site; the test command sets it. */
+export const siteFolder = resolve(process.env.TELVORA_SITE ?? 'build-web/site');
+/** Where screenshots go: the build folder, never the source tree. */
+export const outputFolder = resolve(process.env.TELVORA_OUTPUT ?? 'build-web/web-test-output');
+
+// Headless, and none of Chromium's own connections to the outside, which
+// this machine's network refuses.
+const flags = [
+  '--headless',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export async function launchBrowser() {
+  const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
+  return chromium.launch({
+    executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+    args: asRoot ? [...flags, '--no-sandbox'] : flags,
+  });
+}
+
+/**
+ * The browser and the site's server for one test file; `close` stops both.
+ */
+export async function startSite() {
+  const server = await serveFolder(siteFolder);
+  const browser = await launchBrowser();
+  await mkdir(outputFolder, { recursive: true });
+  return {
+    url: server.url,
+    browser,
+    async close() {
+      await browser.close();
+      await server.close();
+    },
+  };
+}
+
+/**
+ * Collects every console error and warning and every uncaught exception of
+ * a page, so that a test can require there were none.
+ * @param {import('playwright-core').Page} page
+ */
+export function watchConsole(page) {
+  /** @type {string[]} */
+  const problems = [];
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.type() === 'warning') problems.push(`${message.type()}: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+  return problems;
+}

@@ -226,3 +226,21 @@ export async function perform(page, action, way) {
   await tabTo(page, key);
   return page.keyboard.press('Enter');
 }
+
+/**
+ * Plays the transcript's round with the mouse until the step first shows.
+ * @param {Step[]} steps
+ * @param {number} step
+ */
+export async function playTo(page, steps, step) {
+  for (const { action, step: reached } of steps) {
+    if (action !== 'start') await perform(page, action, 'mouse');
+    if (reached === step) return;
+  }
+  throw new Error(`the round never reaches step ${step}`);
+}
+
+/** The screen and the prompt together, to see whether a press changed anything. */
+export async function stateOf(page) {
+  return { screen: await screenAsSeen(page), prompt: await promptAsSeen(page) };
+}

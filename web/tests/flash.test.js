@@ -1,0 +1,93 @@
+// The flash in the screenshot's pixels: while lit, the key's square has
+// the picture's red channel inverted and its green and blue unchanged;
+// nothing else changes. And a tick touches nothing but what it changes.
+
+import assert from 'node:assert/strict';
+import { after, describe, test } from 'node:test';
+import { startSite } from './support/browser.js';
+import { keyRegions, openTutorial, playTo, readTranscript, squareOf } from './support/tutorial.js';
+
+const site = await startSite();
+const { steps } = await readTranscript();
+after(() => site.close());
+
+/**
+ * The RGB pixels of a window rectangle, read back from a screenshot at one
+ * device pixel per window pixel.
+ * @param {import('playwright-core').Page} page
+ */
+async function pixels(page, [left, top, width, height]) {
+  const png = await page.screenshot({ clip: { x: left, y: top, width, height } });
+  return page.evaluate(async ({ data, width, height }) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext('2d');
+    if (!context) throw new Error('no 2d context');
+    context.drawImage(image, 0, 0);
+    return Array.from(context.getImageData(0, 0, width, height).data);
+  }, { data: png.toString('base64'), width, height });
+}
+
+describe('the flash', () => {
+  test('inverts the red channel in the key\'s square and nothing else', async () => {
+    // At scale 1 a window pixel is a screenshot pixel.
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 } });
+    await playTo(page, steps, 3); // only 1 flashes
+    const isLit = () => page.evaluate(() => !document.querySelector('#OneButton .square')?.hasAttribute('hidden'));
+    // The square with a margin of 3 px around it.
+    const [left, top, side] = squareOf(keyRegions.OneButton);
+    const area = [left - 3, top - 3, side + 6, side + 6];
+    const phases = [];
+    for (let tick = 0; tick < 2; ++tick) {
+      await page.clock.runFor(1000);
+      phases.push({ lit: await isLit(), rgba: await pixels(page, area) });
+    }
+    const lit = phases.find((phase) => phase.lit);
+    const plain = phases.find((phase) => !phase.lit);
+    assert.ok(lit && plain, 'the key is lit at one tick and plain at the next');
+
+    let inside = 0;
+    for (let y = 0; y < area[3]; ++y) {
+      for (let x = 0; x < area[2]; ++x) {
+        const i = 4 * (y * area[2] + x);
+        const inSquare = x >= 3 && x < 3 + side && y >= 3 && y < 3 + side;
+        const [r, g, b] = lit.rgba.slice(i, i + 3);
+        const [r0, g0, b0] = plain.rgba.slice(i, i + 3);
+        const want = inSquare ? [255 - r0, g0, b0] : [r0, g0, b0];
+        assert.ok(
+          Math.abs(r - want[0]) <= 1 && Math.abs(g - want[1]) <= 1 && Math.abs(b - want[2]) <= 1,
+          `pixel (${area[0] + x}, ${area[1] + y}): ${[r, g, b]} where ${want} was due`,
+        );
+        if (inSquare) ++inside;
+      }
+    }
+    assert.equal(inside, side * side);
+    // The plain key is the picture's light grey key face, so lit it is cyan grey.
+    const centre = 4 * ((3 + Math.floor(side / 2)) * area[2] + 3 + 4);
+    assert.ok(lit.rgba[centre] < 128 && plain.rgba[centre] > 128, 'the face turns from grey to cyan grey');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('a tick changes only the flashing squares and the cursor\'s cell', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    await playTo(page, steps, 3);
+    await page.evaluate(() => {
+      const changes = [];
+      new MutationObserver((records) => {
+        for (const record of records) {
+          const target = record.target instanceof Element ? record.target : record.target.parentElement;
+          changes.push(`${record.type} ${target?.closest('[id]')?.id} ${target?.className}`);
+        }
+      }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+      window.changes = changes;
+    });
+    await page.clock.runFor(1000);
+    const changes = await page.evaluate(() => window.changes);
+    // The 1 key's square lights, and the cursor's cell of the screen blinks.
+    assert.deepEqual(changes.sort(), ['attributes OneButton square', 'childList LCDText cell'].sort());
+    await context.close();
+  });
+});

@@ -13,9 +13,10 @@ const { layout } = core;
 const client = { width: layout.client[0], height: layout.client[1] };
 
 const stage = /** @type {HTMLElement} */ (document.getElementById('TelvoraDemoForm'));
+const viewport = /** @type {HTMLElement} */ (stage.parentElement);
 const closing = /** @type {HTMLElement} */ (document.getElementById('ClosingScreen'));
 const page = new Page(layout, stage, core, () => {
-  stage.hidden = true;
+  viewport.hidden = true;
   closing.hidden = false;
   closing.querySelector('button')?.focus();
 });
@@ -24,7 +25,8 @@ host.page = page;
 fitToViewport(stage, client);
 routePointerPresses(stage, client, page.core.pressAt);
 routeKeyboard({
-  blocked: () => page.warning.open || stage.hidden,
+  // A modal dialog takes the keyboard, as it takes every press.
+  blocked: () => viewport.hidden || document.querySelector('dialog:modal') !== null,
   boxButton: page.boxOK.element,
   typed: (character) => {
     if (page.infoBox.visible) return;
@@ -35,7 +37,7 @@ routeKeyboard({
 
 closing.querySelector('button')?.addEventListener('click', () => {
   closing.hidden = true;
-  stage.hidden = false;
+  viewport.hidden = false;
   page.reset();
   core.start();
   page.afterInput();

@@ -147,7 +147,7 @@ export class Page {
   afterInput() {
     this.screen.announce();
     const focused = document.activeElement;
-    if (!this.stage.hidden && (!focused || focused === document.body || focused.closest('[hidden], [inert]'))) {
+    if (!this.stage.closest('[hidden]') && (!focused || focused === document.body || focused.closest('[hidden], [inert]'))) {
       if (!this.prompt.closest('[inert]')) this.prompt.focus({ preventScroll: true });
     }
   }

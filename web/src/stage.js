@@ -3,17 +3,19 @@
 // screen stay registered with the picture at any size.
 
 /**
- * @param {HTMLElement} stage
+ * @param {HTMLElement} stage the child of a fixed element that fills the viewport
  * @param {{width: number, height: number}} client
  */
 export function fitToViewport(stage, client) {
   Object.assign(stage.style, { width: `${client.width}px`, height: `${client.height}px` });
+  const viewport = /** @type {HTMLElement} */ (stage.parentElement);
   const fit = () => {
-    const scale = Math.min(window.innerWidth / client.width, window.innerHeight / client.height);
-    const left = (window.innerWidth - client.width * scale) / 2;
-    const top = (window.innerHeight - client.height * scale) / 2;
+    const { clientWidth: width, clientHeight: height } = viewport;
+    const scale = Math.min(width / client.width, height / client.height);
+    const left = (width - client.width * scale) / 2;
+    const top = (height - client.height * scale) / 2;
     stage.style.transform = `translate(${left}px, ${top}px) scale(${scale})`;
   };
   fit();
-  window.addEventListener('resize', fit);
+  new ResizeObserver(fit).observe(viewport);
 }

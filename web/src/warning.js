@@ -17,6 +17,14 @@ export class WarningBox {
     form.append(ok);
     this.dialog.append(title, this.message, form);
     parent.append(this.dialog);
+    // OK is the default button: Enter answers it wherever the focus is in
+    // the box (Esc closes the box as it is).
+    this.dialog.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)) {
+        event.preventDefault();
+        this.close();
+      }
+    });
   }
 
   /** @param {Uint8Array} bytes */

@@ -1,0 +1,29 @@
+// Screenshots at a phone's and a desktop's size, written to the build
+// folder for a person to look at.
+
+import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { after, describe, test } from 'node:test';
+import { outputFolder, startSite } from './support/browser.js';
+import { screenshotHalfway, sizes } from './support/screenshots.js';
+
+const site = await startSite();
+after(() => site.close());
+
+describe('screenshots', () => {
+  for (const size of /** @type {(keyof typeof sizes)[]} */ (Object.keys(sizes))) {
+    test(`at ${size} size`, async () => {
+      const path = join(outputFolder, `screenshot-${size}.png`);
+      const { problems, stage } = await screenshotHalfway(site.browser, site.url, size, path);
+      assert.deepEqual(problems, []);
+      // The whole stage is in the picture, as large as the viewport allows.
+      const { viewport, deviceScaleFactor } = sizes[size];
+      assert.ok(stage);
+      assert.ok(Math.abs(Math.min(viewport.width - stage.width, viewport.height - stage.height)) < 1);
+      const png = await readFile(path);
+      assert.equal(png.readUInt32BE(16), viewport.width * deviceScaleFactor, 'width in device pixels');
+      assert.equal(png.readUInt32BE(20), viewport.height * deviceScaleFactor, 'height in device pixels');
+    });
+  }
+});

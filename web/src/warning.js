@@ -9,7 +9,7 @@ export class WarningBox {
   constructor(parent) {
     this.dialog = element('dialog', { id: 'WarningBox', attributes: { 'aria-labelledby': 'WarningTitle' } });
     const title = element('h2', { id: 'WarningTitle' });
-    title.textContent = 'Warning';
+    title.textContent = 'Waarschuwing';
     this.message = element('p', { id: 'WarningMessage' });
     const form = element('form', { attributes: { method: 'dialog' } });
     const ok = element('button', { id: 'WarningOK', attributes: { autofocus: '' } });

@@ -20,7 +20,7 @@ describe('the power-off warning', () => {
       const message = 'Normaal gezien zou de telvora nu automatisch uitgaan.';
       new WarningBox(document.body).show(Uint8Array.from(message, (c) => c.charCodeAt(0)));
     });
-    const dialog = page.getByRole('dialog', { name: 'Warning' });
+    const dialog = page.getByRole('dialog', { name: 'Waarschuwing' });
     assert.equal(await dialog.isVisible(), true);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'WarningOK', 'OK has the focus');
     assert.equal(await page.locator('#WarningMessage').innerText(), 'Normaal gezien zou de telvora nu automatisch uitgaan.');

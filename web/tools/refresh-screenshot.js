@@ -1,5 +1,5 @@
 // Writes the README's screenshot of the page, docs/web-screenshot.png, from
-// the built site. Run by scripts/web-screenshot.
+// the built site: `cmake --build --preset web --target web-readme-screenshot`.
 
 import { resolve } from 'node:path';
 import { startSite } from '../tests/support/browser.js';

@@ -1,0 +1,175 @@
+// Figures for the web page, printed, not checked: the folder's size, the
+// time from navigation to the drawn welcome against a static page showing
+// the same, and the CPU a flashing step costs against a page that repaints
+// the same two small areas from two 1-s timers.
+//
+//   cmake --build --preset web && node web/bench/bench.js [build-web/site]
+
+import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import { join, relative, resolve } from 'node:path';
+import { gzipSync } from 'node:zlib';
+import { launchBrowser } from '../tests/support/browser.js';
+import { serveFolder } from '../tests/support/server.js';
+import { playTo, readTranscript } from '../tests/support/tutorial.js';
+
+const site = resolve(process.argv[2] ?? process.env.TELVORA_SITE ?? 'build-web/site');
+const runs = Number(process.env.BENCH_RUNS ?? 15);
+const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function* files(folder) {
+  for (const entry of await readdir(folder, { withFileTypes: true })) {
+    const path = join(folder, entry.name);
+    if (entry.isDirectory()) yield* files(path);
+    else yield path;
+  }
+}
+
+async function sizes() {
+  let total = 0;
+  let core = 0;
+  for await (const path of files(site)) {
+    const gzipped = gzipSync(await readFile(path), { level: 9 }).length;
+    total += gzipped;
+    if (['telvora.wasm', 'telvora.js'].includes(relative(site, path))) core += gzipped;
+  }
+  console.log('Size, gzip -9');
+  console.log(`  whole folder               ${kb(total).padStart(9)}   (budget 300 KB)`);
+  console.log(`  telvora.wasm + telvora.js  ${kb(core).padStart(9)}   (budget 60 KB)`);
+}
+
+/** A page with the welcome text and the picture and nothing of the core. */
+async function staticTwin(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.locator('#InfoBox').waitFor({ state: 'visible' });
+  const welcome = await page.locator('#InfoBox').innerText();
+  await page.close();
+  const folder = await mkdtemp(join(tmpdir(), 'telvora-static-'));
+  for (const item of ['fonts', 'style.css', 'telvora.svg', 'heart.svg']) await cp(join(site, item), join(folder, item), { recursive: true });
+  const escaped = welcome.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
+  await writeFile(
+    join(folder, 'index.html'),
+    `<!doctype html><html lang="nl"><head><meta charset="utf-8">
+<meta name="viewport" content="width=device-width, initial-scale=1">
+<title>Probeer de Virtuele Telvora !</title><link rel="icon" href="heart.svg" type="image/svg+xml">
+<link rel="preload" href="fonts/LiberationSans-Bold.woff2" as="font" type="font/woff2" crossorigin>
+<link rel="stylesheet" href="style.css"></head><body>
+<div id="Viewport"><main id="TelvoraDemoForm" style="width:610px;height:424px">
+<div style="left:352px;top:16px"><img src="telvora.svg" alt="" width="245" height="405"></div>
+<div id="InfoBox" class="memo sunken" style="left:9px;top:5px;width:601px;height:419px;background:#008000;font:bold 17px 'Liberation Sans';z-index:1">${escaped}</div>
+</main></div></body></html>`,
+  );
+  return folder;
+}
+
+/** Milliseconds from navigation to the largest paint: the welcome text, drawn in its font. */
+async function timeToWelcome(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const page = await context.newPage();
+  await page.goto(url, { waitUntil: 'load' });
+  await page.evaluate(() => document.fonts.ready);
+  const paint = await page.evaluate(
+    () =>
+      new Promise((done) => {
+        new PerformanceObserver((list) => {
+          const entries = list.getEntries();
+          done(entries[entries.length - 1].startTime);
+        }).observe({ type: 'largest-contentful-paint', buffered: true });
+      }),
+  );
+  await context.close();
+  return Number(paint);
+}
+
+async function startup(browser, pageUrl, staticUrl) {
+  const tutorial = [];
+  const plain = [];
+  for (let run = 0; run < runs; ++run) {
+    tutorial.push(await timeToWelcome(browser, pageUrl));
+    plain.push(await timeToWelcome(browser, staticUrl));
+  }
+  const [a, b] = [median(tutorial), median(plain)];
+  console.log(`Navigation to the drawn welcome (largest contentful paint, median of ${runs})`);
+  console.log(`  the tutorial               ${a.toFixed(0).padStart(6)} ms`);
+  console.log(`  a static page, same text   ${b.toFixed(0).padStart(6)} ms`);
+  console.log(`  ratio                      ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
+}
+
+/** CPU seconds of Chromium's processes so far: the browser and all its children. */
+async function chromiumCpu(rootPid) {
+  const table = new Map();
+  for (const entry of await readdir('/proc')) {
+    if (!/^\d+$/.test(entry)) continue;
+    try {
+      const stat = await readFile(`/proc/${entry}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      table.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+    } catch {
+      // gone meanwhile
+    }
+  }
+  const inTree = (pid) => {
+    for (let p = pid; p > 1; p = table.get(p)?.parent ?? 0) if (p === rootPid) return true;
+    return false;
+  };
+  let ticks = 0;
+  for (const [pid, { ticks: t }] of table) if (inTree(pid)) ticks += t;
+  return ticks / 100;
+}
+
+/** Main-thread task time and whole-browser CPU over `seconds` of real time. */
+async function idleCost(browser, page, seconds) {
+  const session = await page.context().newCDPSession(page);
+  await session.send('Performance.enable');
+  const metric = async (name) =>
+    (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name)?.value ?? 0;
+  const pid = browser.process()?.pid ?? 0;
+  const [task0, cpu0] = [await metric('TaskDuration'), await chromiumCpu(pid)];
+  await page.waitForTimeout(seconds * 1000);
+  const [task1, cpu1] = [await metric('TaskDuration'), await chromiumCpu(pid)];
+  return { task: ((task1 - task0) * 1000) / seconds, cpu: ((cpu1 - cpu0) * 1000) / seconds };
+}
+
+async function flashing(browser, url) {
+  const seconds = Number(process.env.BENCH_SECONDS ?? 20);
+  const { steps } = await readTranscript();
+  // The tutorial at a step where one key flashes and the cursor blinks.
+  let page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await page.goto(url);
+  await page.locator('#InfoBox').waitFor({ state: 'visible' });
+  await playTo(page, steps, 3);
+  const tutorial = await idleCost(browser, page, seconds);
+  await page.close();
+  // Two 1-s timers repainting a key-sized square and a screen cell.
+  page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await page.setContent(`<body style="margin:0;background:#f0f0f0">
+<div id="square" style="position:absolute;left:560px;top:350px;width:50px;height:50px"></div>
+<div id="cell" style="position:absolute;left:620px;top:90px;width:14px;height:28px;font:bold 24px monospace">_</div>
+<script>
+let lit = false;
+setInterval(() => { lit = !lit; square.style.background = lit ? '#f00' : ''; }, 1000);
+setInterval(() => { cell.textContent = cell.textContent === '_' ? ' ' : '_'; }, 1000);
+</script></body>`);
+  const reference = await idleCost(browser, page, seconds);
+  await page.close();
+  console.log(`CPU at a flashing step, ${seconds} s (main-thread tasks; all of Chromium's processes)`);
+  console.log(`  the tutorial, step 3       ${tutorial.task.toFixed(2).padStart(6)} ms/s   ${tutorial.cpu.toFixed(1).padStart(6)} ms/s`);
+  console.log(`  two 1-s timers, 2 areas    ${reference.task.toFixed(2).padStart(6)} ms/s   ${reference.cpu.toFixed(1).padStart(6)} ms/s`);
+}
+
+await sizes();
+const server = await serveFolder(site);
+const browser = await launchBrowser();
+const twin = await staticTwin(browser, server.url);
+const twinServer = await serveFolder(twin);
+try {
+  await startup(browser, server.url, twinServer.url);
+  await flashing(browser, server.url);
+} finally {
+  await browser.close();
+  await server.close();
+  await twinServer.close();
+  await rm(twin, { recursive: true });
+}

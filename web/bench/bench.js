@@ -5,12 +5,13 @@
 //
 //   cmake --build --preset web && node web/bench/bench.js [build-web/site]
 
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { cp, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join, relative, resolve } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser } from '../tests/support/browser.js';
-import { serveFolder } from '../tests/support/server.js';
 import { playTo, readTranscript } from '../tests/support/tutorial.js';
 
 const site = resolve(process.argv[2] ?? process.env.TELVORA_SITE ?? 'build-web/site');
@@ -97,15 +98,20 @@ async function startup(browser, pageUrl, staticUrl) {
   console.log(`  ratio                      ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
 }
 
-/** CPU seconds of Chromium's processes so far: the browser and all its children. */
-async function chromiumCpu(rootPid) {
+/** A switch that Chromium ignores, to find this run's browser process by. */
+const marker = `--telvora-bench=${process.pid}`;
+
+/** CPU seconds of this run's Chromium so far: the browser and all its children. */
+async function chromiumCpu() {
   const table = new Map();
+  let rootPid = 0;
   for (const entry of await readdir('/proc')) {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = await readFile(`/proc/${entry}/stat`, 'utf8');
       const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
       table.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
+      if ((await readFile(`/proc/${entry}/cmdline`, 'utf8')).split('\0').includes(marker)) rootPid = Number(entry);
     } catch {
       // gone meanwhile
     }
@@ -120,16 +126,17 @@ async function chromiumCpu(rootPid) {
 }
 
 /** Main-thread task time and whole-browser CPU over `seconds` of real time. */
-async function idleCost(browser, page, seconds) {
+async function idleCost(page, seconds) {
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
   const metric = async (name) =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name)?.value ?? 0;
-  const pid = browser.process()?.pid ?? 0;
-  const [task0, cpu0] = [await metric('TaskDuration'), await chromiumCpu(pid)];
+  const names = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
+  const read = async () => [...(await Promise.all(names.map(metric))), await chromiumCpu()];
+  const before = await read();
   await page.waitForTimeout(seconds * 1000);
-  const [task1, cpu1] = [await metric('TaskDuration'), await chromiumCpu(pid)];
-  return { task: ((task1 - task0) * 1000) / seconds, cpu: ((cpu1 - cpu0) * 1000) / seconds };
+  const [task, script, style, layout, cpu] = (await read()).map((value, i) => ((value - before[i]) * 1000) / seconds);
+  return { task, script, style, layout, cpu };
 }
 
 async function flashing(browser, url) {
@@ -140,7 +147,7 @@ async function flashing(browser, url) {
   await page.goto(url);
   await page.locator('#InfoBox').waitFor({ state: 'visible' });
   await playTo(page, steps, 3);
-  const tutorial = await idleCost(browser, page, seconds);
+  const tutorial = await idleCost(page, seconds);
   await page.close();
   // Two 1-s timers repainting a key-sized square and a screen cell.
   page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
@@ -152,18 +159,30 @@ let lit = false;
 setInterval(() => { lit = !lit; square.style.background = lit ? '#f00' : ''; }, 1000);
 setInterval(() => { cell.textContent = cell.textContent === '_' ? ' ' : '_'; }, 1000);
 </script></body>`);
-  const reference = await idleCost(browser, page, seconds);
+  const reference = await idleCost(page, seconds);
   await page.close();
-  console.log(`CPU at a flashing step, ${seconds} s (main-thread tasks; all of Chromium's processes)`);
-  console.log(`  the tutorial, step 3       ${tutorial.task.toFixed(2).padStart(6)} ms/s   ${tutorial.cpu.toFixed(1).padStart(6)} ms/s`);
-  console.log(`  two 1-s timers, 2 areas    ${reference.task.toFixed(2).padStart(6)} ms/s   ${reference.cpu.toFixed(1).padStart(6)} ms/s`);
+  console.log(`CPU at a flashing step over ${seconds} s, in ms per second`);
+  console.log('                             main thread (script, style, layout)    all of Chromium');
+  for (const [name, cost] of [['the tutorial, step 3   ', tutorial], ['two 1-s timers, 2 areas', reference]]) {
+    const parts = [cost.script, cost.style, cost.layout].map((value) => value.toFixed(2)).join(', ');
+    console.log(`  ${name}    ${cost.task.toFixed(2).padStart(6)} (${parts})      ${cost.cpu.toFixed(1).padStart(6)}`);
+  }
+}
+
+/** A static server for a folder in a process of its own. */
+async function serveApart(folder) {
+  const child = spawn(process.execPath, [new URL('serve.js', import.meta.url).pathname, folder], {
+    stdio: ['ignore', 'pipe', 'inherit'],
+  });
+  const [line] = await once(child.stdout, 'data');
+  return { url: String(line).trim(), close: async () => void child.kill() };
 }
 
 await sizes();
-const server = await serveFolder(site);
-const browser = await launchBrowser();
+const server = await serveApart(site);
+const browser = await launchBrowser([marker]);
 const twin = await staticTwin(browser, server.url);
-const twinServer = await serveFolder(twin);
+const twinServer = await serveApart(twin);
 try {
   await startup(browser, server.url, twinServer.url);
   await flashing(browser, server.url);

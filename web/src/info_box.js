@@ -6,10 +6,12 @@ export class InfoBox {
   /**
    * @param {MemoBox} page the box's text
    * @param {() => HTMLElement[]} beneath everything the box covers
+   * @param {HTMLElement} picture the terminal picture, the costly part of it
    */
-  constructor(page, beneath) {
+  constructor(page, beneath, picture) {
     this.page = page;
     this.beneath = beneath;
+    this.picture = picture;
     this.setVisible(false);
   }
 
@@ -19,6 +21,9 @@ export class InfoBox {
     // What the box covers can be neither pressed nor reached with Tab nor
     // read, as on the screen.
     for (const covered of this.beneath()) covered.inert = visible;
+    // The box hides the picture whole, so it is not drawn beneath it: the
+    // welcome shows without waiting for the picture to be rendered.
+    this.picture.style.contentVisibility = visible ? 'hidden' : '';
   }
 
   get visible() {

@@ -121,7 +121,7 @@ export class Page {
     const covered = [...stage.children].filter(
       (child) => child !== infoPage.element && child !== this.boxOK.element,
     );
-    this.infoBox = new InfoBox(infoPage, () => covered);
+    this.infoBox = new InfoBox(infoPage, () => covered, this.picture);
     this.prompt = element_('InstructionBox2');
 
     this.warning = new WarningBox(document.body);

@@ -1,5 +1,6 @@
 // The power-off warning. The round never lets the terminal power off, so
-// the dialog is shown here directly through its module, in the page.
+// the dialog is shown here directly through its module (web/src/warning.js),
+// over the page.
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';

@@ -2,6 +2,7 @@
 
 import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 import { serveFolder } from './server.js';
 
@@ -22,19 +23,25 @@ const flags = [
   '--disable-sync',
 ];
 
-export async function launchBrowser() {
+/** @param {string[]} [extraFlags] */
+export async function launchBrowser(extraFlags = []) {
   const asRoot = typeof process.getuid === 'function' && process.getuid() === 0;
   return chromium.launch({
     executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-    args: asRoot ? [...flags, '--no-sandbox'] : flags,
+    args: [...flags, ...(asRoot ? ['--no-sandbox'] : []), ...extraFlags],
   });
 }
 
+/** The page's modules as written; the site has them joined into one. */
+const moduleFolder = fileURLToPath(new URL('../../src', import.meta.url));
+
 /**
  * The browser and the site's server for one test file; `close` stops both.
+ * The server also serves the page's own modules under /src/, for a test
+ * that exercises one of them alone.
  */
 export async function startSite() {
-  const server = await serveFolder(siteFolder);
+  const server = await serveFolder(siteFolder, { '/src/': moduleFolder });
   const browser = await launchBrowser();
   await mkdir(outputFolder, { recursive: true });
   return {

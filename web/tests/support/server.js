@@ -18,14 +18,19 @@ const types = {
 
 /**
  * @param {string} root the folder to serve
+ * @param {Record<string, string>} [mounts] other folders, by the path they are served under
  * @returns {Promise<{url: string, close: () => Promise<void>}>}
  */
-export async function serveFolder(root) {
+export async function serveFolder(root, mounts = {}) {
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname);
-    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+    let path = decodeURIComponent(new URL(request.url ?? '/', 'http://localhost').pathname);
+    let folder = root;
+    for (const [prefix, mounted] of Object.entries(mounts)) {
+      if (path.startsWith(prefix)) [folder, path] = [mounted, path.slice(prefix.length - 1)];
+    }
+    const file = normalize(join(folder, path.endsWith('/') ? `${path}index.html` : path));
     try {
-      if (!file.startsWith(root + sep) || !(await stat(file)).isFile()) throw new Error('not found');
+      if (!file.startsWith(folder + sep) || !(await stat(file)).isFile()) throw new Error('not found');
       response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream' });
       createReadStream(file).pipe(response);
     } catch {

@@ -2,12 +2,21 @@
 
 #include "layout.h"
 
-#include <cstdio>
+#include <initializer_list>
 #include <string_view>
 
 namespace telvora::web {
 
 namespace {
+
+/// Two hexadecimal digits; printf would bring its whole machinery into the
+/// module for this.
+void appendHex(std::string& text, unsigned value)
+{
+    constexpr std::string_view digits = "0123456789abcdef";
+    text += digits[(value >> 4U) & 0xFU];
+    text += digits[value & 0xFU];
+}
 
 /// Builds JSON text; the caller writes the commas.
 class Json {
@@ -32,9 +41,8 @@ public:
                 text_ += '\\';
                 text_ += c;
             } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                text_ += escaped;
+                text_ += "\\u00";
+                appendHex(text_, static_cast<unsigned char>(c));
             } else {
                 text_ += c;
             }
@@ -56,8 +64,9 @@ public:
     Json& colour(layout::Colour c)
     {
         const layout::Rgb rgb = layout::rgb(c);
-        char hex[8];
-        std::snprintf(hex, sizeof hex, "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+        std::string hex = "#";
+        for (const unsigned channel : {rgb.red, rgb.green, rgb.blue})
+            appendHex(hex, channel);
         return string(hex);
     }
 

@@ -55,12 +55,12 @@ class KeyRegion {
   }
 
   get penMode() {
-    return this.square.hidden ? PenMode.Nop : PenMode.Xor;
+    return this.square.classList.contains('lit') ? PenMode.Xor : PenMode.Nop;
   }
 
   /** @param {number} mode */
   setPenMode(mode) {
-    this.square.hidden = mode !== PenMode.Xor;
+    this.square.classList.toggle('lit', mode === PenMode.Xor);
   }
 }
 

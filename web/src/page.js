@@ -62,7 +62,12 @@ export class Page {
 
     const lcd = layout.widgets.find((widget) => widget.name === 'LCDText');
     const firstLineTop = lcd.rect[1] + layout.firstCell[1];
-    const cells = (firstCell) => ({ cellWidth: layout.cellWidth, lineHeight: layout.lineHeight, firstCell });
+    const cells = (firstCell) => ({
+      cellWidth: layout.cellWidth,
+      lineHeight: layout.lineHeight,
+      firstCell,
+      suitFont: layout.fonts.suit,
+    });
     /** @type {Map<number, any>} by the core's number of the widget */
     this.widgets = new Map();
     /** @type {Map<string, any>} */

@@ -12,6 +12,7 @@ import { linesOf, unicodeText } from './text.js';
  * @property {number} cellWidth
  * @property {number} lineHeight
  * @property {[number, number]} firstCell the first cell's corner in the field
+ * @property {string} suitFont the face in which codes 167 to 170 are suit signs
  */
 
 export class ScreenField {
@@ -40,9 +41,9 @@ export class ScreenField {
   /** Empty, shown and in the display font, as at creation. */
   reset() {
     this.bytes = new Uint8Array();
-    this.fontName = 'Courier New';
+    this.fontName = this.widget.font.name;
     this.element.hidden = false;
-    this.element.style.fontFamily = cssFamily(this.fontName);
+    this.element.style.setProperty('--cell-face', cssFamily(this.fontName));
     this.draw();
   }
 
@@ -56,7 +57,9 @@ export class ScreenField {
   setFontName(name) {
     if (name === this.fontName) return;
     this.fontName = name;
-    this.element.style.fontFamily = cssFamily(name);
+    // The characters change face; the line keeps the display font's
+    // baseline, on which every face stands, as on the desktop.
+    this.element.style.setProperty('--cell-face', cssFamily(name));
     this.draw();
   }
 
@@ -69,7 +72,7 @@ export class ScreenField {
   // longer than the field is wide.
   visualLines() {
     const shown = [];
-    for (const line of linesOf(unicodeText(this.bytes, this.fontName === 'Symbol'))) {
+    for (const line of linesOf(unicodeText(this.bytes, this.fontName === this.cells.suitFont))) {
       const characters = [...line];
       do shown.push(characters.splice(0, this.columns));
       while (characters.length > 0);

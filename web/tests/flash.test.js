@@ -35,7 +35,7 @@ describe('the flash', () => {
     // At scale 1 a window pixel is a screenshot pixel.
     const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 } });
     await playTo(page, steps, 3); // only 1 flashes
-    const isLit = () => page.evaluate(() => !document.querySelector('#OneButton .square')?.hasAttribute('hidden'));
+    const isLit = () => page.evaluate(() => document.querySelector('#OneButton .square')?.classList.contains('lit'));
     // The square with a margin of 3 px around it.
     const [left, top, side] = squareOf(keyRegions.OneButton);
     const area = [left - 3, top - 3, side + 6, side + 6];
@@ -79,7 +79,7 @@ describe('the flash', () => {
       new MutationObserver((records) => {
         for (const record of records) {
           const target = record.target instanceof Element ? record.target : record.target.parentElement;
-          changes.push(`${record.type} ${target?.closest('[id]')?.id} ${target?.className}`);
+          changes.push(`${record.type} ${target?.closest('[id]')?.id} ${target?.classList[0]}`);
         }
       }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
       window.changes = changes;

@@ -30,7 +30,7 @@ describe('the power-off warning', () => {
     assert.deepEqual(await stateOf(page), before, 'the press reached no key');
     await page.keyboard.press('1');
     assert.deepEqual(await stateOf(page), before, 'nor did the key\'s character');
-    const lit = () => page.evaluate(() => !document.querySelector('#OneButton .square')?.hasAttribute('hidden'));
+    const lit = () => page.evaluate(() => document.querySelector('#OneButton .square')?.classList.contains('lit'));
     const first = await lit();
     await page.clock.runFor(1000);
     assert.notEqual(await lit(), first, 'the 1 key goes on flashing');

@@ -105,16 +105,16 @@ export class Page {
 
     // The document's order is the order of Tab and of reading: the info
     // box, what happens, what to press and VERDER, then the terminal.
-    const element_ = (name) => named.get(name).element;
+    const widgetElement = (name) => named.get(name).element;
     stage.append(
-      element_('InfoBox'),
-      element_('BoxOKButton'),
-      element_('InstructionBox'),
-      element_('InstructionBox2'),
-      element_('VerderButton'),
+      widgetElement('InfoBox'),
+      widgetElement('BoxOKButton'),
+      widgetElement('InstructionBox'),
+      widgetElement('InstructionBox2'),
+      widgetElement('VerderButton'),
       plate,
       this.reading,
-      element_('LCDText'),
+      widgetElement('LCDText'),
       ...overlays.map((overlay) => overlay.element),
       this.picture,
       infoIcon,
@@ -127,7 +127,7 @@ export class Page {
       (child) => child !== infoPage.element && child !== this.boxOK.element,
     );
     this.infoBox = new InfoBox(infoPage, () => covered, this.picture);
-    this.prompt = element_('InstructionBox2');
+    this.prompt = widgetElement('InstructionBox2');
 
     this.warning = new WarningBox(document.body);
     this.timers = new Timers(layout.timers.length, (timer) => {
@@ -147,13 +147,16 @@ export class Page {
   }
 
   // After every event the core has handled: the screen reader hears the
-  // screen if it changed, and focus that was on a widget now hidden goes
-  // to the prompt, which says what to do next.
+  // screen if it changed, and focus that was on a widget now hidden or
+  // covered goes to what the user reads next: the info box's text while it
+  // shows, else the prompt.
   afterInput() {
     this.screen.announce();
     const focused = document.activeElement;
-    if (!this.stage.closest('[hidden]') && (!focused || focused === document.body || focused.closest('[hidden], [inert]'))) {
-      if (!this.prompt.closest('[inert]')) this.prompt.focus({ preventScroll: true });
+    const lost = !focused || focused === document.body || focused.closest('[hidden], [inert]') !== null;
+    if (lost && !this.stage.closest('[hidden]')) {
+      const next = this.infoBox.visible ? this.infoBox.page.element : this.prompt;
+      next.focus({ preventScroll: true });
     }
   }
 

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, stateOf } from './support/tutorial.js';
+import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, stateOf, tabTo } from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -75,6 +75,18 @@ describe('keyboard', () => {
       await context.close();
     });
   }
+
+  test('focus goes to what is read next when its widget goes away', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    const focused = () => page.evaluate(() => document.activeElement?.id);
+    assert.equal(await focused(), 'InfoBox', 'the welcome');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(), 'InstructionBox2', 'the prompt, once the info box is gone');
+    await tabTo(page, 'VerderButton');
+    await page.keyboard.press('Space');
+    assert.equal(await focused(), 'InstructionBox2', 'the next prompt, once VERDER is gone');
+    await context.close();
+  });
 
   test('Space on a focused key presses it, Enter answers the info box', async () => {
     const { context, page } = await openTutorial(site.browser, site.url);

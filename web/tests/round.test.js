@@ -37,6 +37,10 @@ for (const { way, options } of ways) {
         // The screen reader hears the same lines, the cursor aside.
         const heard = screen.map((line) => line.replaceAll('_', ' ').trim()).filter((line) => line !== '');
         assert.equal(await page.locator('#ScreenReading').textContent(), heard.join('\n'), `reading ${where}`);
+        if (prompt === '  [Afsluiten]') {
+          // The contact screen is centred.
+          assert.equal(await page.locator('#InfoBox').evaluate((box) => getComputedStyle(box).textAlign), 'center');
+        }
       }
     });
 
@@ -53,6 +57,7 @@ for (const { way, options } of ways) {
       assert.deepEqual(await screenAsSeen(page), steps[0].screen);
       assert.equal(await promptAsSeen(page), steps[0].prompt);
       assert.match(await page.locator('#InfoBox').innerText(), /^Welkom/);
+      assert.equal(await page.locator('#InfoBox').evaluate((box) => getComputedStyle(box).textAlign), 'left');
       // and the round begins again as the first time
       await perform(page, steps[1].action, way);
       assert.equal(await promptAsSeen(page), steps[1].prompt);

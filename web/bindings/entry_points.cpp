@@ -24,6 +24,12 @@ bool isKey(int code)
     return code >= FirstKey && code <= LastKey;
 }
 
+/// Events reach the core only once it runs; the page starts it first.
+bool running()
+{
+    return form.has_value();
+}
+
 } // namespace
 
 extern "C" {
@@ -48,6 +54,8 @@ EMSCRIPTEN_KEEPALIVE void telvora_start()
 /// reached no region.
 EMSCRIPTEN_KEEPALIVE int telvora_press_at(int x, int y)
 {
+    if (!running())
+        return 0;
     const layout::KeyRegionPlace* target
         = layout::pressTarget(x, y, [](KeyCode key) { return widgets.isKeyEnabled(key); });
     if (target == nullptr)
@@ -60,7 +68,7 @@ EMSCRIPTEN_KEEPALIVE int telvora_press_at(int x, int y)
 /// typed): pressed when enabled, as a press on its region would be.
 EMSCRIPTEN_KEEPALIVE int telvora_press_key(int code)
 {
-    if (!isKey(code) || !widgets.isKeyEnabled(keyAt(code)))
+    if (!running() || !isKey(code) || !widgets.isKeyEnabled(keyAt(code)))
         return 0;
     form->KeyMouseDown(keyAt(code));
     return code;
@@ -77,17 +85,19 @@ EMSCRIPTEN_KEEPALIVE int telvora_key_with_shortcut(int c)
 
 EMSCRIPTEN_KEEPALIVE void telvora_verder_click()
 {
-    form->VerderButtonClick();
+    if (running())
+        form->VerderButtonClick();
 }
 
 EMSCRIPTEN_KEEPALIVE void telvora_box_ok_click()
 {
-    form->BoxOKButtonClick();
+    if (running())
+        form->BoxOKButtonClick();
 }
 
 EMSCRIPTEN_KEEPALIVE void telvora_tick(int timer)
 {
-    if (timer >= 0 && timer < static_cast<int>(AllTimers.size()))
+    if (running() && timer >= 0 && timer < static_cast<int>(AllTimers.size()))
         form->TimerTick(AllTimers[static_cast<std::size_t>(timer)]);
 }
 

@@ -44,6 +44,7 @@ export function routeKeyboard({ blocked, boxButton, typed }) {
       }
       return;
     }
-    if (event.key.length === 1 && event.key !== ' ') typed(event.key);
+    // A held key presses once, as the terminal's keys do.
+    if (event.key.length === 1 && event.key !== ' ' && !event.repeat) typed(event.key);
   });
 }

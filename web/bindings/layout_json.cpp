@@ -114,6 +114,7 @@ std::string layoutJson()
         first = false;
         json.key("id").number(static_cast<int>(place.widget));
         json.raw(",").key("name").string(widgetName(place.widget));
+        json.raw(",").key("spoken").string(spokenName(place.widget));
         json.raw(",").key("rect").rect(place.rect);
         json.raw(",").key("background").colour(place.background);
         json.raw(",").key("textColour").colour(place.textColour);

@@ -54,13 +54,23 @@ export class Page {
     const plate = element('div', { id: layout.plate.name, className: 'sunken' });
     place(plate, layout.plate.rect);
     plate.style.background = layout.plate.background;
+    // The screen for a screen reader and the keyboard: one read-only text
+    // of its two lines as shown, a stop for Tab and where focus rests while
+    // nothing can be pressed.
+    const lcd = layout.widgets.find((widget) => widget.name === 'LCDText');
     this.reading = element('div', {
       id: 'ScreenReading',
       className: 'visually-hidden',
-      attributes: { 'aria-live': 'polite' },
+      attributes: {
+        tabindex: '0',
+        role: 'textbox',
+        'aria-readonly': 'true',
+        'aria-multiline': 'true',
+        'aria-label': lcd.spoken,
+        'aria-live': 'polite',
+      },
     });
 
-    const lcd = layout.widgets.find((widget) => widget.name === 'LCDText');
     const firstLineTop = lcd.rect[1] + layout.firstCell[1];
     const cells = (firstCell) => ({
       cellWidth: layout.cellWidth,
@@ -127,7 +137,10 @@ export class Page {
       (child) => child !== infoPage.element && child !== this.boxOK.element,
     );
     this.infoBox = new InfoBox(infoPage, () => covered, this.picture);
-    this.prompt = widgetElement('InstructionBox2');
+    // The button goes with the box's text: a screen reader reads it out
+    // when the button takes the focus.
+    this.boxOK.element.setAttribute('aria-describedby', infoPage.element.id);
+    this.parkedOnScreen = false;
 
     this.warning = new WarningBox(document.body);
     this.timers = new Timers(layout.timers.length, (timer) => {
@@ -147,17 +160,29 @@ export class Page {
   }
 
   // After every event the core has handled: the screen reader hears the
-  // screen if it changed, and focus that was on a widget now hidden or
-  // covered goes to what the user reads next: the info box's text while it
-  // shows, else the prompt.
+  // screen if it changed, and the focus settles.
   afterInput() {
     this.screen.announce();
+    if (!this.stage.closest('[hidden]')) this.settleFocus();
+  }
+
+  // Focus is never left on a key that a step disabled or a widget that it
+  // hid or covered. It goes to the info box's button while that shows, else
+  // the first key that can be pressed, else VERDER; while nothing can be
+  // pressed it rests on the screen, and moves on once something can.
+  settleFocus() {
     const focused = document.activeElement;
-    const lost = !focused || focused === document.body || focused.closest('[hidden], [inert]') !== null;
-    if (lost && !this.stage.closest('[hidden]')) {
-      const next = this.infoBox.visible ? this.infoBox.page.element : this.prompt;
-      next.focus({ preventScroll: true });
-    }
+    if (focused !== this.reading) this.parkedOnScreen = false;
+    const canTakeFocus = (/** @type {Element | null} */ widget) =>
+      widget instanceof HTMLElement &&
+      widget !== document.body &&
+      widget.closest('[hidden], [inert]') === null &&
+      widget.getAttribute('aria-disabled') !== 'true';
+    if (canTakeFocus(focused) && !this.parkedOnScreen) return;
+    const target =
+      [this.boxOK.element, ...this.keys.elements, this.verder.element].find(canTakeFocus) ?? this.reading;
+    this.parkedOnScreen = target === this.reading;
+    if (target !== focused) target.focus({ preventScroll: true });
   }
 
   // The core's widget operations, by the core's numbers of widgets, keys

@@ -6,15 +6,23 @@ import { linesOf, unicodeText } from './text.js';
 
 export class MemoBox {
   /**
-   * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
-   *   font: {name: string, pixelSize: number, bold: boolean}, sunken: boolean, verticalScrollBar: boolean}} widget
+   * @param {{name: string, spoken: string, rect: import('./geometry.js').Rect, background: string,
+   *   textColour: string, font: {name: string, pixelSize: number, bold: boolean}, sunken: boolean,
+   *   verticalScrollBar: boolean}} widget
    */
   constructor(widget) {
     this.element = element('div', {
       id: widget.name,
       className: `memo${widget.sunken ? ' sunken' : ''}${widget.verticalScrollBar ? ' scrolling' : ''}`,
-      // Focusable, so that a keyboard scrolls it and a screen reader stops on it.
-      attributes: { tabindex: '0' },
+      // A read-only text, named for a screen reader; focusable, so that a
+      // keyboard scrolls it.
+      attributes: {
+        tabindex: '0',
+        role: 'textbox',
+        'aria-readonly': 'true',
+        'aria-multiline': 'true',
+        'aria-label': widget.spoken,
+      },
     });
     place(this.element, widget.rect);
     Object.assign(this.element.style, {

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, stateOf, tabTo } from './support/tutorial.js';
+import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, stateOf, waitForTimeOver } from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -76,15 +76,46 @@ describe('keyboard', () => {
     });
   }
 
-  test('focus goes to what is read next when its widget goes away', async () => {
+  test('focus goes to what can be pressed next when a step takes its widget away', async () => {
     const { context, page } = await openTutorial(site.browser, site.url);
     const focused = () => page.evaluate(() => document.activeElement?.id);
-    assert.equal(await focused(), 'InfoBox', 'the welcome');
+    assert.equal(await focused(), 'BoxOKButton', 'the welcome\'s button');
+    assert.equal(await page.locator('#BoxOKButton').getAttribute('aria-describedby'), 'InfoBox');
     await page.keyboard.press('Enter');
-    assert.equal(await focused(), 'InstructionBox2', 'the prompt, once the info box is gone');
-    await tabTo(page, 'VerderButton');
+    assert.equal(await focused(), 'VerderButton', 'VERDER, the only thing to press');
     await page.keyboard.press('Space');
-    assert.equal(await focused(), 'InstructionBox2', 'the next prompt, once VERDER is gone');
+    assert.equal(await focused(), 'ConfirmButton', 'JA, the one key to press');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter');
+    assert.equal(await focused(), 'OneButton', 'the board number');
+    await page.keyboard.press('Enter');
+    await page.keyboard.press('Enter'); // JA
+    await page.keyboard.press('Enter'); // pair 1
+    await page.keyboard.press('Enter'); // NZ
+    await page.keyboard.press('Enter'); // JA
+    assert.deepEqual(await screenAsSeen(page), ['C+RES: _', 'spel 1, 1 NZ'], 'Enter alone enters board 1 up to its contract');
+    await context.close();
+  });
+
+  test('while a message locks the keys, focus rests on the screen, then goes on to the key', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    await playTo(page, steps, 12);
+    await page.keyboard.press('j'); // JA: CONTROLE DOOR OOST, nothing to press
+    const focused = () => page.evaluate(() => document.activeElement?.id);
+    assert.equal(await focused(), 'ScreenReading');
+    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).getAttribute('id'), 'ScreenReading');
+    await waitForTimeOver(page);
+    assert.equal(await focused(), 'ConfirmButton');
+    await context.close();
+  });
+
+  test('the panes are read-only texts named by what they hold', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    for (const [name, id] of [['Uitleg', 'InstructionBox'], ['Opdracht', 'InstructionBox2'], ['Mededeling', 'InfoBox']]) {
+      const pane = page.getByRole('textbox', { name, exact: true });
+      assert.equal(await pane.getAttribute('id'), id);
+      assert.equal(await pane.getAttribute('aria-readonly'), 'true');
+    }
     await context.close();
   });
 

@@ -4,7 +4,7 @@
 import { loadCore } from './core.js';
 import { Page } from './page.js';
 import { drawPicture } from './picture.js';
-import { routeKeyboard, routePointerPresses } from './presses.js';
+import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
 import { fitToViewport } from './stage.js';
 
 const host = { page: null };
@@ -24,6 +24,7 @@ host.page = page;
 
 fitToViewport(stage, client);
 routePointerPresses(stage, client, page.core.pressAt);
+showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
   blocked: () => viewport.hidden || document.querySelector('dialog:modal') !== null,

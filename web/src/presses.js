@@ -48,3 +48,13 @@ export function routeKeyboard({ blocked, boxButton, typed }) {
     if (event.key.length === 1 && event.key !== ' ' && !event.repeat) typed(event.key);
   });
 }
+
+/**
+ * Shows focus rings while the keyboard is in use: a key pressed on the
+ * keyboard shows them, a press of the mouse, a pen or a finger hides them.
+ * @param {HTMLElement} stage
+ */
+export function showFocusWhileTyping(stage) {
+  document.addEventListener('keydown', () => stage.classList.add('typing'), { capture: true });
+  document.addEventListener('pointerdown', () => stage.classList.remove('typing'), { capture: true });
+}

@@ -5,7 +5,16 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, stateOf, waitForTimeOver } from './support/tutorial.js';
+import {
+  keyRegions,
+  openTutorial,
+  playTo,
+  pressKey,
+  readTranscript,
+  screenAsSeen,
+  stateOf,
+  waitForTimeOver,
+} from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -94,6 +103,20 @@ describe('keyboard', () => {
     await page.keyboard.press('Enter'); // NZ
     await page.keyboard.press('Enter'); // JA
     assert.deepEqual(await screenAsSeen(page), ['C+RES: _', 'spel 1, 1 NZ'], 'Enter alone enters board 1 up to its contract');
+    await context.close();
+  });
+
+  test('the focused key shows a ring while the keyboard is in use, and not after a mouse press', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    await playTo(page, steps, 3);
+    const ring = () => page.evaluate(() => getComputedStyle(/** @type {Element} */ (document.activeElement)).outlineStyle);
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'OneButton');
+    assert.equal(await ring(), 'none', 'after the mouse');
+    await page.keyboard.press('Shift');
+    assert.equal(await ring(), 'solid', 'once a key is typed');
+    await pressKey(page, 'OneButton');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'ConfirmButton');
+    assert.equal(await ring(), 'none', 'after the mouse again');
     await context.close();
   });
 

@@ -7,12 +7,15 @@ export class InfoBox {
    * @param {MemoBox} page the box's text
    * @param {() => HTMLElement[]} beneath everything the box covers
    * @param {HTMLElement} picture the terminal picture, the costly part of it
+   * @param {() => void} uncovered called whenever the box is hidden
    */
-  constructor(page, beneath, picture) {
+  constructor(page, beneath, picture, uncovered) {
     this.page = page;
     this.beneath = beneath;
     this.picture = picture;
-    this.setVisible(false);
+    this.uncovered = uncovered;
+    // Hidden at creation, with nothing covered yet.
+    this.page.element.hidden = true;
   }
 
   /** @param {boolean} visible */
@@ -24,6 +27,7 @@ export class InfoBox {
     // The box hides the picture whole, so it is not drawn beneath it: the
     // welcome shows without waiting for the picture to be rendered.
     this.picture.style.contentVisibility = visible ? 'hidden' : '';
+    if (!visible) this.uncovered();
   }
 
   get visible() {

@@ -3,9 +3,12 @@
 
 import { loadCore } from './core.js';
 import { Page } from './page.js';
-import { drawPicture } from './picture.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
 import { fitToViewport } from './stage.js';
+
+// The welcome's face, read into the browser while the core loads rather
+// than when the welcome is first laid out.
+void document.fonts.load('bold 17px "Liberation Sans"');
 
 const host = { page: null };
 const core = await loadCore(host);
@@ -15,6 +18,9 @@ const client = { width: layout.client[0], height: layout.client[1] };
 const stage = /** @type {HTMLElement} */ (document.getElementById('TelvoraDemoForm'));
 const viewport = /** @type {HTMLElement} */ (stage.parentElement);
 const closing = /** @type {HTMLElement} */ (document.getElementById('ClosingScreen'));
+// Scaled before anything is built on it: measuring the viewport is
+// then cheap.
+fitToViewport(stage, client);
 const page = new Page(layout, stage, core, () => {
   viewport.hidden = true;
   closing.hidden = false;
@@ -22,7 +28,6 @@ const page = new Page(layout, stage, core, () => {
 });
 host.page = page;
 
-fitToViewport(stage, client);
 routePointerPresses(stage, client, page.core.pressAt);
 showFocusWhileTyping(stage);
 routeKeyboard({
@@ -46,4 +51,3 @@ closing.querySelector('button')?.addEventListener('click', () => {
 
 core.start();
 page.afterInput();
-await drawPicture(page.picture, 'telvora.svg');

@@ -7,6 +7,7 @@ import { element, place } from './geometry.js';
 import { InfoBox } from './info_box.js';
 import { KeyRegions } from './key_regions.js';
 import { MemoBox } from './panes.js';
+import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
 import { Screen, ScreenField } from './screen_cells.js';
 import { Timers } from './timers.js';
@@ -48,6 +49,7 @@ export class Page {
 
     this.picture = element('div', { id: 'TelvoraPicture', attributes: { 'aria-hidden': 'true' } });
     place(this.picture, layout.picture);
+    const picture = new TerminalPicture(this.picture, 'telvora.svg');
     const infoIcon = icon('picInfo', 'info.svg', layout.infoIcon, layout.iconImage);
     const handIcon = icon('Image1', 'hand.svg', layout.handIcon, layout.iconImage);
 
@@ -136,7 +138,7 @@ export class Page {
     const covered = [...stage.children].filter(
       (child) => child !== infoPage.element && child !== this.boxOK.element,
     );
-    this.infoBox = new InfoBox(infoPage, () => covered, this.picture);
+    this.infoBox = new InfoBox(infoPage, () => covered, this.picture, () => void picture.draw());
     // The button goes with the box's text: a screen reader reads it out
     // when the button takes the focus.
     this.boxOK.element.setAttribute('aria-describedby', infoPage.element.id);

@@ -30,6 +30,13 @@ export class MemoBox {
       color: widget.textColour,
       font: cssFont(widget.font),
     });
+    // Whether the pane was scrolled since its text was set: only then need
+    // a new text scroll it back, which would make the browser lay out the
+    // page there and then.
+    this.scrolled = false;
+    this.element.addEventListener('scroll', () => {
+      this.scrolled = true;
+    }, { passive: true });
     this.reset();
   }
 
@@ -47,7 +54,10 @@ export class MemoBox {
   setText(bytes) {
     this.bytes = bytes;
     this.element.textContent = linesOf(unicodeText(bytes)).join('\n');
-    this.element.scrollTop = 0;
+    if (this.scrolled) {
+      this.element.scrollTop = 0;
+      this.scrolled = false;
+    }
   }
 
   centreLines() {

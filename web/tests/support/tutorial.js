@@ -114,7 +114,6 @@ export async function openTutorial(browser, url, options = {}) {
   await page.clock.pauseAt(1000);
   await page.goto(url);
   await page.locator('#InfoBox').waitFor({ state: 'visible' });
-  await page.locator('#TelvoraPicture svg').waitFor({ state: 'attached' });
   await page.evaluate(() => document.fonts.ready);
   return { context, page, problems };
 }
@@ -235,7 +234,11 @@ export async function perform(page, action, way) {
 export async function playTo(page, steps, step) {
   for (const { action, step: reached } of steps) {
     if (action !== 'start') await perform(page, action, 'mouse');
-    if (reached === step) return;
+    if (reached === step) {
+      // Drawn once the welcome is gone.
+      if (step >= 0) await page.locator('#TelvoraPicture svg').waitFor({ state: 'attached' });
+      return;
+    }
   }
   throw new Error(`the round never reaches step ${step}`);
 }

@@ -25,8 +25,12 @@ export class InfoBox {
     // read, as on the screen.
     for (const covered of this.beneath()) covered.inert = visible;
     // The box hides the picture whole, so it is not drawn beneath it: the
-    // welcome shows without waiting for the picture to be rendered.
+    // welcome shows without waiting for the picture to be rendered. Shown,
+    // the picture, by far the costliest thing to paint, gets a layer of its
+    // own, painted once: a blinking cursor or a new pane text then repaints
+    // only its own small area.
     this.picture.style.contentVisibility = visible ? 'hidden' : '';
+    this.picture.style.willChange = visible ? '' : 'opacity';
     if (!visible) this.uncovered();
   }
 

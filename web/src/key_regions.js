@@ -18,8 +18,11 @@ export const PenMode = { Nop: 0, Xor: 1 };
  */
 
 class KeyRegion {
-  /** @param {KeyPlace} key */
-  constructor(key) {
+  /**
+   * @param {KeyPlace} key
+   * @param {string} flashColour the layout table's colour of the square
+   */
+  constructor(key, flashColour) {
     this.key = key;
     this.button = element('button', {
       id: key.name,
@@ -32,6 +35,7 @@ class KeyRegion {
     // green and blue: the exclusive-or with red.
     this.square = element('span', { className: 'square', attributes: { 'aria-hidden': 'true' } });
     place(this.square, key.square, key.rect);
+    this.square.style.background = flashColour;
     this.button.append(this.square);
     this.reset();
   }
@@ -67,14 +71,15 @@ class KeyRegion {
 export class KeyRegions {
   /**
    * @param {KeyPlace[]} keys in stacking order
+   * @param {string} flashColour
    * @param {HTMLElement} parent
    * @param {(code: number) => void} pressFromKeyboard
    */
-  constructor(keys, parent, pressFromKeyboard) {
+  constructor(keys, flashColour, parent, pressFromKeyboard) {
     /** @type {Map<number, KeyRegion>} */
     this.regions = new Map();
     for (const key of keys) {
-      const region = new KeyRegion(key);
+      const region = new KeyRegion(key, flashColour);
       this.regions.set(key.code, region);
       parent.append(region.button);
       // Pointer presses are routed by position (see presses.js); a click

@@ -132,7 +132,7 @@ export class Page {
       infoIcon,
       handIcon,
     );
-    this.keys = new KeyRegions(layout.keys, stage, this.core.pressKey);
+    this.keys = new KeyRegions(layout.keys, layout.flashColour, stage, this.core.pressKey);
 
     const infoPage = named.get('InfoBox');
     const covered = [...stage.children].filter(

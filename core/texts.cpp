@@ -17,6 +17,18 @@ const std::string_view Welcome
       "linkermuisknop op te klikken.\r\r"
       "Druk op OK om te beginnen met de demonstratie.";
 
+const std::string_view PressByClick = "U drukt een toets in door er met de linkermuisknop op te klikken.";
+const std::string_view PressByTap = "U drukt een toets in door er met uw vinger op te tikken.";
+
+std::string welcomeForTouch()
+{
+    std::string text(Welcome);
+    const std::size_t at = text.find(PressByClick);
+    if (at != std::string::npos)
+        text.replace(at, PressByClick.size(), PressByTap);
+    return text;
+}
+
 const std::string_view Contact = "\r\r\r\r"
                                  "Neem voor meer informatie of om te bestellen contact op met:\r"
                                  "\r"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 // The tutorial's Dutch texts, in UTF-8 as written here; the script turns them
@@ -9,6 +10,13 @@ namespace telvora::texts {
 
 /// Shown in the info box before the first step.
 extern const std::string_view Welcome;
+/// The welcome's sentence on how to press a key, as Welcome has it: with the mouse.
+extern const std::string_view PressByClick;
+/// That sentence for a screen that is touched with a finger.
+extern const std::string_view PressByTap;
+/// The welcome for a finger on a touch screen: Welcome with PressByTap in
+/// place of PressByClick.
+std::string welcomeForTouch();
 /// The maker's contact details, shown centred after the final text.
 extern const std::string_view Contact;
 

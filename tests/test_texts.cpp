@@ -14,7 +14,7 @@ using namespace telvora;
 
 namespace {
 
-std::vector<std::string> linesOf(std::string_view text)
+std::vector<std::string> allLinesOf(std::string_view text)
 {
     std::vector<std::string> lines(1);
     for (const char c : text) {
@@ -50,6 +50,7 @@ private slots:
     void everyTextOfAStepIsConvertedAlike_data();
     void everyTextOfAStepIsConvertedAlike();
     void contactLayout();
+    void welcomeForTouchSaysTap();
 };
 
 void TextsTest::codePage_data()
@@ -156,7 +157,7 @@ void TextsTest::layoutOfTheInformationTexts()
 void TextsTest::closingListLayout()
 {
     const std::string list = toWindows1252(texts::T36);
-    const auto lines = linesOf(list);
+    const auto lines = allLinesOf(list);
     QVERIFY(lines.size() > 12);
     QCOMPARE(lines[0], "");
     QVERIFY(lines[1].starts_with(std::string(12, ' ')));
@@ -188,7 +189,7 @@ void TextsTest::closingListLayout()
 
 void TextsTest::contactLayout()
 {
-    const auto lines = linesOf(texts::Contact);
+    const auto lines = allLinesOf(texts::Contact);
     // Four empty lines, the invitation, the maker's name, address (two
     // lines), telephone, fax and e-mail, then the web site.
     QCOMPARE(lines.size(), std::size_t{16});
@@ -217,6 +218,20 @@ void TextsTest::everyTextOfAStepIsConvertedAlike()
     terminal.form.Script[0] = makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", "CAFÉ", VerderButton);
     terminal.form.BoxOKButtonClick();
     QCOMPARE(QByteArray::fromStdString(terminal.widgets.text(static_cast<Widget>(area))), shown);
+}
+
+void TextsTest::welcomeForTouchSaysTap()
+{
+    // The mouse's sentence is in the welcome once, and only it changes.
+    QCOMPARE(count(texts::Welcome, texts::PressByClick), 1);
+    const std::string touch = texts::welcomeForTouch();
+    QCOMPARE(count(touch, texts::PressByTap), 1);
+    QCOMPARE(count(touch, "muis"), 0);
+    const std::size_t at = texts::Welcome.find(texts::PressByClick);
+    QVERIFY(std::string_view(touch).substr(0, at) == texts::Welcome.substr(0, at));
+    QVERIFY(std::string_view(touch).substr(at + texts::PressByTap.size())
+        == texts::Welcome.substr(at + texts::PressByClick.size()));
+    QVERIFY(toWindows1252(touch).find('?') == std::string::npos);
 }
 
 QTEST_APPLESS_MAIN(TextsTest)

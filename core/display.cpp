@@ -1,36 +1,14 @@
 // The terminal's screen with its overlay fields, the two panes, the info box
 // and the blinking cursor.
 
+#include "layout.h"
 #include "telvora_demo_form.h"
 
-#include <array>
-
 namespace telvora {
-
-namespace {
-
-constexpr std::array<Widget, 4> overlays{
-    Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat};
-
-} // namespace
 
 std::string TTelvoraDemoForm::ResToStr(std::uint8_t n)
 {
     return n == 0 ? std::string() : std::to_string(n);
-}
-
-void TTelvoraDemoForm::ToSuitLett(std::string_view s, std::string& r)
-{
-    if (s == Clubs)
-        r = "K";
-    else if (s == Diamonds)
-        r = "R";
-    else if (s == Hearts)
-        r = "H";
-    else if (s == Spades)
-        r = "S";
-    else if (s == NoTrump)
-        r = "SA";
 }
 
 std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::string_view pair)
@@ -74,7 +52,7 @@ void TTelvoraDemoForm::FillLCDTextArea(std::string_view s)
 {
     // The fields keep their texts while hidden; each comes back only through
     // its own fill, which sets a new text, so an old one never reappears.
-    for (Widget overlay : overlays)
+    for (Widget overlay : layout::overlays)
         widgets_.setVisible(overlay, false);
     widgets_.setText(Widget::LCDText, s);
 }
@@ -90,7 +68,7 @@ void TTelvoraDemoForm::FillSuitLCD(std::string_view s)
     widgets_.setVisible(Widget::ContractSymbol, true);
     widgets_.setText(Widget::ContractSymbol, s);
     const bool letters = s == "_" || s == NoTrump;
-    widgets_.setFontName(Widget::ContractSymbol, std::string(letters ? DisplayFont : SuitFont));
+    widgets_.setFontName(Widget::ContractSymbol, letters ? DisplayFont : SuitFont);
 }
 
 void TTelvoraDemoForm::FillResLCD(std::string_view s)
@@ -103,6 +81,19 @@ void TTelvoraDemoForm::FillDoubletLCD(std::string_view s)
 {
     widgets_.setVisible(Widget::DoubletBox, true);
     widgets_.setText(Widget::DoubletBox, s);
+}
+
+std::array<std::string, 2> TTelvoraDemoForm::ScreenAsRead() const
+{
+    std::optional<Widgets::Place> cursor;
+    if (CursorArea)
+        cursor = Widgets::Place{*CursorArea, CursorPos};
+    auto lines = widgets_.screenLines(cursor);
+    for (std::string& line : lines) {
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    }
+    return lines;
 }
 
 void TTelvoraDemoForm::CursorTimerTimer()

@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 #include <string_view>
+#include <utility>
+#include <variant>
 
 namespace telvora::layout {
 
@@ -42,7 +44,7 @@ struct Rgb {
 };
 
 /// A widget's colour: a fixed one, or one of the desktop's own.
-enum class Colour : std::uint8_t { Green, Red, White, Maroon, Navy, WindowText, ButtonFace };
+enum class Colour : std::uint8_t { Green, Red, White, Maroon, Navy, Blue, WindowText, ButtonFace };
 
 /// The RGB of a fixed colour; the desktop's colours have the default
 /// scheme's values here, which a front end without a desktop uses.
@@ -54,10 +56,28 @@ constexpr Rgb rgb(Colour colour)
     case Colour::White: return {255, 255, 255};
     case Colour::Maroon: return {128, 0, 0};
     case Colour::Navy: return {0, 0, 128};
+    case Colour::Blue: return {0, 0, 255};
     case Colour::WindowText: return {0, 0, 0};
     case Colour::ButtonFace: return {240, 240, 240};
     }
     return {};
+}
+
+/// The families that stand in for a face the tutorial names, best first:
+/// its metric twin, which the web page ships and Linux desktops have, so
+/// that the text looks the same everywhere; else the face itself, as
+/// Windows and Apple systems have it; else a face most desktops have.
+/// "Symbol" maps to a face with the Unicode suit signs, for the usual
+/// stand-in for it draws them as nothing. Empty names end a shorter list.
+constexpr std::array<std::string_view, 3> families(std::string_view name)
+{
+    if (name == DisplayFont)
+        return {"Liberation Mono", "Courier New", "DejaVu Sans Mono"};
+    if (name == SuitFont)
+        return {"DejaVu Sans", "", ""};
+    if (name == PaneFont)
+        return {"Liberation Sans", "Arial", "DejaVu Sans"};
+    return {name, "", ""};
 }
 
 /// A font as the tutorial names it; sizes are em heights in pixels.
@@ -74,6 +94,13 @@ inline constexpr Size pictureImage{245, 405};
 inline constexpr Rect infoIcon{14, 6, 39, 36};
 inline constexpr Rect handIcon{14, 341, 41, 38};
 inline constexpr Size iconImage{32, 32};
+/// The pictures' files, among the program's resources and beside the page.
+inline constexpr std::string_view pictureFile = "telvora.svg";
+inline constexpr std::string_view infoIconFile = "info.svg";
+inline constexpr std::string_view handIconFile = "hand.svg";
+/// The icons' names, as the window's objectName and the page's id.
+inline constexpr std::string_view infoIconName = "picInfo";
+inline constexpr std::string_view handIconName = "Image1";
 
 /// The screen's character cells: fixed, so the overlays keep their columns
 /// whatever the font's own advance.
@@ -94,9 +121,17 @@ struct Plate {
 };
 inline constexpr Plate lcdPlate{"LCDBG", {386, 50, 179, 57}, Colour::Green, {SuitFont, 15, false}};
 
+/// What a widget is, and so how a front end makes it.
+enum class WidgetKind : std::uint8_t {
+    ScreenField, ///< characters in the screen's fixed cells
+    Pane,        ///< read-only, word-wrapping text
+    PushButton,
+};
+
 /// A text area or push button.
 struct WidgetPlace {
     Widget widget;
+    WidgetKind kind;
     Rect rect;
     Colour background;
     Colour textColour;
@@ -108,17 +143,17 @@ struct WidgetPlace {
 /// The widgets in creation order above the picture and the key regions;
 /// each later one lies over the earlier ones.
 inline constexpr std::array<WidgetPlace, 10> widgets{{
-    {Widget::LCDText, {389, 55, 171, 46}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::InstructionBox, {13, 45, 324, 288}, Colour::White, Colour::Maroon, {PaneFont, 13, true}, true,
+    {Widget::LCDText, WidgetKind::ScreenField, {389, 55, 171, 46}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
+    {Widget::InstructionBox, WidgetKind::Pane, {13, 45, 324, 288}, Colour::White, Colour::Maroon, {PaneFont, 13, true}, true,
         true},
-    {Widget::InstructionBox2, {66, 341, 188, 72}, Colour::ButtonFace, Colour::Navy, {PaneFont, 15, true}},
-    {Widget::ContractNr, {461, 55, 16, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::ContractSymbol, {471, 53, 17, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::DoubletBox, {490, 55, 14, 22}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::Resultaat, {505, 55, 40, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::VerderButton, {266, 339, 70, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
-    {Widget::InfoBox, {9, 5, 601, 419}, Colour::Green, Colour::WindowText, {PaneFont, 17, true}, true},
-    {Widget::BoxOKButton, {511, 389, 94, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::InstructionBox2, WidgetKind::Pane, {66, 341, 188, 72}, Colour::ButtonFace, Colour::Navy, {PaneFont, 15, true}},
+    {Widget::ContractNr, WidgetKind::ScreenField, {461, 55, 16, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
+    {Widget::ContractSymbol, WidgetKind::ScreenField, {471, 53, 17, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
+    {Widget::DoubletBox, WidgetKind::ScreenField, {490, 55, 14, 22}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
+    {Widget::Resultaat, WidgetKind::ScreenField, {505, 55, 40, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
+    {Widget::VerderButton, WidgetKind::PushButton, {266, 339, 70, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::InfoBox, WidgetKind::Pane, {9, 5, 601, 419}, Colour::Green, Colour::WindowText, {PaneFont, 17, true}, true},
+    {Widget::BoxOKButton, WidgetKind::PushButton, {511, 389, 94, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
 }};
 
 /// The place and look of `widget`.
@@ -131,6 +166,24 @@ constexpr const WidgetPlace& place(Widget widget)
     return widgets[0]; // unreachable: every widget has a place
 }
 
+/// Whether a widget shows when the window is created: the info box and the
+/// two push buttons wait until the tutorial shows them.
+constexpr bool shownAtCreation(Widget widget)
+{
+    return widget != Widget::InfoBox && widget != Widget::BoxOKButton && widget != Widget::VerderButton;
+}
+
+/// The screen's overlay fields, in stacking order.
+inline constexpr std::array overlays{Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat};
+
+/// The column of the screen's first line (0-based) in which an overlay's
+/// first character stands: the cell under its left edge.
+constexpr std::size_t overlayColumn(Widget overlay)
+{
+    const int fromFirstCell = place(overlay).rect.left - place(Widget::LCDText).rect.left - firstCellLeft;
+    return static_cast<std::size_t>(fromFirstCell / cellWidth);
+}
+
 /// The push buttons' captions when the window is created.
 inline constexpr std::string_view verderCaption = "Verder ";
 inline constexpr std::string_view boxOKCaption = "OK";
@@ -138,6 +191,10 @@ inline constexpr std::string_view boxOKCaption = "OK";
 /// The colour of a key region's square, combined with the picture by
 /// exclusive-or while the key is lit.
 inline constexpr Colour flashColour = Colour::Red;
+/// The ring round the focused key while the keyboard is in use. Blue stands
+/// apart from the grey keys at rest, and the flash turns it magenta, so the
+/// ring shows in both phases.
+inline constexpr Colour focusRingColour = Colour::Blue;
 
 struct KeyRegionPlace {
     KeyCode key;
@@ -193,5 +250,22 @@ template<typename Takes> const KeyRegionPlace* pressTarget(int x, int y, Takes t
     }
     return nullptr;
 }
+
+/// What can hold the keyboard focus: a widget or a key region.
+using FocusStop = std::variant<Widget, KeyCode>;
+
+namespace detail {
+template<std::size_t... Key> constexpr auto tabOrder(std::index_sequence<Key...>)
+{
+    // The regions are made row by row, so their order is the keypad's.
+    return std::array<FocusStop, 6 + sizeof...(Key)>{Widget::InfoBox, Widget::BoxOKButton, Widget::InstructionBox,
+        Widget::InstructionBox2, Widget::VerderButton, Widget::LCDText, FocusStop(keyRegions[Key].key)...};
+}
+} // namespace detail
+
+/// The keyboard's Tab order over the whole window: the info box comes
+/// first; then the panes on the left and VERDER beneath them; then the
+/// terminal as one reads it, the screen and the keys row by row.
+inline constexpr auto tabOrder = detail::tabOrder(std::make_index_sequence<keyRegions.size()>());
 
 } // namespace telvora::layout

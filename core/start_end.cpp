@@ -21,8 +21,10 @@ void TTelvoraDemoForm::FormCreate()
     HighlightKeys = KeySet{};
     EnableButtons(KeySet{}, true);
     FillScript();
-    widgets_.setTimerEnabled(Timer::FlashTimer, true);
-    widgets_.setTimerEnabled(Timer::CursorTimer, true);
+    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
+        widgets_.setInterval(timer, DefaultInterval);
+        widgets_.setTimerEnabled(timer, true);
+    }
 }
 
 void TTelvoraDemoForm::BoxOKButtonClick()
@@ -31,7 +33,7 @@ void TTelvoraDemoForm::BoxOKButtonClick()
     if (!FinalStage) {
         NextEvent();
     } else if (widgets_.caption() != closeCaption) {
-        widgets_.setCaption(std::string(closeCaption));
+        widgets_.setCaption(closeCaption);
         DisplayInfoBox(toWindows1252(texts::Contact));
         widgets_.centreInfoBox();
     } else {

@@ -5,8 +5,11 @@
 //
 // - key_set.h names the 25 keys and the sets of keys that steps enable.
 // - event.h is the step record and the script that holds the round.
-// - widgets.h is the one interface through which the core acts on its window;
-//   the Qt window implements it, and so does the tests' headless model.
+// - widgets.h holds what every widget shows, and is the one way the core acts
+//   on its window: each change goes out through WidgetOutput, which the Qt
+//   window, the web page and the tests' recorder implement.
+// - layout.h is where every widget sits, and keyboard_focus.h where the
+//   keyboard's focus goes; both front ends read them.
 // - TTelvoraDemoForm (this file) holds all tutorial state and every decision.
 //   The window calls its event handlers (creation, key presses, button
 //   clicks, timer ticks); the handlers advance the script with NextEvent and
@@ -21,6 +24,7 @@
 #include "key_set.h"
 #include "widgets.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -89,7 +93,6 @@ public:
 
     // Display.
     static std::string ResToStr(std::uint8_t n);
-    static void ToSuitLett(std::string_view s, std::string& r);
     /// The screen while board, pair and direction are entered: "SPEL: "
     /// and `board` over "PAAR: " and `pair`.
     static std::string BoardAndPairScreen(std::string_view board, std::string_view pair);
@@ -103,6 +106,9 @@ public:
     void FillSuitLCD(std::string_view s);
     void FillResLCD(std::string_view s);
     void FillDoubletLCD(std::string_view s);
+    /// The screen as a screen reader says it: both lines as shown, the
+    /// blinking cursor read as a blank whatever its phase.
+    std::array<std::string, 2> ScreenAsRead() const;
 
     // Engine.
     void NextEvent();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,8 @@ enum class Widget : std::uint8_t {
     BoxOKButton,     ///< the info box's push button
     VerderButton,    ///< the VERDER push button beside the panes
 };
+
+inline constexpr std::size_t WidgetCount = 10;
 
 /// The widget's name, also its objectName in the window and its id in the page.
 constexpr std::string_view widgetName(Widget widget)
@@ -78,99 +81,182 @@ constexpr std::string_view timerName(Timer timer)
     return {};
 }
 
+/// A timer's interval when the window is created, and the pace at which the
+/// keys flash and the cursor blinks.
+inline constexpr int DefaultInterval = 1000;
+
 /// The faces the tutorial names. The screen switches `ContractSymbol` between
 /// the first two; the panes, the info box and the buttons use the third.
 inline constexpr std::string_view DisplayFont = "Courier New";
 inline constexpr std::string_view SuitFont = "Symbol";
 inline constexpr std::string_view PaneFont = "Arial";
 
-/// Every operation the tutorial performs on its window, and nothing more.
-///
-/// The core owns all state and decisions; the window (or the tests' model of
-/// it) only carries them out and reports events back by calling the core's
-/// handlers. The core keeps no copy of widget state: where it needs a text, a
-/// drawing mode, a caption or a timer's state it reads it back from here.
-///
-/// Rules that belong to the widgets themselves (line breaks, "an equal value
-/// is not set again") live in the non-virtual operations below, so the real
-/// window and the model cannot differ on them. An implementation overrides
-/// only the protected primitives.
-///
-/// Texts are the core's 8-bit Windows-1252 strings; the window converts them
-/// to Unicode for display. Codes 167 to 170 in `ContractSymbol` are suit signs
-/// while its font name is "Symbol".
-class Widgets {
+/// The title of the power-off warning's box.
+inline constexpr std::string_view WarningTitle = "Waarschuwing";
+
+/// What a front end draws: the desktop window, the web page, or the tests'
+/// recorder. The core calls these only when something changed, with the
+/// new state; none returns a value, for the core never asks a front end
+/// what it shows. Texts are the core's Windows-1252 strings with CR LF
+/// breaks; codes 167 to 170 in `ContractSymbol` are suit signs while its
+/// font name is "Symbol".
+class WidgetOutput {
 public:
-    virtual ~Widgets() = default;
+    virtual ~WidgetOutput() = default;
 
-    /// Stores `text` in a text area with every line break as CR LF. A text
-    /// equal to the stored one changes nothing (no redraw, scroll position
-    /// kept); a different one replaces the content, shown from its first
-    /// line. A hidden area keeps and takes texts all the same.
-    void setText(Widget area, std::string_view text);
-
-    /// The text exactly as stored: CR LF breaks, none added at the end, none
-    /// where a long line wraps on screen.
-    virtual std::string text(Widget area) const = 0;
-
-    /// Shows or hides `InfoBox`, `BoxOKButton`, `VerderButton` or an overlay
-    /// at once. A hidden widget is not drawn and takes no presses; what lies
-    /// beneath shows through.
-    virtual void setVisible(Widget widget, bool visible) = 0;
-
-    /// Changes the typeface of a text area (used on `ContractSymbol`: "Courier
-    /// New" or "Symbol"); size, weight and colour stay.
-    virtual void setFontName(Widget area, const std::string& name) = 0;
-
-    /// Centres every line of `InfoBox`; the content stays.
-    virtual void centreInfoBox() = 0;
-
-    /// `BoxOKButton`'s caption; reading returns the caption last set.
-    virtual void setCaption(const std::string& caption) = 0;
-    virtual std::string caption() const = 0;
-
+    /// Shows a new text in an area, from its first line.
+    virtual void drawText(Widget area, const std::string& text) = 0;
+    /// Shows or hides a widget at once. A hidden widget is not drawn and
+    /// takes no presses; what lies beneath shows through.
+    virtual void showWidget(Widget widget, bool shown) = 0;
+    /// Draws an area's text in another face; size, weight and colour stay.
+    virtual void drawFontName(Widget area, std::string_view name) = 0;
+    /// Centres every line of `InfoBox`, now and from then on.
+    virtual void centreInfoBoxLines() = 0;
+    /// `BoxOKButton` shows a new caption.
+    virtual void drawCaption(const std::string& caption) = 0;
     /// An enabled key region turns a press into a call of the core's press
     /// handler; a disabled one lets the press fall through to a region
     /// beneath. The drawing does not change.
-    virtual void setKeyEnabled(KeyCode key, bool enabled) = 0;
-    virtual bool isKeyEnabled(KeyCode key) const = 0;
-
-    /// Nop leaves the key as the picture shows it; Xor draws the region's
-    /// square in red by exclusive-or over the picture. Setting the mode a
-    /// region already has does not redraw it.
-    void setPenMode(KeyCode key, PenMode mode);
-    virtual PenMode penMode(KeyCode key) const = 0;
-
-    /// Timers: while enabled with a non-zero interval, a timer calls its tick
-    /// handler on the core every interval, counted from when it was started.
-    /// Enabling an enabled timer does not restart it; disabling then enabling
-    /// does. A new interval restarts a running timer; an equal one does
-    /// nothing.
-    void setTimerEnabled(Timer timer, bool enabled);
-    void setInterval(Timer timer, int milliseconds);
-    virtual bool isTimerEnabled(Timer timer) const = 0;
-
-    /// Shows a modal warning with one OK button and returns when it is closed.
-    /// Meanwhile the window takes no presses but timers go on ticking.
-    virtual void showWarning(const std::string& message) = 0;
-
+    virtual void enableKey(KeyCode key, bool enabled) = 0;
+    /// Redraws a key region in a new mode: Nop leaves the key as the picture
+    /// shows it; Xor draws the region's square in red by exclusive-or over
+    /// the picture.
+    virtual void drawKey(KeyCode key, PenMode mode) = 0;
+    /// Calls the core's tick handler of `timer` every `milliseconds` (more
+    /// than 0), the first time a full interval from now; a running timer
+    /// starts counting again.
+    virtual void startTimer(Timer timer, int milliseconds) = 0;
+    /// No tick of `timer` comes any more.
+    virtual void stopTimer(Timer timer) = 0;
+    /// Shows a modal warning with one OK button. Meanwhile the window takes
+    /// no presses but timers go on ticking. The desktop returns when it is
+    /// closed; a page cannot wait and returns at once, which is the same to
+    /// the core, for the warning is the last thing a tick does.
+    virtual void openWarning(const std::string& message) = 0;
     /// Closes the window, which ends the program once the running handler
     /// has returned.
-    virtual void close() = 0;
+    virtual void closeWindow() = 0;
 
 protected:
-    /// Replaces an area's content with a text already in CR LF form.
-    virtual void replaceText(Widget area, const std::string& text) = 0;
-    /// Redraws a key region in a new mode.
-    virtual void changePenMode(KeyCode key, PenMode mode) = 0;
-    virtual void startTimer(Timer timer) = 0;
-    virtual void stopTimer(Timer timer) = 0;
-    virtual int interval(Timer timer) const = 0;
-    /// Stores a new interval; a running timer restarts with it.
-    virtual void changeInterval(Timer timer, int milliseconds) = 0;
+    WidgetOutput() = default;
+    WidgetOutput(const WidgetOutput&) = default;
+    WidgetOutput& operator=(const WidgetOutput&) = default;
+};
+
+/// Every operation the tutorial performs on its window, and what each widget
+/// holds as a result: the state of record, kept here in the core.
+///
+/// A front end never holds what the core must ask back. It is told of each
+/// change through `WidgetOutput` and draws it; the core reads texts,
+/// drawing modes, the caption and the timers' state from here.
+///
+/// The rules that belong to the widgets themselves live here too, so no two
+/// front ends can differ on them: line breaks stored as CR LF; a value equal
+/// to the present one is not set again (no redraw, the scroll position
+/// kept); timers that start afresh only when enabled anew or given a new
+/// interval.
+class Widgets {
+public:
+    /// Every widget as the window creates it: every key enabled and plain,
+    /// the info box and both buttons hidden, every other area shown and
+    /// empty, the timers disabled at `DefaultInterval`.
+    explicit Widgets(WidgetOutput& output);
+    Widgets(const Widgets&) = delete;
+    Widgets& operator=(const Widgets&) = delete;
+
+    /// Stores `text` in a text area with every line break as CR LF; a
+    /// different text is drawn, shown from its first line. A hidden area
+    /// keeps and takes texts all the same.
+    void setText(Widget area, std::string_view text);
+    /// The text exactly as stored: CR LF breaks, none added at the end, none
+    /// where a long line wraps on screen.
+    const std::string& text(Widget area) const;
+
+    /// Shows or hides `InfoBox`, `BoxOKButton`, `VerderButton` or an overlay.
+    void setVisible(Widget widget, bool visible);
+    bool isVisible(Widget widget) const;
+
+    /// Changes the typeface of a text area (used on `ContractSymbol`:
+    /// "Courier New" or "Symbol").
+    void setFontName(Widget area, std::string_view name);
+    const std::string& fontName(Widget area) const;
+
+    /// Centres every line of `InfoBox`; the content stays.
+    void centreInfoBox();
+    bool isInfoBoxCentred() const { return infoBoxCentred_; }
+
+    /// `BoxOKButton`'s caption.
+    void setCaption(std::string_view caption);
+    const std::string& caption() const { return caption_; }
+
+    void setKeyEnabled(KeyCode key, bool enabled);
+    bool isKeyEnabled(KeyCode key) const;
+    /// The keys enabled now, and whether VERDER shows, as a step names them.
+    KeySet enabledKeys() const;
+
+    /// Setting the mode a region already has does not redraw it.
+    void setPenMode(KeyCode key, PenMode mode);
+    PenMode penMode(KeyCode key) const;
+
+    /// While enabled with a non-zero interval, a timer ticks every interval,
+    /// counted from when it was started. Enabling an enabled timer does not
+    /// restart it; disabling then enabling does. A new interval restarts a
+    /// running timer; an equal one does nothing.
+    void setTimerEnabled(Timer timer, bool enabled);
+    void setInterval(Timer timer, int milliseconds);
+    bool isTimerEnabled(Timer timer) const;
+    int interval(Timer timer) const;
+
+    /// Shows the modal warning.
+    void showWarning(const std::string& message);
+    /// Closes the window. A closed window ticks no more: no display time
+    /// ends and no warning comes up after it is gone.
+    void close();
+    /// The user closed the window from outside (its close box): it ticks no
+    /// more either.
+    void windowClosed();
+    bool isClosed() const { return closed_; }
+
+    /// A character of a text area, 1-based, as the cursor names its place.
+    struct Place {
+        Widget area = Widget::LCDText;
+        std::size_t position = 0;
+    };
+    /// The terminal's screen as a person reads it: the two lines of
+    /// `LCDText` with each shown overlay field written over the first line
+    /// in the columns it covers, suits as their signs, in UTF-8, blanks at
+    /// the ends of the lines dropped. The character at `blank`, if any,
+    /// reads as a blank: a screen reader is not to hear the blinking cursor.
+    std::array<std::string, 2> screenLines(std::optional<Place> blank = std::nullopt) const;
+
+private:
+    struct TimerState {
+        bool enabled = false;
+        int interval = DefaultInterval;
+    };
+    static std::size_t index(Widget widget) { return static_cast<std::size_t>(widget); }
+    static std::size_t index(KeyCode key) { return static_cast<std::size_t>(key); }
+    static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
+    /// Tells the front end whether the timer runs, and at which pace.
+    void drawTimer(Timer timer);
+
+    WidgetOutput& output_;
+    std::array<std::string, WidgetCount> texts_{};
+    std::array<bool, WidgetCount> visible_{};
+    std::array<std::string, WidgetCount> fontNames_{};
+    bool infoBoxCentred_ = false;
+    std::string caption_;
+    std::array<bool, LastKey + 1> keyEnabled_{};
+    std::array<PenMode, LastKey + 1> penModes_{};
+    std::array<TimerState, AllTimers.size()> timers_{};
+    bool closed_ = false;
 };
 
 /// The text with every lone CR and every lone LF turned into CR LF.
 std::string withCrLf(std::string_view text);
+
+/// The two lines of a stored text, split at its first CR LF.
+std::array<std::string, 2> linesOf(const std::string& text);
 
 } // namespace telvora

@@ -96,4 +96,25 @@ char32_t symbolFaceOf(unsigned char code)
     return unicodeOf(code);
 }
 
+std::string toUtf8(std::string_view windows1252, bool symbolFace)
+{
+    std::string result;
+    result.reserve(windows1252.size());
+    for (const char byte : windows1252) {
+        const auto code = static_cast<unsigned char>(byte);
+        const char32_t c = symbolFace ? symbolFaceOf(code) : unicodeOf(code);
+        if (c < 0x80) {
+            result += static_cast<char>(c);
+        } else if (c < 0x800) {
+            result += static_cast<char>(0xC0 | (c >> 6));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            result += static_cast<char>(0xE0 | (c >> 12));
+            result += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            result += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return result;
+}
+
 } // namespace telvora

@@ -19,4 +19,8 @@ char32_t unicodeOf(unsigned char windows1252);
 /// every other byte reads as Windows-1252.
 char32_t symbolFaceOf(unsigned char code);
 
+/// A Windows-1252 text in UTF-8; with `symbolFace`, codes 167 to 170 as the
+/// suit signs.
+std::string toUtf8(std::string_view windows1252, bool symbolFace = false);
+
 } // namespace telvora

@@ -14,7 +14,7 @@ namespace {
 
 void print(const Terminal& terminal, const std::string& action)
 {
-    const auto [first, second] = screenAsSeen(terminal.widgets);
+    const auto [first, second] = terminal.widgets.screenLines();
     // Screen lines in quotes, so that their blanks show.
     std::cout << action << " -> step " << terminal.form.CurrentEvent << "\n"
               << "  | \"" << first << "\"\n"

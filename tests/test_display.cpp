@@ -26,8 +26,8 @@ private slots:
     void clearingTheScreenHidesTheFieldsAndKeepsTheirTexts();
     void infoBoxShowsAndHidesWithItsButton();
     void resultDigits();
-    void suitLetters_data();
-    void suitLetters();
+    void screenAsRead_data();
+    void screenAsRead();
 };
 
 void DisplayTest::lineBreaksAreStoredAsCrLf_data()
@@ -196,24 +196,31 @@ void DisplayTest::resultDigits()
     QCOMPARE(TTelvoraDemoForm::ResToStr(13), "13");
 }
 
-void DisplayTest::suitLetters_data()
+void DisplayTest::screenAsRead_data()
 {
-    QTest::addColumn<QByteArray>("suit");
-    QTest::addColumn<QString>("letters");
-    QTest::addRow("clubs") << QByteArray("\xA7") << "K";
-    QTest::addRow("diamonds") << QByteArray("\xA8") << "R";
-    QTest::addRow("hearts") << QByteArray("\xA9") << "H";
-    QTest::addRow("spades") << QByteArray("\xAA") << "S";
-    QTest::addRow("no trump") << QByteArray("SA") << "SA";
-    QTest::addRow("cursor leaves it") << QByteArray("_") << "unchanged";
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addRow("cursor in the screen's text") << 3 << "SPEL:" << "PAAR:";
+    QTest::addRow("cursor in the level field") << 8 << "C+RES:" << "spel 1, 1 NZ";
+    QTest::addRow("suit sign in its column, cursor in the result")
+        << 12 << QString::fromUtf8("C+RES: 4\u2665  +1") << "spel 1, 1 NZ";
+    QTest::addRow("hidden fields are not read") << 13 << "    CONTROLE" << "   DOOR  OOST";
+    QTest::addRow("summary with its suit") << 14 << QString::fromUtf8("SPEL 1,4\u2665  +1") << "door 1 NZ  +450";
 }
 
-void DisplayTest::suitLetters()
+void DisplayTest::screenAsRead()
 {
-    QFETCH(QByteArray, suit);
-    std::string letters = "unchanged";
-    TTelvoraDemoForm::ToSuitLett(suit.toStdString(), letters);
-    QTEST(QString::fromStdString(letters), "letters");
+    QFETCH(int, step);
+    Terminal terminal;
+    terminal.play(happyPathTo(step));
+    // Both phases of the blink read alike: the cursor is never heard.
+    for (int blink = 0; blink < 2; ++blink) {
+        const auto [first, second] = terminal.form.ScreenAsRead();
+        QTEST(QString::fromStdString(first), "first");
+        QTEST(QString::fromStdString(second), "second");
+        terminal.tick(Timer::CursorTimer);
+    }
 }
 
 QTEST_APPLESS_MAIN(DisplayTest)

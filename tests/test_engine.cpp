@@ -149,7 +149,7 @@ void EngineTest::timedMessageEndsAndMovesOn()
     terminal.form.FillResLCD("+1_");
     terminal.form.NextEvent();
     QVERIFY(!terminal.form.CursorArea);
-    QCOMPARE(terminal.widgets.timerInterval(Timer::LCDTimer), 3000);
+    QCOMPARE(terminal.widgets.interval(Timer::LCDTimer), 3000);
 
     terminal.advance(2999);
     QCOMPARE(terminal.form.CurrentEvent, 0);
@@ -398,7 +398,7 @@ void EngineTest::powerOffCountdown()
         kind(PowerOffTimer, ConfirmButton, 10), kind(Wait)};
     terminal.form.NextEvent();
     QVERIFY(terminal.widgets.isTimerEnabled(Timer::AutoPoweroffTimer));
-    QCOMPARE(terminal.widgets.timerInterval(Timer::AutoPoweroffTimer), 10000);
+    QCOMPARE(terminal.widgets.interval(Timer::AutoPoweroffTimer), 10000);
 
     // A new step every 5 seconds keeps the terminal on.
     for (int i = 0; i < 3; ++i) {

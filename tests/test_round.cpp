@@ -502,7 +502,7 @@ void RoundTest::theWholeRoundEndsWithTheWindowClosed()
     Terminal terminal;
     terminal.play(happyPath());
     QVERIFY(terminal.widgets.closed());
-    QVERIFY(terminal.widgets.infoBoxCentred());
+    QVERIFY(terminal.widgets.isInfoBoxCentred());
     QCOMPARE(terminal.form.CurrentEvent, 69);
 }
 

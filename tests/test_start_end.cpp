@@ -28,7 +28,7 @@ void StartEndTest::welcomeScreenCoversTheWindow()
     QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
     QCOMPARE(terminal.widgets.caption(), "OK");
-    QVERIFY(!terminal.widgets.infoBoxCentred());
+    QVERIFY(!terminal.widgets.isInfoBoxCentred());
     QCOMPARE(terminal.form.CurrentEvent, -1);
     QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
     QCOMPARE(terminal.form.Entry.Doublet, " ");
@@ -88,7 +88,7 @@ void StartEndTest::closingScreensLeadToTheEnd()
     QCOMPARE(terminal.widgets.caption(), "Afsluiten");
     QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
-    QVERIFY(terminal.widgets.infoBoxCentred());
+    QVERIFY(terminal.widgets.isInfoBoxCentred());
     const std::string contact = terminal.widgets.text(Widget::InfoBox);
     QVERIFY(contact.starts_with("\r\n\r\n\r\n\r\n"));
     QVERIFY(contact.find(".example") != std::string::npos);

@@ -14,9 +14,6 @@ class ImageBox : public QWidget {
 public:
     ImageBox(const QString& name, const QString& resource, QSize imageSize, QWidget* parent);
 
-    QString resource() const { return resource_; }
-    QSize imageSize() const { return imageSize_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

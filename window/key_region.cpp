@@ -8,14 +8,6 @@
 
 namespace telvora::ui {
 
-namespace {
-
-/// Blue stands apart from the grey keys at rest, and the flash turns it
-/// magenta, so the ring shows in both phases.
-constexpr QColor ringColour{0, 0, 255};
-
-} // namespace
-
 KeyRegion::KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture)
     : QWidget(picture)
     , key_(key)
@@ -65,10 +57,11 @@ void KeyRegion::paintEvent(QPaintEvent* /*event*/)
     // whatever is under its square.
     if (isFocusRingShown()) {
         const QRect ring = square();
-        painter.fillRect(ring.adjusted(0, 0, 0, ringWidth - ring.height()), ringColour);
-        painter.fillRect(ring.adjusted(0, ring.height() - ringWidth, 0, 0), ringColour);
-        painter.fillRect(ring.adjusted(0, 0, ringWidth - ring.width(), 0), ringColour);
-        painter.fillRect(ring.adjusted(ring.width() - ringWidth, 0, 0, 0), ringColour);
+        const QColor colour = qColour(layout::focusRingColour, palette());
+        painter.fillRect(ring.adjusted(0, 0, 0, ringWidth - ring.height()), colour);
+        painter.fillRect(ring.adjusted(0, ring.height() - ringWidth, 0, 0), colour);
+        painter.fillRect(ring.adjusted(0, 0, ringWidth - ring.width(), 0), colour);
+        painter.fillRect(ring.adjusted(ring.width() - ringWidth, 0, 0, 0), colour);
     }
     if (penMode_ != PenMode::Xor)
         return;

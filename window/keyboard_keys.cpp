@@ -1,19 +1,20 @@
 #include "keyboard_keys.h"
 
 #include "key_region.h"
+#include "keyboard_focus.h"
 #include "terminal_picture.h"
 
-#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace telvora::ui {
 
-KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, const Stops& stops)
+KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, const Widgets& widgets, WidgetOf widgetOf)
     : QObject(&window)
     , window_(window)
     , picture_(picture)
-    , stops_(stops)
+    , widgets_(widgets)
+    , widgetOf_(std::move(widgetOf))
     // The picture makes its regions row by row, so its children are in
     // keypad order.
     , keys_(picture.findChildren<KeyRegion*>(QString(), Qt::FindDirectChildrenOnly))
@@ -24,15 +25,8 @@ KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, const Stop
 
 void KeyboardKeys::chainTabOrder()
 {
-    // Over the whole window the info box comes first; then the panes on the
-    // left and VERDER beneath them; then the terminal, screen and keys, as
-    // one reads it.
-    QList<QWidget*> order{
-        stops_.infoBox, stops_.boxButton, stops_.instructions, stops_.prompt, stops_.verder, stops_.screen};
-    for (KeyRegion* key : std::as_const(keys_))
-        order.append(key);
-    for (qsizetype i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order.at(i - 1), order.at(i));
+    for (std::size_t i = 1; i < layout::tabOrder.size(); ++i)
+        QWidget::setTabOrder(widgetOf_(layout::tabOrder.at(i - 1)), widgetOf_(layout::tabOrder.at(i)));
 }
 
 bool KeyboardKeys::pressShortcut(const QKeyEvent& event)
@@ -65,33 +59,23 @@ void KeyboardKeys::release(QWidget* widget)
 
 QWidget* KeyboardKeys::focusTarget() const
 {
-    const auto canTakeFocus = [this](const QWidget* widget) {
-        return widget && widget->isEnabled() && widget->isVisibleTo(&window_);
-    };
-    if (canTakeFocus(released_))
+    if (released_ && released_->isEnabled() && released_->isVisibleTo(&window_))
         return released_;
-    if (canTakeFocus(stops_.boxButton))
-        return stops_.boxButton;
-    for (KeyRegion* key : keys_) {
-        if (canTakeFocus(key))
-            return key;
-    }
-    if (canTakeFocus(stops_.verder))
-        return stops_.verder;
-    return stops_.screen;
+    return widgetOf_(telvora::focusTarget(widgets_));
 }
 
 void KeyboardKeys::settleFocus()
 {
+    QWidget* screen = widgetOf_(Widget::LCDText);
     QWidget* focus = window_.focusWidget();
-    if (focus != stops_.screen)
+    if (focus != screen)
         parkedOnScreen_ = false;
     if (focus && !releasedFocus_ && !parkedOnScreen_)
         return;
     QWidget* target = focusTarget();
     released_ = nullptr;
     releasedFocus_ = false;
-    parkedOnScreen_ = target == stops_.screen;
+    parkedOnScreen_ = target == screen;
     if (target != focus)
         target->setFocus(Qt::OtherFocusReason);
 }

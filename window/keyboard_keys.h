@@ -1,9 +1,12 @@
 #pragma once
 
+#include "layout.h"
+
 #include <QObject>
 #include <QPointer>
 
-class QAbstractButton;
+#include <functional>
+
 class QKeyEvent;
 class QWidget;
 
@@ -13,29 +16,23 @@ class KeyRegion;
 class TerminalPicture;
 
 /// The window worked by keyboard alone. Tab and Shift+Tab go round the
-/// readable panes, the screen, VERDER, the info box's button and the enabled
-/// keys in keypad order; a key's character presses it; and focus is never
-/// left on a key that a step disabled or a button that it hid.
+/// stops in the core's Tab order (the info box and its button, the readable
+/// panes, VERDER, the screen and the enabled keys in keypad order); a key's
+/// character presses it; and focus is never left on a key that a step
+/// disabled or a button that it hid.
 ///
 /// The window tells it before it disables or hides a widget and after every
-/// step; focus then goes back where it was if that can take it again, or else
-/// to the info box's button while that shows, the first enabled key, VERDER
-/// or, while nothing can be pressed, the screen, until something can.
+/// step; focus then goes back where it was if that can take it again, or
+/// else where the core's rule sends it (`focusTarget`), and from the screen,
+/// where it rests while nothing can be pressed, on once something can.
 class KeyboardKeys : public QObject {
     Q_OBJECT
 
 public:
-    /// The window's widgets that focus may go to, apart from the keys.
-    struct Stops {
-        QWidget* infoBox = nullptr;
-        QAbstractButton* boxButton = nullptr;
-        QWidget* instructions = nullptr;
-        QWidget* prompt = nullptr;
-        QAbstractButton* verder = nullptr;
-        QWidget* screen = nullptr;
-    };
+    /// The window's widget of a stop.
+    using WidgetOf = std::function<QWidget*(const layout::FocusStop&)>;
 
-    KeyboardKeys(QWidget& window, TerminalPicture& picture, const Stops& stops);
+    KeyboardKeys(QWidget& window, TerminalPicture& picture, const Widgets& widgets, WidgetOf widgetOf);
 
     /// Presses the key whose character `event` types, if that key is
     /// enabled; returns whether it did.
@@ -58,7 +55,8 @@ private:
 
     QWidget& window_;
     TerminalPicture& picture_;
-    Stops stops_;
+    const Widgets& widgets_;
+    WidgetOf widgetOf_;
     /// The keys in keypad order, row by row.
     QList<KeyRegion*> keys_;
     QPointer<QWidget> released_;

@@ -3,24 +3,28 @@
 #include <QObject>
 #include <QString>
 
-#include <vector>
+#include <array>
+#include <functional>
+#include <string>
 
 namespace telvora::ui {
 
 class LcdCells;
 
-/// The terminal's screen as a screen reader reads it: one text, the two
-/// lines as shown with every shown overlay field written into the columns
-/// it covers.
+/// The terminal's screen as a screen reader reads it: one text of the two
+/// lines as the core reads them, overlay fields included and the blinking
+/// cursor left out, so that nobody hears the screen once a second.
 ///
-/// It tells assistive technology when that text changes, except for the
-/// blinking cursor: nobody wants to hear the screen once a second.
+/// It tells assistive technology when that text changes.
 class ScreenText : public QObject {
     Q_OBJECT
 
 public:
-    /// The overlays lie over `lines` in the same cell grid.
-    ScreenText(LcdCells& lines, std::vector<const LcdCells*> overlays);
+    /// The screen's two lines as the core reads them, in UTF-8.
+    using Reading = std::function<std::array<std::string, 2>()>;
+
+    /// `lines` is the screen's widget, which the text is told as.
+    ScreenText(LcdCells& lines, Reading reading);
 
     /// The reader of `lines`, if they are the screen's lines.
     static const ScreenText* of(const QObject* lines);
@@ -37,14 +41,12 @@ public:
     /// The offset of the character in `cell`, or -1 outside the text.
     int offsetOf(Cell cell) const;
 
-    /// Reports a changed text to assistive technology, or only notes it when
-    /// the change is the cursor's blink.
-    enum class Change { Step, Blink };
-    void refresh(Change change);
+    /// Reports a changed text to assistive technology.
+    void refresh();
 
 private:
     LcdCells& lines_;
-    std::vector<const LcdCells*> overlays_;
+    Reading reading_;
     QString reported_;
 };
 

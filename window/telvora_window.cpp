@@ -8,7 +8,6 @@
 #include "memo_box.h"
 #include "screen_text.h"
 #include "terminal_picture.h"
-#include "tick_timer.h"
 #include "window_layout.h"
 #include "windows1252.h"
 
@@ -124,11 +123,11 @@ QWidget* TelvoraWindow::createCanvas()
 
     // Created bottom to top: each widget lies over the ones before it.
     picture_ = new TerminalPicture(canvas);
-    auto* infoIcon = new ImageBox(
-        QStringLiteral("picInfo"), QStringLiteral(":/info.svg"), qSize(layout::iconImage), canvas);
+    auto* infoIcon = new ImageBox(qString(layout::infoIconName), resource(layout::infoIconFile),
+        qSize(layout::iconImage), canvas);
     infoIcon->setGeometry(qRect(layout::infoIcon));
-    auto* handIcon = new ImageBox(
-        QStringLiteral("Image1"), QStringLiteral(":/hand.svg"), qSize(layout::iconImage), canvas);
+    auto* handIcon = new ImageBox(qString(layout::handIconName), resource(layout::handIconFile),
+        qSize(layout::iconImage), canvas);
     handIcon->setGeometry(qRect(layout::handIcon));
 
     // The display's green plate never shows text.
@@ -170,19 +169,17 @@ void TelvoraWindow::setUpAssistiveTechnology()
     for (QWidget* part :
         std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
         part->setFocusPolicy(Qt::NoFocus);
-    screenText_ = new ScreenText(*lcdText_, {contractNr_, contractSymbol_, doubletBox_, resultaat_});
-    keyboard_ = new KeyboardKeys(*this, *picture_,
-        {.infoBox = infoBox_,
-            .boxButton = boxOKButton_,
-            .instructions = instructionBox_,
-            .prompt = promptBox_,
-            .verder = verderButton_,
-            .screen = lcdText_});
+    screenText_ = new ScreenText(*lcdText_, [this] { return form_.ScreenAsRead(); });
+    keyboard_ = new KeyboardKeys(*this, *picture_, widgets_, [this](const layout::FocusStop& stop) -> QWidget* {
+        if (const auto* key = std::get_if<KeyCode>(&stop))
+            return picture_->region(*key);
+        return widget(std::get<Widget>(stop));
+    });
 }
 
-void TelvoraWindow::stepTaken(bool cursorBlink)
+void TelvoraWindow::stepTaken()
 {
-    screenText_->refresh(cursorBlink ? ScreenText::Change::Blink : ScreenText::Change::Step);
+    screenText_->refresh();
     // The info box's text goes with its button, which takes the focus while
     // the box shows: a screen reader reads both together.
     const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
@@ -194,11 +191,13 @@ void TelvoraWindow::stepTaken(bool cursorBlink)
 void TelvoraWindow::createTimers()
 {
     for (Timer which : AllTimers) {
-        auto* created = new TickTimer(qString(timerName(which)), this);
+        auto* created = new QTimer(this);
+        created->setObjectName(qString(timerName(which)));
+        created->setInterval(DefaultInterval);
         timers_.at(static_cast<std::size_t>(which)) = created;
         connect(created, &QTimer::timeout, this, [this, which] {
             form_.TimerTick(which);
-            stepTaken(which == Timer::CursorTimer);
+            stepTaken();
         });
     }
 }
@@ -237,104 +236,68 @@ QWidget* TelvoraWindow::widget(Widget which) const
     return nullptr;
 }
 
-TickTimer* TelvoraWindow::timer(Timer which) const
+QTimer* TelvoraWindow::timer(Timer which) const
 {
     return timers_.at(static_cast<std::size_t>(which));
 }
 
-std::string TelvoraWindow::text(Widget area) const
-{
-    return textArea(area).text();
-}
-
-void TelvoraWindow::replaceText(Widget area, const std::string& text)
+void TelvoraWindow::drawText(Widget area, const std::string& text)
 {
     textArea(area).replaceText(text);
 }
 
-void TelvoraWindow::setVisible(Widget which, bool visible)
+void TelvoraWindow::showWidget(Widget which, bool shown)
 {
-    if (!visible)
+    if (!shown)
         keyboard_->release(widget(which));
-    widget(which)->setVisible(visible);
+    widget(which)->setVisible(shown);
 }
 
-void TelvoraWindow::setFontName(Widget area, const std::string& name)
+void TelvoraWindow::drawFontName(Widget area, std::string_view name)
 {
     if (auto* cells = qobject_cast<LcdCells*>(widget(area)))
-        cells->setFontName(QString::fromStdString(name));
+        cells->setFontName(qString(name));
 }
 
-void TelvoraWindow::centreInfoBox()
+void TelvoraWindow::centreInfoBoxLines()
 {
     infoBox_->centreLines();
 }
 
-void TelvoraWindow::setCaption(const std::string& caption)
+void TelvoraWindow::drawCaption(const std::string& caption)
 {
     boxOKButton_->setText(unicodeText(caption));
 }
 
-std::string TelvoraWindow::caption() const
-{
-    return toWindows1252(boxOKButton_->text().toStdString());
-}
-
-void TelvoraWindow::setKeyEnabled(KeyCode key, bool enabled)
+void TelvoraWindow::enableKey(KeyCode key, bool enabled)
 {
     if (!enabled)
         keyboard_->release(picture_->region(key));
     picture_->region(key)->setEnabled(enabled);
 }
 
-bool TelvoraWindow::isKeyEnabled(KeyCode key) const
-{
-    return picture_->region(key)->isEnabled();
-}
-
-PenMode TelvoraWindow::penMode(KeyCode key) const
-{
-    return picture_->region(key)->penMode();
-}
-
-void TelvoraWindow::changePenMode(KeyCode key, PenMode mode)
+void TelvoraWindow::drawKey(KeyCode key, PenMode mode)
 {
     picture_->region(key)->setPenMode(mode);
 }
 
-bool TelvoraWindow::isTimerEnabled(Timer which) const
+void TelvoraWindow::startTimer(Timer which, int milliseconds)
 {
-    return timer(which)->isEnabled();
-}
-
-void TelvoraWindow::startTimer(Timer which)
-{
-    timer(which)->setEnabled(true);
+    timer(which)->start(milliseconds);
 }
 
 void TelvoraWindow::stopTimer(Timer which)
 {
-    timer(which)->setEnabled(false);
+    timer(which)->stop();
 }
 
-int TelvoraWindow::interval(Timer which) const
-{
-    return timer(which)->interval();
-}
-
-void TelvoraWindow::changeInterval(Timer which, int milliseconds)
-{
-    timer(which)->changeInterval(milliseconds);
-}
-
-void TelvoraWindow::showWarning(const std::string& message)
+void TelvoraWindow::openWarning(const std::string& message)
 {
     // What the step has shown so far is told before the box takes over.
     stepTaken();
     // Modal for the whole program: no press reaches the window until it is
     // closed, while the timers go on ticking in its event loop.
-    QMessageBox box(
-        QMessageBox::Warning, QStringLiteral("Waarschuwing"), unicodeText(message), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Warning, qString(WarningTitle), unicodeText(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("WarningBox"));
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
@@ -342,7 +305,7 @@ void TelvoraWindow::showWarning(const std::string& message)
     box.exec();
 }
 
-void TelvoraWindow::close()
+void TelvoraWindow::closeWindow()
 {
     QWidget::close();
 }
@@ -366,8 +329,7 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 
 void TelvoraWindow::closeEvent(QCloseEvent* event)
 {
-    for (Timer which : AllTimers)
-        setTimerEnabled(which, false);
+    widgets_.windowClosed();
     QWidget::closeEvent(event);
 }
 

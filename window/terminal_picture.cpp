@@ -10,7 +10,7 @@
 namespace telvora::ui {
 
 TerminalPicture::TerminalPicture(QWidget* parent)
-    : ImageBox(QStringLiteral("TelvoraPicture"), QStringLiteral(":/telvora.svg"), qSize(layout::pictureImage),
+    : ImageBox(QStringLiteral("TelvoraPicture"), resource(layout::pictureFile), qSize(layout::pictureImage),
         parent)
 {
     setGeometry(qRect(layout::picture));

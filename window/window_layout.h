@@ -30,6 +30,12 @@ inline QString qString(std::string_view utf8)
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+/// A picture's file among the program's resources.
+inline QString resource(std::string_view file)
+{
+    return QStringLiteral(":/") + qString(file);
+}
+
 /// A fixed colour as it is; a desktop colour from the window's palette.
 inline QColor qColour(layout::Colour colour, const QPalette& palette)
 {

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "widgets.h"
+#include "windows1252.h"
 
 #include <array>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -16,41 +16,21 @@ using IsShown = std::function<bool(Widget)>;
 /// The keys enabled now, and whether VERDER shows, as a step names them.
 KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown);
 
-/// The window without a screen: keeps what each widget holds, records what
-/// the core did to it, and counts the redraws that the core caused. Timers do
-/// not run by themselves; a test (or Terminal) fires them.
-class WidgetModel final : public Widgets {
+/// A front end without a screen: records what the core drew and counts the
+/// redraws it caused. Timers do not run by themselves: a test (or Terminal)
+/// lets time pass on a simulated clock and fires those that fall due.
+class Recorder : public WidgetOutput {
 public:
-    WidgetModel();
-
-    std::string text(Widget area) const override;
-    void setVisible(Widget widget, bool visible) override;
-    void setFontName(Widget area, const std::string& name) override;
-    void centreInfoBox() override;
-    void setCaption(const std::string& caption) override;
-    std::string caption() const override;
-    void setKeyEnabled(KeyCode key, bool enabled) override;
-    bool isKeyEnabled(KeyCode key) const override;
-    PenMode penMode(KeyCode key) const override;
-    bool isTimerEnabled(Timer timer) const override;
-    void showWarning(const std::string& message) override;
-    void close() override;
-
-    bool isVisible(Widget widget) const;
-    std::string fontName(Widget area) const;
-    bool infoBoxCentred() const { return infoBoxCentred_; }
-    bool closed() const { return closed_; }
-    const std::vector<std::string>& warnings() const { return warnings_; }
-
     /// How often an area's content was replaced (an equal text is not).
-    int redraws(Widget area) const;
+    int redraws(Widget area) const { return textRedraws_.at(static_cast<std::size_t>(area)); }
     /// How often a key region was redrawn in a new mode.
-    int redraws(KeyCode key) const;
-    /// The keys enabled now, and whether VERDER shows, as a step names them.
-    KeySet enabledKeys() const;
+    int redraws(KeyCode key) const { return keyRedraws_.at(static_cast<std::size_t>(key)); }
+    /// Every call the core made, of any kind.
+    int calls() const { return calls_; }
+    const std::vector<std::string>& warnings() const { return warnings_; }
+    bool closed() const { return closed_; }
 
-    int timerInterval(Timer timer) const { return timers_.at(index(timer)).interval; }
-    /// Milliseconds until an enabled timer ticks; -1 when it is silent.
+    /// Milliseconds until a running timer ticks; -1 when it is silent.
     int untilTick(Timer timer) const;
     /// Lets `milliseconds` pass on every running timer without firing any.
     void letPass(int milliseconds);
@@ -58,47 +38,41 @@ public:
     void restartInterval(Timer timer);
 
 protected:
-    void replaceText(Widget area, const std::string& text) override;
-    void changePenMode(KeyCode key, PenMode mode) override;
-    void startTimer(Timer timer) override;
+    void drawText(Widget area, const std::string& text) override;
+    void showWidget(Widget widget, bool shown) override;
+    void drawFontName(Widget area, std::string_view name) override;
+    void centreInfoBoxLines() override;
+    void drawCaption(const std::string& caption) override;
+    void enableKey(KeyCode key, bool enabled) override;
+    void drawKey(KeyCode key, PenMode mode) override;
+    void startTimer(Timer timer, int milliseconds) override;
     void stopTimer(Timer timer) override;
-    int interval(Timer timer) const override;
-    void changeInterval(Timer timer, int milliseconds) override;
+    void openWarning(const std::string& message) override;
+    void closeWindow() override;
 
 private:
-    struct TimerState {
-        bool enabled = false;
-        int interval = 1000;
+    struct Clock {
+        bool running = false;
+        int interval = 0;
         int elapsed = 0;
     };
-    static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
-    static std::size_t index(KeyCode key) { return static_cast<std::size_t>(key); }
-
-    std::map<Widget, std::string> texts_;
-    std::map<Widget, bool> visible_;
-    std::map<Widget, std::string> fonts_;
-    std::map<Widget, int> textRedraws_;
-    bool infoBoxCentred_ = false;
-    std::string caption_ = "OK";
-    std::array<bool, LastKey + 1> keyEnabled_{};
-    std::array<PenMode, LastKey + 1> penModes_{};
-    std::array<int, LastKey + 1> penRedraws_{};
-    std::array<TimerState, 4> timers_{};
+    std::array<int, WidgetCount> textRedraws_{};
+    std::array<int, LastKey + 1> keyRedraws_{};
+    std::array<Clock, AllTimers.size()> clocks_{};
     std::vector<std::string> warnings_;
+    int calls_ = 0;
     bool closed_ = false;
 };
 
-/// The terminal's screen as a person reads it: the two lines of `LCDText`
-/// with the shown overlay fields drawn over the first line from column 8
-/// (level), 9 (suit), 11 (doublet) and 12 (result). Suits as Unicode signs,
-/// the text in UTF-8.
-std::array<std::string, 2> screenAsSeen(const WidgetModel& widgets);
+/// The window without a screen: the core's own widget state, drawn on a
+/// recorder.
+class WidgetModel final : public Recorder, public Widgets {
+public:
+    WidgetModel()
+        : Widgets(static_cast<Recorder&>(*this))
+    {
+    }
+};
 
-/// The two lines of an area's text, split at its CR LF.
-std::array<std::string, 2> linesOf(const std::string& text);
-
-/// A Windows-1252 text in UTF-8 for printing; codes 167 to 170 as suit signs
-/// when `suits` is set.
-std::string toUtf8(const std::string& windows1252, bool suits = false);
 
 } // namespace telvora::testing

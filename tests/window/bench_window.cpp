@@ -91,7 +91,7 @@ int main(int argc, char* argv[])
     clock.restart();
     constexpr int blinks = 500;
     for (int i = 0; i < blinks; ++i) {
-        driver->window().setText(telvora::Widget::LCDText, i % 2 ? "SPEL: _\rPAAR: " : "SPEL:  \rPAAR: ");
+        driver->window().widgets().setText(telvora::Widget::LCDText, i % 2 ? "SPEL: _\rPAAR: " : "SPEL:  \rPAAR: ");
         driver->screenImage();
     }
     report("one cursor blink on the screen, drawn", clock.nsecsElapsed(), blinks);

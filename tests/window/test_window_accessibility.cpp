@@ -267,16 +267,16 @@ private slots:
         QTest::newRow("the round's opening")
             << boardOne.mid(0, 3) << QStringLiteral("  RONDE 1, 1-4\n  NZ: 1   OW: 2");
         QTest::newRow("board number with the cursor")
-            << boardOne.mid(0, 4) << QStringLiteral("SPEL: _\nPAAR: ");
+            << boardOne.mid(0, 4) << QStringLiteral("SPEL:\nPAAR:");
         QTest::newRow("contract level in its field")
-            << boardOne.mid(0, 10) << QStringLiteral("C+RES: 4_\nspel 1, 1 NZ");
+            << boardOne.mid(0, 10) << QStringLiteral("C+RES: 4\nspel 1, 1 NZ");
         QTest::newRow("suit sign and result in theirs")
-            << boardOne.mid(0, 13) << QStringLiteral("C+RES: 4♥  +1_\nspel 1, 1 NZ");
+            << boardOne.mid(0, 13) << QStringLiteral("C+RES: 4♥  +1\nspel 1, 1 NZ");
         QTest::newRow("summary with the suit over its column")
             << boardOne << QStringLiteral("SPEL 1,4♥  +1\ndoor 1 NZ  +450");
         QTest::newRow("doubled contract") << (boardOne
             + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
-                                          << QStringLiteral("C+RES: 6♣ :C_\nspel 2, 2 OW");
+                                          << QStringLiteral("C+RES: 6♣ :C\nspel 2, 2 OW");
     }
 
     void screen()
@@ -295,7 +295,8 @@ private slots:
     void screenTextIsWhereItIsDrawn()
     {
         // Every character drawn on the screen, by its lines or by a field
-        // over them, is found at its place in the screen's text.
+        // over them, is found at its place in the screen's text; the
+        // blinking cursor is not read.
         for (const QString& action : boardOne.mid(0, 13))
             QVERIFY(driver_->act(action));
         QAccessibleTextInterface* text
@@ -308,6 +309,8 @@ private slots:
             const QStringList lines = field->plainText().split(QLatin1Char('\n'));
             for (int line = 0; line < lines.size(); ++line) {
                 for (int column = 0; column < lines.at(line).size(); ++column) {
+                    if (lines.at(line).at(column) == QLatin1Char('_'))
+                        continue;
                     const QPoint centre = field->mapToGlobal(field->cellRect(line, column).center());
                     const int offset = text->offsetAtPoint(centre);
                     const QString where
@@ -319,7 +322,7 @@ private slots:
                 }
             }
         }
-        QCOMPARE(checked, QStringLiteral("C+RES: 4♥+1_spel 1, 1 NZ").size());
+        QCOMPARE(checked, QStringLiteral("C+RES: 4♥+1spel 1, 1 NZ").size());
     }
 
     void screenChangesAreToldButNotTheBlink()
@@ -331,13 +334,13 @@ private slots:
         QAccessibleInterface* lines = QAccessible::queryAccessibleInterface(driver_->find(screenLines));
         told.clear();
 
-        // The cursor blinks off and on again: the text follows, unannounced,
-        // and the flash tells nothing either.
+        // The cursor blinks off and on again: the text stays as it is, for
+        // the blink is not read, and the flash tells nothing either.
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL:  \nPAAR: "));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL:\nPAAR:"));
         QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL: _\nPAAR: "));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL:\nPAAR:"));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
         QCOMPARE(toldAbout(screenLines, QAccessible::TextUpdated).size(), 0U);
 
@@ -345,8 +348,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("1")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:  \nPAAR: "));
-        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1_\nPAAR: "));
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:\nPAAR:"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1\nPAAR:"));
     }
 
     void aStepWithManyFieldsIsToldOnce()
@@ -361,8 +364,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("JA")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1\nPAAR: 1 NZ_"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("C+RES: _\nspel 1, 1 NZ"));
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1\nPAAR: 1 NZ"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("C+RES:\nspel 1, 1 NZ"));
         QVERIFY(toldAbout(QStringLiteral("ContractNr"), QAccessible::TextUpdated).empty());
     }
 

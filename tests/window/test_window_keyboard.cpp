@@ -331,9 +331,9 @@ private slots:
         type(*driver_, QStringLiteral("Enter"));
         QWidget* seven = driver_->find(QStringLiteral("SevenButton"));
         seven->setFocus(Qt::TabFocusReason);
-        driver_->window().setKeyEnabled(KeyCode::SevenButton, false);
+        driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, false);
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        driver_->window().setKeyEnabled(KeyCode::SevenButton, true);
+        driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, true);
         QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(QApplication::focusWidget(), seven);
     }

@@ -137,7 +137,7 @@ private:
             const QWidget* shown = driver_.find(QString::fromStdString(nameOf(widget)));
             return shown && shown->isVisibleTo(&window());
         };
-        if (auto broken = brokenRule(window().form(), window(), isShown, closed())) {
+        if (auto broken = brokenRule(window().form(), window().widgets(), isShown, closed())) {
             fail(QString::fromStdString(*broken));
             return;
         }
@@ -357,7 +357,7 @@ private slots:
         for (const QString& name : timerNames)
             QVERIFY2(!driver.window().findChild<QTimer*>(name)->isActive(), qPrintable(name));
         for (Timer timer : AllTimers)
-            QVERIFY(!driver.window().isTimerEnabled(timer));
+            QVERIFY(!driver.window().widgets().isTimerEnabled(timer));
     }
 
     void randomUseBreaksNothing_data()

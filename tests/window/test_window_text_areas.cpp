@@ -110,20 +110,20 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
         TelvoraWindow& window = driver_->window();
-        window.setText(area, "vorige tekst");
-        window.setText(area, bytes(set));
-        QCOMPARE(QByteArray::fromStdString(window.text(area)), stored);
+        window.widgets().setText(area, "vorige tekst");
+        window.widgets().setText(area, bytes(set));
+        QCOMPARE(QByteArray::fromStdString(window.widgets().text(area)), stored);
         QCOMPARE(plainTextOf(area), shown);
     }
 
     void hiddenAreaTakesText()
     {
         TelvoraWindow& window = driver_->window();
-        window.setVisible(Widget::ContractNr, false);
-        window.setText(Widget::ContractNr, "7");
-        QCOMPARE(window.text(Widget::ContractNr), std::string("7"));
+        window.widgets().setVisible(Widget::ContractNr, false);
+        window.widgets().setText(Widget::ContractNr, "7");
+        QCOMPARE(window.widgets().text(Widget::ContractNr), std::string("7"));
         QVERIFY(!driver_->find(QStringLiteral("ContractNr"))->isVisible());
-        window.setVisible(Widget::ContractNr, true);
+        window.widgets().setVisible(Widget::ContractNr, true);
         QCOMPARE(driver_->plainText(QStringLiteral("ContractNr")), QStringLiteral("7"));
     }
 
@@ -141,7 +141,7 @@ private slots:
         std::string text;
         for (int line = 1; line <= 60; ++line)
             text += "Regel " + std::to_string(line) + "\r";
-        window.setText(Widget::InstructionBox, text);
+        window.widgets().setText(Widget::InstructionBox, text);
         auto* pane = qobject_cast<QTextEdit*>(driver_->find(QStringLiteral("InstructionBox")));
         QScrollBar* bar = pane->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -150,7 +150,7 @@ private slots:
         driver_->screenImage();
 
         PaintCounter paints(pane->viewport());
-        window.setText(Widget::InstructionBox, sameText ? text : text + "Nog een regel");
+        window.widgets().setText(Widget::InstructionBox, sameText ? text : text + "Nog een regel");
         driver_->screenImage();
         QCOMPARE(bar->value(), sameText ? scrolled : 0);
         QCOMPARE(paints.count > 0, !sameText);
@@ -176,9 +176,9 @@ private slots:
         QFETCH(Widget, area);
         QFETCH(QByteArray, set);
         QFETCH(QString, shown);
-        driver_->window().setText(area, bytes(set));
+        driver_->window().widgets().setText(area, bytes(set));
         QCOMPARE(plainTextOf(area), shown);
-        QCOMPARE(QByteArray::fromStdString(driver_->window().text(area)), set);
+        QCOMPARE(QByteArray::fromStdString(driver_->window().widgets().text(area)), set);
     }
 
     void suitSigns_data()
@@ -199,10 +199,10 @@ private slots:
         QFETCH(QString, inCourier);
         TelvoraWindow& window = driver_->window();
         const QString field = QStringLiteral("ContractSymbol");
-        window.setText(Widget::ContractSymbol, bytes(set));
-        window.setFontName(Widget::ContractSymbol, "Symbol");
+        window.widgets().setText(Widget::ContractSymbol, bytes(set));
+        window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
         QCOMPARE(driver_->plainText(field), inSymbol);
-        QCOMPARE(window.text(Widget::ContractSymbol), bytes(set));
+        QCOMPARE(window.widgets().text(Widget::ContractSymbol), bytes(set));
 
         // Drawn, not left blank by a face that lacks the sign.
         const QFont font = driver_->find(field)->font();
@@ -212,7 +212,7 @@ private slots:
         QVERIFY2(ink.width() >= 8 && ink.height() >= 8,
             qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
 
-        window.setFontName(Widget::ContractSymbol, "Courier New");
+        window.widgets().setFontName(Widget::ContractSymbol, "Courier New");
         QCOMPARE(driver_->plainText(field), inCourier);
     }
 
@@ -228,8 +228,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, fixedPitch);
-        driver_->window().setFontName(Widget::ContractSymbol, "Symbol");
-        driver_->window().setFontName(Widget::ContractSymbol, name.toStdString());
+        driver_->window().widgets().setFontName(Widget::ContractSymbol, "Symbol");
+        driver_->window().widgets().setFontName(Widget::ContractSymbol, name.toStdString());
         const QWidget* field = driver_->find(QStringLiteral("ContractSymbol"));
         QCOMPARE(field->property("fontName").toString(), name);
         const QFontInfo resolved(field->font());
@@ -258,13 +258,13 @@ private slots:
         // The overlay fields, shown at start, would cover the first line.
         for (Widget field :
             {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat})
-            window.setVisible(field, false);
+            window.widgets().setVisible(field, false);
         const auto* lcd = qobject_cast<LcdCells*>(driver_->find(QStringLiteral("LCDText")));
         const QPoint origin = lcd->mapTo(&window, QPoint(0, 0));
         const QRect screenArea(origin, lcd->size());
         for (int column = 0; column < 16; ++column) {
             const std::string text = std::string(line, '\r') + std::string(column, ' ') + character;
-            window.setText(Widget::LCDText, text);
+            window.widgets().setText(Widget::LCDText, text);
             const QRect cell = lcd->cellRect(line, column).translated(origin);
             QCOMPARE(cell.size(), QSize(10, 20));
             const QRectF ink = inkIn(driver_->screenImage(), screenArea);
@@ -313,12 +313,12 @@ private slots:
         // suit, the doublet and the result in the fields; all their bases
         // line up with the screen's first line.
         TelvoraWindow& window = driver_->window();
-        window.setText(Widget::LCDText, "C+RES: \rspel 1, 1 NZ");
-        window.setText(Widget::ContractNr, "4");
-        window.setText(Widget::ContractSymbol, "\xA9");
-        window.setFontName(Widget::ContractSymbol, "Symbol");
-        window.setText(Widget::DoubletBox, ":");
-        window.setText(Widget::Resultaat, "+1");
+        window.widgets().setText(Widget::LCDText, "C+RES: \rspel 1, 1 NZ");
+        window.widgets().setText(Widget::ContractNr, "4");
+        window.widgets().setText(Widget::ContractSymbol, "\xA9");
+        window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
+        window.widgets().setText(Widget::DoubletBox, ":");
+        window.widgets().setText(Widget::Resultaat, "+1");
         const QImage screen = driver_->screenImage();
         const QRectF screenInk = inkIn(screen, {389, 55, 70, 20});
         for (const char* name : {"ContractNr", "ContractSymbol", "DoubletBox", "Resultaat"}) {
@@ -336,20 +336,20 @@ private slots:
     void infoBoxCentring()
     {
         TelvoraWindow& window = driver_->window();
-        window.setVisible(Widget::InfoBox, true);
-        window.setText(Widget::InfoBox, "Kort\rEen wat langere regel");
+        window.widgets().setVisible(Widget::InfoBox, true);
+        window.widgets().setText(Widget::InfoBox, "Kort\rEen wat langere regel");
         const QRect box(9, 5, 601, 419);
         const auto firstLineInk = [&] {
             return inkIn(driver_->screenImage(), {box.left() + 3, box.top() + 3, box.width() - 6, 20});
         };
         QVERIFY(firstLineInk().left() < box.left() + 20);
 
-        window.centreInfoBox();
-        QCOMPARE(window.text(Widget::InfoBox), std::string("Kort\r\nEen wat langere regel"));
+        window.widgets().centreInfoBox();
+        QCOMPARE(window.widgets().text(Widget::InfoBox), std::string("Kort\r\nEen wat langere regel"));
         QVERIFY(std::abs(firstLineInk().center().x() - box.center().x()) <= 3);
 
         // A later text is centred as well.
-        window.setText(Widget::InfoBox, "Tot ziens");
+        window.widgets().setText(Widget::InfoBox, "Tot ziens");
         QVERIFY(std::abs(firstLineInk().center().x() - box.center().x()) <= 3);
     }
 
@@ -366,8 +366,8 @@ private slots:
     {
         QFETCH(QByteArray, caption);
         QFETCH(QString, shown);
-        driver_->window().setCaption(bytes(caption));
-        QCOMPARE(QByteArray::fromStdString(driver_->window().caption()), caption);
+        driver_->window().widgets().setCaption(bytes(caption));
+        QCOMPARE(QByteArray::fromStdString(driver_->window().widgets().caption()), caption);
         QCOMPARE(qobject_cast<QAbstractButton*>(driver_->find(QStringLiteral("BoxOKButton")))->text(), shown);
     }
 

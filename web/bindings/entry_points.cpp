@@ -3,8 +3,12 @@
 
 #include "layout.h"
 #include "layout_json.h"
-#include "page_widgets.h"
+#include "keyboard_focus.h"
+#include "page_output.h"
+#include "round_progress.h"
 #include "telvora_demo_form.h"
+#include "texts.h"
+#include "windows1252.h"
 
 #include <emscripten/emscripten.h>
 
@@ -15,8 +19,9 @@ using namespace telvora;
 
 namespace {
 
-web::PageWidgets widgets;
+web::PageOutput output;
 /// Created anew for every run of the tutorial, as the window is.
+std::optional<Widgets> widgets;
 std::optional<TTelvoraDemoForm> form;
 
 bool isKey(int code)
@@ -28,6 +33,14 @@ bool isKey(int code)
 bool running()
 {
     return form.has_value();
+}
+
+/// Where the round is now; before the start, the welcome of an empty script.
+RoundProgress progressNow()
+{
+    if (!running())
+        return progressAt(script{}, -1);
+    return progressAt(form->Script, form->CurrentEvent);
 }
 
 } // namespace
@@ -42,10 +55,13 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_layout()
 }
 
 /// Creates the tutorial over widgets in their state at creation and shows
-/// the welcome; also starts it again after the closing screen.
+/// the welcome; also starts it again after the closing screen. The page
+/// has put its widgets back as they were created.
 EMSCRIPTEN_KEEPALIVE void telvora_start()
 {
-    form.emplace(widgets);
+    form.reset();
+    widgets.emplace(output);
+    form.emplace(*widgets);
     form->FormCreate();
 }
 
@@ -57,7 +73,7 @@ EMSCRIPTEN_KEEPALIVE int telvora_press_at(int x, int y)
     if (!running())
         return 0;
     const layout::KeyRegionPlace* target
-        = layout::pressTarget(x, y, [](KeyCode key) { return widgets.isKeyEnabled(key); });
+        = layout::pressTarget(x, y, [](KeyCode key) { return widgets->isKeyEnabled(key); });
     if (target == nullptr)
         return 0;
     form->KeyMouseDown(target->key);
@@ -68,7 +84,7 @@ EMSCRIPTEN_KEEPALIVE int telvora_press_at(int x, int y)
 /// typed): pressed when enabled, as a press on its region would be.
 EMSCRIPTEN_KEEPALIVE int telvora_press_key(int code)
 {
-    if (!running() || !isKey(code) || !widgets.isKeyEnabled(keyAt(code)))
+    if (!running() || !isKey(code) || !widgets->isKeyEnabled(keyAt(code)))
         return 0;
     form->KeyMouseDown(keyAt(code));
     return code;
@@ -99,6 +115,78 @@ EMSCRIPTEN_KEEPALIVE void telvora_tick(int timer)
 {
     if (running() && timer >= 0 && timer < static_cast<int>(AllTimers.size()))
         form->TimerTick(AllTimers[static_cast<std::size_t>(timer)]);
+}
+
+/// The screen as a screen reader says it: its two lines in UTF-8, joined by
+/// a line break, the blinking cursor left out. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_screen_reading()
+{
+    static std::string reading;
+    reading.clear();
+    if (running()) {
+        const auto [first, second] = form->ScreenAsRead();
+        reading = second.empty() ? first : first + "\n" + second;
+    }
+    return reading.c_str();
+}
+
+/// Where the keyboard focus goes when it must move (core/keyboard_focus.h),
+/// as its place in the layout table's Tab order.
+EMSCRIPTEN_KEEPALIVE int telvora_focus_target()
+{
+    return running() ? static_cast<int>(tabIndex(focusTarget(*widgets))) : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int telvora_board()
+{
+    return progressNow().board;
+}
+
+EMSCRIPTEN_KEEPALIVE int telvora_boards()
+{
+    return progressNow().boards;
+}
+
+/// The step the user is at, 1 to telvora_steps(); 0 before the first.
+EMSCRIPTEN_KEEPALIVE int telvora_step()
+{
+    return progressNow().step;
+}
+
+EMSCRIPTEN_KEEPALIVE int telvora_steps()
+{
+    return progressNow().steps;
+}
+
+/// "Spel 2 van 4, stap 18 van 70" (ASCII), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_progress_text()
+{
+    static std::string text;
+    text = describe(progressNow());
+    return text.c_str();
+}
+
+/// 1 when a tick of the timer can move the round on, so that a round kept
+/// as its inputs must repeat it; 0 for a timer that only blinks or warns.
+EMSCRIPTEN_KEEPALIVE int telvora_tick_moves_round(int timer)
+{
+    return timer >= 0 && timer < static_cast<int>(AllTimers.size())
+        && tickMovesRound(AllTimers[static_cast<std::size_t>(timer)]);
+}
+
+/// The keys the core has enabled and lights: bit n for the key with code n,
+/// bit 0 for VERDER. What the page offers must match it.
+EMSCRIPTEN_KEEPALIVE unsigned telvora_enabled_keys()
+{
+    return running() ? widgets->enabledKeys().bits() : 0U;
+}
+
+/// Starts the tutorial as telvora_start does, with the welcome worded for a
+/// finger on a touch screen rather than a mouse.
+EMSCRIPTEN_KEEPALIVE void telvora_start_for_touch()
+{
+    telvora_start();
+    form->DisplayInfoBox(toWindows1252(texts::welcomeForTouch()));
 }
 
 } // extern "C"

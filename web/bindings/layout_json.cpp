@@ -1,6 +1,7 @@
 #include "layout_json.h"
 
 #include "layout.h"
+#include "windows1252.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -70,10 +71,25 @@ public:
         return string(hex);
     }
 
+    /// The families that stand in for a face, best first.
+    Json& families(std::string_view face)
+    {
+        raw("[");
+        bool first = true;
+        for (const std::string_view family : layout::families(face)) {
+            if (family.empty())
+                continue;
+            raw(first ? "" : ",").string(family);
+            first = false;
+        }
+        return raw("]");
+    }
+
     Json& font(const layout::Font& f)
     {
-        return raw("{").key("name").string(f.name).raw(",").key("pixelSize").number(f.pixelSize).raw(",").key(
-            "bold").raw(f.bold ? "true" : "false").raw("}");
+        raw("{").key("name").string(f.name).raw(",").key("families").families(f.name);
+        return raw(",").key("pixelSize").number(f.pixelSize).raw(",").key("bold").raw(f.bold ? "true" : "false").raw(
+            "}");
     }
 
     const std::string& text() const { return text_; }
@@ -82,6 +98,16 @@ private:
     std::string text_;
 };
 
+std::string_view kindName(layout::WidgetKind kind)
+{
+    switch (kind) {
+    case layout::WidgetKind::ScreenField: return "ScreenField";
+    case layout::WidgetKind::Pane: return "Pane";
+    case layout::WidgetKind::PushButton: return "PushButton";
+    }
+    return {};
+}
+
 } // namespace
 
 std::string layoutJson()
@@ -89,7 +115,7 @@ std::string layoutJson()
     Json json;
     json.raw("{").key("client").size(layout::clientSize);
     json.raw(",").key("picture").rect(layout::picture);
-    json.raw(",").key("pictureImage").size(layout::pictureImage);
+    json.raw(",").key("pictureFile").string(layout::pictureFile);
     json.raw(",").key("infoIcon").rect(layout::infoIcon);
     json.raw(",").key("handIcon").rect(layout::handIcon);
     json.raw(",").key("iconImage").size(layout::iconImage);
@@ -97,13 +123,34 @@ std::string layoutJson()
     json.raw(",").key("lineHeight").number(layout::lineHeight);
     json.raw(",").key("firstCell").raw("[").number(layout::firstCellLeft).raw(",").number(layout::firstCellTop).raw(
         "]");
+    json.raw(",").key("icons").raw("[");
+    json.raw("{").key("name").string(layout::infoIconName).raw(",").key("file").string(layout::infoIconFile);
+    json.raw(",").key("rect").rect(layout::infoIcon).raw("},");
+    json.raw("{").key("name").string(layout::handIconName).raw(",").key("file").string(layout::handIconFile);
+    json.raw(",").key("rect").rect(layout::handIcon).raw("}]");
     json.raw(",").key("fonts").raw("{").key("display").string(DisplayFont).raw(",").key("suit").string(SuitFont);
     json.raw(",").key("pane").string(PaneFont).raw("}");
+    // The families that stand in for each face, best first.
+    json.raw(",").key("families").raw("{");
+    for (const std::string_view face : {DisplayFont, SuitFont, PaneFont})
+        json.raw(face == DisplayFont ? "" : ",").key(face).families(face);
+    json.raw("}");
+    // The characters that codes 167 to 170 show in the suit face.
+    json.raw(",").key("suitSigns").raw("{");
+    for (unsigned code = 167; code <= 170; ++code) {
+        const char byte = static_cast<char>(code);
+        json.raw(code == 167 ? "" : ",").key(std::to_string(code)).string(toUtf8(std::string_view(&byte, 1), true));
+    }
+    json.raw("}");
+    json.raw(",").key("penModes").raw("{").key("Nop").number(static_cast<int>(PenMode::Nop));
+    json.raw(",").key("Xor").number(static_cast<int>(PenMode::Xor)).raw("}");
+    json.raw(",").key("warningTitle").string(WarningTitle);
     json.raw(",").key("plate").raw("{").key("name").string(layout::lcdPlate.name);
     json.raw(",").key("rect").rect(layout::lcdPlate.rect);
     json.raw(",").key("background").colour(layout::lcdPlate.background);
     json.raw(",").key("font").font(layout::lcdPlate.font).raw("}");
     json.raw(",").key("flashColour").colour(layout::flashColour);
+    json.raw(",").key("focusRingColour").colour(layout::focusRingColour);
     json.raw(",").key("verderCaption").string(layout::verderCaption);
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
 
@@ -114,6 +161,7 @@ std::string layoutJson()
         first = false;
         json.key("id").number(static_cast<int>(place.widget));
         json.raw(",").key("name").string(widgetName(place.widget));
+        json.raw(",").key("kind").string(kindName(place.kind));
         json.raw(",").key("spoken").string(spokenName(place.widget));
         json.raw(",").key("rect").rect(place.rect);
         json.raw(",").key("background").colour(place.background);
@@ -132,12 +180,24 @@ std::string layoutJson()
         first = false;
         json.key("code").number(static_cast<int>(place.key));
         json.raw(",").key("name").string(info.name);
-        json.raw(",").key("label").string(info.label);
         json.raw(",").key("spoken").string(info.spoken);
         json.raw(",").key("hint").string(info.hint);
         json.raw(",").key("shortcut").string(std::string_view(&info.shortcut, 1));
         json.raw(",").key("rect").rect(place.rect);
         json.raw(",").key("square").rect(layout::square(place.rect)).raw("}");
+    }
+    json.raw("]");
+
+    // The Tab order as the stops' ids in the page.
+    json.raw(",").key("tabOrder").raw("[");
+    first = true;
+    for (const layout::FocusStop& stop : layout::tabOrder) {
+        json.raw(first ? "" : ",");
+        first = false;
+        if (const auto* key = std::get_if<KeyCode>(&stop))
+            json.string(keyInfo(*key).name);
+        else
+            json.string(widgetName(std::get<Widget>(stop)));
     }
     json.raw("]");
 

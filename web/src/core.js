@@ -14,6 +14,8 @@ export async function loadCore(host) {
     /** The core's layout table (core/layout.h) with the keys' names and hints. */
     layout: JSON.parse(zeroTerminated(module._telvora_layout())),
     start: () => module._telvora_start(),
+    /** Starts with the welcome worded for a finger rather than a mouse. */
+    startForTouch: () => module._telvora_start_for_touch(),
     pressAt: (x, y) => module._telvora_press_at(x, y),
     pressKey: (code) => module._telvora_press_key(code),
     /** @param {string} character */
@@ -21,5 +23,21 @@ export async function loadCore(host) {
     verderClick: () => module._telvora_verder_click(),
     boxOKClick: () => module._telvora_box_ok_click(),
     tick: (timer) => module._telvora_tick(timer),
+    /** The screen's two lines as a screen reader says them, cursor left out. */
+    screenReading: () => zeroTerminated(module._telvora_screen_reading()),
+    /** Where focus goes when it must move: a place in `layout.tabOrder`. */
+    focusTarget: () => module._telvora_focus_target(),
+    /** Where the round is (core/round_progress.h); step 0 before the first. */
+    progress: () => ({
+      board: module._telvora_board(),
+      boards: module._telvora_boards(),
+      step: module._telvora_step(),
+      steps: module._telvora_steps(),
+      text: zeroTerminated(module._telvora_progress_text()),
+    }),
+    /** Whether a tick of the timer can move the round on, rather than only blink. */
+    tickMovesRound: (timer) => module._telvora_tick_moves_round(timer) !== 0,
+    /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
+    enabledKeys: () => module._telvora_enabled_keys() >>> 0,
   };
 }

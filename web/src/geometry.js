@@ -28,20 +28,29 @@ export function element(tag, { id, className, attributes = {} } = {}) {
 }
 
 /**
- * CSS font for a font of the layout table. The core names the faces of the
- * desktop it was written for; the page ships metric-compatible ones.
- * @param {{name: string, pixelSize: number, bold: boolean}} font
+ * CSS font for a font of the layout table, whose families the core lists:
+ * the faces it names where a computer has them, else the metric twins that
+ * the page ships.
+ * @param {{families: string[], pixelSize: number, bold: boolean}} font
  */
-export function cssFont({ name, pixelSize, bold }) {
-  return `${bold ? 'bold ' : ''}${pixelSize}px ${cssFamily(name)}`;
+export function cssFont({ families, pixelSize, bold }) {
+  return `${bold ? 'bold ' : ''}${pixelSize}px ${cssFamily(families)}`;
 }
 
-/** @param {string} name a face as the core names it */
-export function cssFamily(name) {
-  switch (name) {
-    case 'Courier New': return '"Liberation Mono", monospace';
-    case 'Symbol': return '"DejaVu Sans", sans-serif';
-    case 'Arial': return '"Liberation Sans", sans-serif';
-    default: return name;
-  }
+/**
+ * Gives a pane or push button the layout table's face, with its size as
+ * `--layout-font-size`, from which the style sheet sets the size shown:
+ * never smaller than the reader's own text size. The size is in rem of the
+ * browsers' usual 16 px, so that a larger default text size enlarges it.
+ * @param {HTMLElement} element
+ * @param {{families: string[], pixelSize: number, bold: boolean}} font
+ */
+export function setReadableFont(element, { families, pixelSize, bold }) {
+  Object.assign(element.style, { fontFamily: cssFamily(families), fontWeight: bold ? 'bold' : 'normal' });
+  element.style.setProperty('--layout-font-size', `${pixelSize / 16}rem`);
+}
+
+/** @param {string[]} families as the layout table lists them, best first */
+export function cssFamily(families) {
+  return families.map((family) => `"${family}"`).join(', ');
 }

@@ -3,9 +3,6 @@
 
 import { element, place } from './geometry.js';
 
-/** The core's drawing modes of a key region. */
-export const PenMode = { Nop: 0, Xor: 1 };
-
 /**
  * @typedef {object} KeyPlace one key of the layout table
  * @property {number} code
@@ -17,13 +14,17 @@ export const PenMode = { Nop: 0, Xor: 1 };
  * @property {import('./geometry.js').Rect} square
  */
 
+/** @typedef {{Nop: number, Xor: number}} PenModes the core's drawing modes, by name */
+
 class KeyRegion {
   /**
    * @param {KeyPlace} key
    * @param {string} flashColour the layout table's colour of the square
+   * @param {PenModes} penModes
    */
-  constructor(key, flashColour) {
+  constructor(key, flashColour, penModes) {
     this.key = key;
+    this.penModes = penModes;
     this.button = element('button', {
       id: key.name,
       className: 'key',
@@ -42,11 +43,7 @@ class KeyRegion {
 
   reset() {
     this.setEnabled(true);
-    this.setPenMode(PenMode.Nop);
-  }
-
-  get enabled() {
-    return this.button.getAttribute('aria-disabled') !== 'true';
+    this.setPenMode(this.penModes.Nop);
   }
 
   /** @param {boolean} enabled */
@@ -58,13 +55,9 @@ class KeyRegion {
     this.button.tabIndex = enabled ? 0 : -1;
   }
 
-  get penMode() {
-    return this.square.classList.contains('lit') ? PenMode.Xor : PenMode.Nop;
-  }
-
   /** @param {number} mode */
   setPenMode(mode) {
-    this.square.classList.toggle('lit', mode === PenMode.Xor);
+    this.square.classList.toggle('lit', mode === this.penModes.Xor);
   }
 }
 
@@ -72,14 +65,15 @@ export class KeyRegions {
   /**
    * @param {KeyPlace[]} keys in stacking order
    * @param {string} flashColour
+   * @param {PenModes} penModes
    * @param {HTMLElement} parent
    * @param {(code: number) => void} pressFromKeyboard
    */
-  constructor(keys, flashColour, parent, pressFromKeyboard) {
+  constructor(keys, flashColour, penModes, parent, pressFromKeyboard) {
     /** @type {Map<number, KeyRegion>} */
     this.regions = new Map();
     for (const key of keys) {
-      const region = new KeyRegion(key, flashColour);
+      const region = new KeyRegion(key, flashColour, penModes);
       this.regions.set(key.code, region);
       parent.append(region.button);
       // Pointer presses are routed by position (see presses.js); a click

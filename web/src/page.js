@@ -1,7 +1,8 @@
 // The page's window: it builds the stage from the core's layout table,
-// carries out the core's widget operations (core/widgets.h) and hands
-// presses, clicks and timer ticks back to the core, which decides
-// everything. The counterpart of the desktop's TelvoraWindow.
+// draws what the core tells it has changed (WidgetOutput in
+// core/widgets.h) and hands presses, clicks and timer ticks back to the
+// core, which decides everything and keeps what every widget shows. The
+// counterpart of the desktop's TelvoraWindow.
 
 import { element, place } from './geometry.js';
 import { InfoBox } from './info_box.js';
@@ -9,6 +10,7 @@ import { KeyRegions } from './key_regions.js';
 import { MemoBox } from './panes.js';
 import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
+import { focusIsOurs } from './polite_focus.js';
 import { Screen, ScreenField } from './screen_cells.js';
 import { Timers } from './timers.js';
 import { WarningBox } from './warning.js';
@@ -22,6 +24,8 @@ import { WarningBox } from './warning.js';
  * @property {() => void} verderClick
  * @property {() => void} boxOKClick
  * @property {(timer: number) => void} tick
+ * @property {() => string} screenReading
+ * @property {() => number} focusTarget
  */
 
 export class Page {
@@ -35,6 +39,7 @@ export class Page {
     this.layout = layout;
     this.stage = stage;
     this.closed = closed;
+    this.coreFocusTarget = core.focusTarget;
     const input = (handler) => (...args) => {
       handler(...args);
       this.afterInput();
@@ -47,11 +52,20 @@ export class Page {
       boxOKClick: input(core.boxOKClick),
     };
 
+    // The terminal: the picture and everything registered with it, scaled
+    // as one group in every layout (stage.js). `Terminal` is the picture's
+    // box; its parts keep window coordinates, from the window's origin.
+    this.terminal = element('div', { id: 'Terminal' });
+    place(this.terminal, layout.picture);
+    const terminalParts = element('div', { className: 'terminal-parts' });
+    place(terminalParts, [0, 0, 0, 0], [layout.picture[0], layout.picture[1]]);
+    terminalParts.style.transformOrigin = `${layout.picture[0]}px ${layout.picture[1]}px`;
+    this.terminal.append(terminalParts);
+
     this.picture = element('div', { id: 'TelvoraPicture', attributes: { 'aria-hidden': 'true' } });
     place(this.picture, layout.picture);
-    const picture = new TerminalPicture(this.picture, 'telvora.svg');
-    const infoIcon = icon('picInfo', 'info.svg', layout.infoIcon, layout.iconImage);
-    const handIcon = icon('Image1', 'hand.svg', layout.handIcon, layout.iconImage);
+    const picture = new TerminalPicture(this.picture, layout.pictureFile);
+    const [infoIcon, handIcon] = layout.icons.map((shown) => icon(shown, layout.iconImage));
 
     const plate = element('div', { id: layout.plate.name, className: 'sunken' });
     place(plate, layout.plate.rect);
@@ -79,6 +93,8 @@ export class Page {
       lineHeight: layout.lineHeight,
       firstCell,
       suitFont: layout.fonts.suit,
+      families: layout.families,
+      suitSigns: layout.suitSigns,
     });
     /** @type {Map<number, any>} by the core's number of the widget */
     this.widgets = new Map();
@@ -93,7 +109,7 @@ export class Page {
         created = this.boxOK = new PushButton(widget, layout.boxOKCaption, this.core.boxOKClick);
       } else if (widget === lcd) {
         created = new ScreenField(widget, cells(layout.firstCell));
-      } else if (widget.font.name === layout.fonts.display) {
+      } else if (widget.kind === 'ScreenField') {
         // An overlay's characters stand on the screen's first line.
         created = new ScreenField(widget, cells([0, firstLineTop - widget.rect[1]]));
         overlays.push(created);
@@ -104,12 +120,12 @@ export class Page {
       named.set(widget.name, created);
     }
     this.lcd = named.get('LCDText');
-    this.screen = new Screen(this.lcd, overlays, this.reading);
+    this.screen = new Screen(this.reading, core.screenReading);
 
-    // Stacking as the window creates them, bottom to top: the picture, the
-    // icons and the key regions share the stage's stacking context (the
-    // flash must blend with the picture); the plate and the widgets lie
-    // above them, each later one over the earlier ones.
+    // Stacking as the window creates them, bottom to top: the picture and
+    // the key regions share one stacking context (the flash must blend with
+    // the picture); the plate and the widgets lie above them, each later one
+    // over the earlier ones.
     const layers = [plate, ...layout.widgets.map((widget) => this.widgets.get(widget.id).element)];
     layers.forEach((layer, i) => {
       layer.style.zIndex = String(i + 1);
@@ -118,21 +134,29 @@ export class Page {
     // The document's order is the order of Tab and of reading: the info
     // box, what happens, what to press and VERDER, then the terminal.
     const widgetElement = (name) => named.get(name).element;
+    terminalParts.append(
+      plate,
+      this.reading,
+      widgetElement('LCDText'),
+      ...overlays.map((overlay) => overlay.element),
+      this.picture,
+    );
     stage.append(
       widgetElement('InfoBox'),
       widgetElement('BoxOKButton'),
       widgetElement('InstructionBox'),
       widgetElement('InstructionBox2'),
       widgetElement('VerderButton'),
-      plate,
-      this.reading,
-      widgetElement('LCDText'),
-      ...overlays.map((overlay) => overlay.element),
-      this.picture,
+      this.terminal,
       infoIcon,
       handIcon,
     );
-    this.keys = new KeyRegions(layout.keys, layout.flashColour, stage, this.core.pressKey);
+    this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, terminalParts, this.core.pressKey);
+    stage.style.setProperty('--focus-ring', layout.focusRingColour);
+    /** The element of each stop of the Tab order; the screen's is its reading. */
+    this.tabStops = layout.tabOrder.map((id) =>
+      id === 'LCDText' ? this.reading : /** @type {HTMLElement} */ (stage.querySelector(`#${id}`)),
+    );
 
     const infoPage = named.get('InfoBox');
     const covered = [...stage.children].filter(
@@ -144,7 +168,7 @@ export class Page {
     this.boxOK.element.setAttribute('aria-describedby', infoPage.element.id);
     this.parkedOnScreen = false;
 
-    this.warning = new WarningBox(document.body);
+    this.warning = new WarningBox(document.body, layout.warningTitle);
     this.timers = new Timers(layout.timers.length, (timer) => {
       core.tick(timer);
       this.afterInput();
@@ -162,16 +186,15 @@ export class Page {
   }
 
   // After every event the core has handled: the screen reader hears the
-  // screen if it changed, and the focus settles.
+  // screen if it changed, and the focus settles where the page may move it.
   afterInput() {
     this.screen.announce();
-    if (!this.stage.closest('[hidden]')) this.settleFocus();
+    if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
   }
 
   // Focus is never left on a key that a step disabled or a widget that it
-  // hid or covered. It goes to the info box's button while that shows, else
-  // the first key that can be pressed, else VERDER; while nothing can be
-  // pressed it rests on the screen, and moves on once something can.
+  // hid or covered: it goes where the core's rule sends it. While nothing
+  // can be pressed it rests on the screen, and moves on once something can.
   settleFocus() {
     const focused = document.activeElement;
     if (focused !== this.reading) this.parkedOnScreen = false;
@@ -181,23 +204,17 @@ export class Page {
       widget.closest('[hidden], [inert]') === null &&
       widget.getAttribute('aria-disabled') !== 'true';
     if (canTakeFocus(focused) && !this.parkedOnScreen) return;
-    const target =
-      [this.boxOK.element, ...this.keys.elements, this.verder.element].find(canTakeFocus) ?? this.reading;
+    const target = this.tabStops[this.coreFocusTarget()];
     this.parkedOnScreen = target === this.reading;
     if (target !== focused) target.focus({ preventScroll: true });
   }
 
-  // The core's widget operations, by the core's numbers of widgets, keys
-  // and timers. Texts are Windows-1252 bytes.
+  // What the core draws (WidgetOutput in core/widgets.h), by the core's
+  // numbers of widgets, keys and timers. Texts are Windows-1252 bytes.
 
   /** @param {number} area @param {Uint8Array} bytes */
-  setText(area, bytes) {
+  drawText(area, bytes) {
     this.textArea(area).setText(bytes);
-  }
-
-  /** @param {number} area */
-  text(area) {
-    return this.textArea(area).bytes;
   }
 
   textArea(area) {
@@ -206,84 +223,62 @@ export class Page {
     return widget;
   }
 
-  /** @param {number} id @param {boolean} visible */
-  setVisible(id, visible) {
+  /** @param {number} id @param {boolean} shown */
+  showWidget(id, shown) {
     const widget = this.widgets.get(id);
-    if (widget === this.infoBox.page) this.infoBox.setVisible(visible);
-    else widget.element.hidden = !visible;
+    if (widget === this.infoBox.page) this.infoBox.setVisible(shown);
+    else widget.element.hidden = !shown;
   }
 
   /** @param {number} area @param {string} name */
-  setFontName(area, name) {
+  drawFontName(area, name) {
     const widget = this.textArea(area);
     if ('setFontName' in widget) widget.setFontName(name);
   }
 
-  centreInfoBox() {
+  centreInfoBoxLines() {
     this.infoBox.page.centreLines();
   }
 
   /** @param {Uint8Array} bytes */
-  setCaption(bytes) {
+  drawCaption(bytes) {
     this.boxOK.setCaption(bytes);
   }
 
-  caption() {
-    return this.boxOK.caption;
-  }
-
-  setKeyEnabled(code, enabled) {
+  enableKey(code, enabled) {
     this.keys.region(code).setEnabled(enabled);
   }
 
-  isKeyEnabled(code) {
-    return this.keys.region(code).enabled;
-  }
-
-  setPenMode(code, mode) {
+  drawKey(code, mode) {
     this.keys.region(code).setPenMode(mode);
   }
 
-  penMode(code) {
-    return this.keys.region(code).penMode;
-  }
-
-  startTimer(timer) {
-    this.timers.timer(timer).setEnabled(true);
+  startTimer(timer, milliseconds) {
+    this.timers.timer(timer).start(milliseconds);
   }
 
   stopTimer(timer) {
-    this.timers.timer(timer).setEnabled(false);
-  }
-
-  isTimerEnabled(timer) {
-    return this.timers.timer(timer).enabled;
-  }
-
-  interval(timer) {
-    return this.timers.timer(timer).interval;
-  }
-
-  changeInterval(timer, milliseconds) {
-    this.timers.timer(timer).changeInterval(milliseconds);
+    this.timers.timer(timer).stop();
   }
 
   /** @param {Uint8Array} bytes */
-  showWarning(bytes) {
+  openWarning(bytes) {
     this.warning.show(bytes);
   }
 
-  // A closed window ticks no more.
-  close() {
-    for (const timer of this.timers.timers) timer.setEnabled(false);
+  closeWindow() {
     this.warning.close();
     this.closed();
   }
 }
 
-/** An icon drawn at its image size in the top-left corner of its place. */
-function icon(id, source, rect, [width, height]) {
-  const image = element('img', { id, className: 'icon', attributes: { src: source, alt: '', width, height } });
+/**
+ * An icon drawn at its image size in the top-left corner of its place.
+ * @param {{name: string, file: string, rect: import('./geometry.js').Rect}} shown
+ * @param {[number, number]} size
+ */
+function icon({ name, file, rect }, [width, height]) {
+  const image = element('img', { id: name, className: 'icon', attributes: { src: file, alt: '', width, height } });
   place(image, [rect[0], rect[1], width, height]);
   return image;
 }

@@ -1,6 +1,6 @@
 // The window's two push buttons, VERDER and the info box's button.
 
-import { cssFont, element, place } from './geometry.js';
+import { element, place, setReadableFont } from './geometry.js';
 import { asciiBytes, unicodeText } from './text.js';
 
 /** A push button of the window: `VerderButton` or `BoxOKButton`. */
@@ -15,7 +15,8 @@ export class PushButton {
     this.initialCaption = caption;
     this.element = element('button', { id: widget.name, className: 'push-button', attributes: { type: 'button' } });
     place(this.element, widget.rect);
-    Object.assign(this.element.style, { background: widget.background, color: widget.textColour, font: cssFont(widget.font) });
+    Object.assign(this.element.style, { background: widget.background, color: widget.textColour });
+    setReadableFont(this.element, widget.font);
     this.element.addEventListener('click', clicked);
     this.reset();
   }
@@ -28,7 +29,6 @@ export class PushButton {
 
   /** @param {Uint8Array} bytes */
   setCaption(bytes) {
-    this.caption = bytes;
     this.element.textContent = unicodeText(bytes);
   }
 }

@@ -13,12 +13,14 @@ import { linesOf, unicodeText } from './text.js';
  * @property {number} lineHeight
  * @property {[number, number]} firstCell the first cell's corner in the field
  * @property {string} suitFont the face in which codes 167 to 170 are suit signs
+ * @property {Record<string, string[]>} families each face's families, best first
+ * @property {Record<string, string>} suitSigns what the suit face draws for its codes
  */
 
 export class ScreenField {
   /**
    * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
-   *   font: {name: string, pixelSize: number, bold: boolean}}} widget
+   *   font: {name: string, families: string[], pixelSize: number, bold: boolean}}} widget
    * @param {CellGeometry} cells
    */
   constructor(widget, cells) {
@@ -43,7 +45,7 @@ export class ScreenField {
     this.bytes = new Uint8Array();
     this.fontName = this.widget.font.name;
     this.element.hidden = false;
-    this.element.style.setProperty('--cell-face', cssFamily(this.fontName));
+    this.element.style.setProperty('--cell-face', cssFamily(this.cells.families[this.fontName]));
     this.draw();
   }
 
@@ -59,20 +61,16 @@ export class ScreenField {
     this.fontName = name;
     // The characters change face; the line keeps the display font's
     // baseline, on which every face stands, as on the desktop.
-    this.element.style.setProperty('--cell-face', cssFamily(name));
+    this.element.style.setProperty('--cell-face', cssFamily(this.cells.families[name]));
     this.draw();
-  }
-
-  /** The field's text as shown, one string per screen line. */
-  shownLines() {
-    return this.rows.map((row) => row.map((cell) => cell.textContent).join(''));
   }
 
   // Lines as the screen shows them: broken at CR LF, and where a line is
   // longer than the field is wide.
   visualLines() {
     const shown = [];
-    for (const line of linesOf(unicodeText(this.bytes, this.fontName === this.cells.suitFont))) {
+    const suitSigns = this.fontName === this.cells.suitFont ? this.cells.suitSigns : undefined;
+    for (const line of linesOf(unicodeText(this.bytes, suitSigns))) {
       const characters = [...line];
       do shown.push(characters.splice(0, this.columns));
       while (characters.length > 0);
@@ -108,47 +106,24 @@ export class ScreenField {
 }
 
 /**
- * The whole screen: its fields, and a polite live region that reads the two
- * lines as a person sees them, overlays included. It speaks when what is
- * shown changes, not when the cursor blinks.
+ * The whole screen for a screen reader: a polite live region that reads the
+ * two lines as the core reads them, overlays included and the blinking
+ * cursor left out, so that it speaks when what is shown changes and not at
+ * each blink.
  */
 export class Screen {
   /**
-   * @param {ScreenField} text `LCDText`
-   * @param {ScreenField[]} overlays
    * @param {HTMLElement} reading the live region
+   * @param {() => string} screenReading the core's reading of the screen
    */
-  constructor(text, overlays, reading) {
-    this.text = text;
+  constructor(reading, screenReading) {
     this.reading = reading;
-    const [textLeft] = text.widget.rect;
-    // Each overlay starts in the cell under its left edge.
-    this.overlays = overlays.map((field) => ({
-      field,
-      column: Math.floor((field.widget.rect[0] - textLeft - text.cells.firstCell[0]) / text.cells.cellWidth),
-    }));
+    this.screenReading = screenReading;
   }
 
-  /** The two lines as seen, overlays drawn over the first, blanks at the end dropped. */
-  seenLines() {
-    const [first = '', second = ''] = this.text.shownLines();
-    const columns = [...first];
-    for (const { field, column } of this.overlays) {
-      if (field.element.hidden) continue;
-      [...field.shownLines()[0] ?? ''].forEach((character, i) => {
-        while (columns.length < column + i) columns.push(' ');
-        columns[column + i] = character;
-      });
-    }
-    return [columns.join('').trimEnd(), second.trimEnd()];
-  }
-
-  /** Updates the live region if what is shown, cursor aside, has changed. */
+  /** Updates the live region if what the core reads has changed. */
   announce() {
-    const spoken = this.seenLines()
-      .map((line) => line.replaceAll('_', ' ').trim())
-      .filter((line) => line !== '')
-      .join('\n');
+    const spoken = this.screenReading();
     if (this.reading.textContent !== spoken) this.reading.textContent = spoken;
   }
 }

@@ -3,19 +3,16 @@
 
 const windows1252 = new TextDecoder('windows-1252');
 
-/** The Symbol face's suit signs, codes 167 to 170. */
-const suitSigns = new Map([[167, '\u2663'], [168, '\u2666'], [169, '\u2665'], [170, '\u2660']]);
-
 /**
- * The text of Windows-1252 bytes; with `suits`, codes 167 to 170 are the
- * suit signs, as in the Symbol face.
+ * The text of Windows-1252 bytes; with `suitSigns` (the layout table's, by
+ * code), the codes it names show as the suit face draws them.
  * @param {Uint8Array} bytes
- * @param {boolean} [suits]
+ * @param {Record<string, string>} [suitSigns]
  */
-export function unicodeText(bytes, suits = false) {
-  if (!suits) return windows1252.decode(bytes);
+export function unicodeText(bytes, suitSigns) {
+  if (!suitSigns) return windows1252.decode(bytes);
   let text = '';
-  for (const byte of bytes) text += suitSigns.get(byte) ?? windows1252.decode(Uint8Array.of(byte));
+  for (const byte of bytes) text += suitSigns[byte] ?? windows1252.decode(Uint8Array.of(byte));
   return text;
 }
 

@@ -1,38 +1,23 @@
 // The core's four timers over the platform's own setInterval, so that a
-// test's fake clock drives them like any other page's.
+// test's fake clock drives them like any other page's. The core decides
+// when each runs and at which pace.
 
 class TickTimer {
   /** @param {() => void} tick */
   constructor(tick) {
     this.tick = tick;
     this.handle = undefined;
-    this.reset();
   }
 
-  /** Disabled with the default interval, as at creation. */
-  reset() {
-    this.enabled = false;
-    this.interval = 1000;
-    this.restart();
+  /** Ticks every `milliseconds`, the first time a full interval from now. */
+  start(milliseconds) {
+    this.stop();
+    this.handle = setInterval(this.tick, milliseconds);
   }
 
-  /** @param {boolean} enabled */
-  setEnabled(enabled) {
-    this.enabled = enabled;
-    this.restart();
-  }
-
-  /** @param {number} milliseconds */
-  changeInterval(milliseconds) {
-    this.interval = milliseconds;
-    this.restart();
-  }
-
-  // A full interval to the first tick, counted from now; an interval of 0
-  // keeps an enabled timer silent.
-  restart() {
+  stop() {
     clearInterval(this.handle);
-    this.handle = this.enabled && this.interval > 0 ? setInterval(this.tick, this.interval) : undefined;
+    this.handle = undefined;
   }
 }
 
@@ -52,7 +37,8 @@ export class Timers {
     return found;
   }
 
+  /** Every timer stopped, as at the window's creation. */
   reset() {
-    for (const timer of this.timers) timer.reset();
+    for (const timer of this.timers) timer.stop();
   }
 }

@@ -5,14 +5,19 @@ import { element } from './geometry.js';
 import { unicodeText } from './text.js';
 
 export class WarningBox {
-  /** @param {HTMLElement} parent */
-  constructor(parent) {
+  /**
+   * @param {HTMLElement} parent
+   * @param {string} titleText the box's title, as the desktop's
+   */
+  constructor(parent, titleText) {
     this.dialog = element('dialog', { id: 'WarningBox', attributes: { 'aria-labelledby': 'WarningTitle' } });
     const title = element('h2', { id: 'WarningTitle' });
-    title.textContent = 'Waarschuwing';
+    title.textContent = titleText;
     this.message = element('p', { id: 'WarningMessage' });
     const form = element('form', { attributes: { method: 'dialog' } });
-    const ok = element('button', { id: 'WarningOK', attributes: { autofocus: '' } });
+    // OK, the box's one button, takes the focus when it opens; `autofocus`
+    // would be refused, with a console error, in a frame of another site.
+    const ok = element('button', { id: 'WarningOK' });
     ok.textContent = 'OK';
     form.append(ok);
     this.dialog.append(title, this.message, form);

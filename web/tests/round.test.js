@@ -35,8 +35,9 @@ for (const { way, options } of ways) {
         assert.deepEqual(await screenAsSeen(page), screen, `screen ${where}`);
         assert.equal(await promptAsSeen(page), prompt, `prompt ${where}`);
         // The screen reader hears the same lines, the cursor aside.
-        const heard = screen.map((line) => line.replaceAll('_', ' ').trim()).filter((line) => line !== '');
-        assert.equal(await page.locator('#ScreenReading').textContent(), heard.join('\n'), `reading ${where}`);
+        const [first, second] = screen.map((line) => line.replaceAll('_', ' ').trimEnd());
+        const heard = second ? `${first}\n${second}` : first;
+        assert.equal(await page.locator('#ScreenReading').textContent(), heard, `reading ${where}`);
         if (prompt === '  [Afsluiten]') {
           // The contact screen is centred.
           assert.equal(await page.locator('#InfoBox').evaluate((box) => getComputedStyle(box).textAlign), 'center');

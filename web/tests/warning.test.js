@@ -19,7 +19,7 @@ describe('the power-off warning', () => {
       document.getElementById('WarningBox')?.remove();
       const { WarningBox } = await import('./src/warning.js');
       const message = 'Normaal gezien zou de telvora nu automatisch uitgaan.';
-      new WarningBox(document.body).show(Uint8Array.from(message, (c) => c.charCodeAt(0)));
+      new WarningBox(document.body, 'Waarschuwing').show(Uint8Array.from(message, (c) => c.charCodeAt(0)));
     });
     const dialog = page.getByRole('dialog', { name: 'Waarschuwing' });
     assert.equal(await dialog.isVisible(), true);

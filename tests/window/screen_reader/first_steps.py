@@ -162,18 +162,16 @@ def play(program):
         check("the screen read back", screen_text(screen), "  RONDE 1, 1-4\n  NZ: 1   OW: 2")
 
         press(ja)
-        watch.expect("SPEL: _\nPAAR: ")
+        watch.expect("SPEL:\nPAAR:")
         one = named(pyatspi.ROLE_PUSH_BUTTON, "1")
         wait_for("1 to become pressable", lambda: sensitive(one))
         if sensitive(named(pyatspi.ROLE_PUSH_BUTTON, "2")):
             raise Failure("2 can be pressed when only 1 is asked for")
         press(one)
-        watch.expect("SPEL: 1_\nPAAR: ")
-        # The cursor blinks without a word, so the text read back may show
-        # it in either phase.
-        shown = screen_text(screen)
-        if shown not in ("SPEL: 1_\nPAAR: ", "SPEL: 1 \nPAAR: "):
-            raise Failure(f"the screen reads {shown!r}")
+        watch.expect("SPEL: 1\nPAAR:")
+        # The cursor blinks without a word: whatever its phase, the text
+        # read back leaves it out.
+        check("the screen read back", screen_text(screen), "SPEL: 1\nPAAR:")
         wait_for("JA to become pressable again", lambda: sensitive(ja))
 
         # From here by keyboard. With no window manager to hand the window
@@ -186,15 +184,16 @@ def play(program):
         ).stdout.split()
         subprocess.run(["xdotool", "windowfocus", "--sync", window_ids[0]], check=True)
         wait_for("the focus on JA, the one key asked for", lambda: focused(ja))
+        # The cursor moves on to the pair; without it the screen reads the
+        # same, so there is nothing new to tell.
         type_keys("Return")
-        watch.expect("SPEL: 1\nPAAR: _")
         wait_for("the focus on 1, JA being done with", lambda: focused(one))
         type_keys("1")
-        watch.expect("SPEL: 1\nPAAR: 1_")
+        watch.expect("SPEL: 1\nPAAR: 1")
         nz = named(pyatspi.ROLE_PUSH_BUTTON, "NZ")
         wait_for("the focus on NZ", lambda: focused(nz))
         type_keys("z")
-        watch.expect("SPEL: 1\nPAAR: 1 NZ_")
+        watch.expect("SPEL: 1\nPAAR: 1 NZ")
         wait_for("the focus back on JA", lambda: focused(ja))
     finally:
         application.terminate()

@@ -1,7 +1,8 @@
 // Figures for the web page, printed, not checked: the folder's size, the
 // time from navigation to the drawn welcome against a static page showing
-// the same, and the CPU a flashing step costs against a page that repaints
-// the same two small areas from two 1-s timers.
+// the same, on a first visit and on a repeat visit answered from the
+// service worker's cache, and the CPU a flashing step costs against a page
+// that repaints the same two small areas from two 1-s timers.
 //
 //   cmake --build --preset web && node web/bench/bench.js [build-web/site]
 
@@ -68,7 +69,12 @@ async function staticTwin(browser, url) {
 /** Milliseconds from navigation to the largest paint: the welcome text, drawn in its font. */
 async function timeToWelcome(browser, url) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
-  const page = await context.newPage();
+  const paint = await largestPaint(await context.newPage(), url);
+  await context.close();
+  return paint;
+}
+
+async function largestPaint(page, url) {
   await page.goto(url, { waitUntil: 'load' });
   await page.evaluate(() => document.fonts.ready);
   const paint = await page.evaluate(
@@ -80,8 +86,29 @@ async function timeToWelcome(browser, url) {
         }).observe({ type: 'largest-contentful-paint', buffered: true });
       }),
   );
-  await context.close();
   return Number(paint);
+}
+
+/**
+ * The same on repeat visits: after a first visit has filled the service
+ * worker's cache, each new page of the same browser profile is answered
+ * from it.
+ */
+async function timesToWelcomeFromCache(browser, url) {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const first = await context.newPage();
+  await first.goto(url);
+  await first.evaluate(() => navigator.serviceWorker.ready);
+  await first.close();
+  const times = [];
+  for (let run = 0; run < runs; ++run) {
+    const page = await context.newPage();
+    times.push(await largestPaint(page, url));
+    if (!(await page.evaluate(() => navigator.serviceWorker.controller !== null))) throw new Error('not from the cache');
+    await page.close();
+  }
+  await context.close();
+  return times;
 }
 
 async function startup(browser, pageUrl, staticUrl) {
@@ -92,10 +119,14 @@ async function startup(browser, pageUrl, staticUrl) {
     plain.push(await timeToWelcome(browser, staticUrl));
   }
   const [a, b] = [median(tutorial), median(plain)];
+  const cached = median(await timesToWelcomeFromCache(browser, pageUrl));
   console.log(`Navigation to the drawn welcome (largest contentful paint, median of ${runs})`);
   console.log(`  the tutorial               ${a.toFixed(0).padStart(6)} ms`);
   console.log(`  a static page, same text   ${b.toFixed(0).padStart(6)} ms`);
   console.log(`  ratio                      ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
+  console.log(`  a repeat visit, from the service worker's cache`);
+  console.log(`    the tutorial             ${cached.toFixed(0).padStart(6)} ms`);
+  console.log(`    ratio to the static page ${(cached / b).toFixed(2).padStart(6)}     (budget 1.2)`);
 }
 
 /** A switch that Chromium ignores, to find this run's browser process by. */
@@ -169,6 +200,43 @@ setInterval(() => { cell.textContent = cell.textContent === '_' ? ' ' : '_'; }, 
   }
 }
 
+/**
+ * Calls from the core to the page per tick at step 3, where one key
+ * flashes and the cursor blinks: the core hands over only what changed.
+ * The core runs here under a page object that counts what it is told.
+ */
+async function crossings(browser, url) {
+  const page = await browser.newPage();
+  await page.goto(`${url}?bench-crossings`);
+  const counts = await page.evaluate(async () => {
+    const { default: createTelvora } = await import('./telvora.js');
+    /** @type {Record<string, number>} */
+    let calls = {};
+    const page = new Proxy({}, { get: (_, name) => () => void (calls[String(name)] = (calls[String(name)] ?? 0) + 1) });
+    const core = await createTelvora({ page });
+    core._telvora_start();
+    core._telvora_box_ok_click();
+    core._telvora_verder_click();
+    const ja = 24;
+    core._telvora_press_key(ja);
+    core._telvora_press_key(ja);
+    const perTick = (timer) => {
+      calls = {};
+      const ticks = 10;
+      for (let i = 0; i < ticks; ++i) core._telvora_tick(timer);
+      return Object.fromEntries(Object.entries(calls).map(([name, count]) => [name, count / ticks]));
+    };
+    return { flash: perTick(0), cursor: perTick(1) };
+  });
+  await page.close();
+  console.log('Calls from the core to the page per tick at step 3 (one key flashing, the cursor blinking)');
+  for (const [name, calls] of Object.entries(counts)) {
+    const total = Object.values(calls).reduce((sum, count) => sum + count, 0);
+    const which = Object.entries(calls).map(([call, count]) => `${call} ${count}`).join(', ');
+    console.log(`  ${name.padEnd(7)} ${String(total).padStart(4)}   (${which})`);
+  }
+}
+
 /** A static server for a folder in a process of its own. */
 async function serveApart(folder) {
   const child = spawn(process.execPath, [new URL('serve.js', import.meta.url).pathname, folder], {
@@ -186,6 +254,7 @@ const twinServer = await serveApart(twin);
 try {
   await startup(browser, server.url, twinServer.url);
   await flashing(browser, server.url);
+  await crossings(browser, server.url);
 } finally {
   await browser.close();
   await server.close();

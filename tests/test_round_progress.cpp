@@ -1,0 +1,104 @@
+// How far the round is, as the web page's progress bar shows it: board and
+// step along the played round, the Dutch sentence, and which timers' ticks
+// a replayed round must repeat.
+
+#include "round_progress.h"
+#include "terminal.h"
+
+#include <QTest>
+
+using namespace telvora;
+using namespace telvora::testing;
+
+class RoundProgressTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boardAndStepAlongTheRound_data();
+    void boardAndStepAlongTheRound();
+    void sentence_data();
+    void sentence();
+    void onlyTheDisplayTimeMovesTheRound();
+};
+
+void RoundProgressTest::boardAndStepAlongTheRound_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("step");
+    // A board runs up to the message after its summary.
+    const struct {
+        const char* name;
+        int slot, board, step;
+    } cases[] = {
+        {"welcome", -1, 1, 0},
+        {"switching on", 0, 1, 1},
+        {"board 1's summary", 14, 1, 15},
+        {"its entry complete", 15, 1, 16},
+        {"board 2 begins", 16, 2, 17},
+        {"board 2's entry complete", 28, 2, 29},
+        {"board 3 begins", 29, 3, 30},
+        {"board 3's entry complete", 48, 3, 49},
+        {"board 4 begins", 49, 4, 50},
+        {"board 4's summary", 65, 4, 66},
+        {"end of the round", 67, 4, 68},
+        {"the closing text", 69, 4, 70},
+    };
+    for (const auto& c : cases)
+        QTest::newRow(c.name) << c.slot << c.board << c.step;
+}
+
+void RoundProgressTest::boardAndStepAlongTheRound()
+{
+    QFETCH(int, slot);
+    QFETCH(int, board);
+    QFETCH(int, step);
+    Terminal terminal;
+    if (slot >= 0)
+        terminal.play(happyPathTo(slot));
+    QCOMPARE(terminal.form.CurrentEvent, slot);
+    const RoundProgress progress = progressAt(terminal.form.Script, terminal.form.CurrentEvent);
+    QCOMPARE(progress.board, board);
+    QCOMPARE(progress.step, step);
+    QCOMPARE(progress.boards, 4);
+    QCOMPARE(progress.steps, 70);
+}
+
+void RoundProgressTest::sentence_data()
+{
+    QTest::addColumn<int>("board");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("before the first step") << 1 << 0 << "Nog niet begonnen";
+    QTest::newRow("first step") << 1 << 1 << "Spel 1 van 4, stap 1 van 70";
+    QTest::newRow("mid-round") << 2 << 18 << "Spel 2 van 4, stap 18 van 70";
+    QTest::newRow("last step") << 4 << 70 << "Spel 4 van 4, stap 70 van 70";
+}
+
+void RoundProgressTest::sentence()
+{
+    QFETCH(int, board);
+    QFETCH(int, step);
+    QFETCH(QString, expected);
+    QCOMPARE(QString::fromStdString(describe({board, 4, step, 70})), expected);
+}
+
+void RoundProgressTest::onlyTheDisplayTimeMovesTheRound()
+{
+    for (const Timer timer : AllTimers)
+        QCOMPARE(tickMovesRound(timer), timer == Timer::LCDTimer);
+    // A blink changes nothing a replay needs: the round at a timed message
+    // stays where it is however often the flash and the cursor tick.
+    Terminal terminal;
+    terminal.play(happyPathTo(13));
+    for (int i = 0; i < 10; ++i) {
+        terminal.tick(Timer::FlashTimer);
+        terminal.tick(Timer::CursorTimer);
+    }
+    QCOMPARE(terminal.form.CurrentEvent, 13);
+    terminal.tick(Timer::LCDTimer);
+    QCOMPARE(terminal.form.CurrentEvent, 14);
+}
+
+QTEST_APPLESS_MAIN(RoundProgressTest)
+#include "test_round_progress.moc"

@@ -1,10 +1,15 @@
 // Starts the page: loads the core, builds the window from the core's
-// layout, and runs the tutorial from its welcome screen.
+// layout, and runs the tutorial from its welcome screen, or, when the user
+// comes back to a round the browser kept, from where they were.
 
 import { loadCore } from './core.js';
 import { Page } from './page.js';
+import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
 import { fitToViewport } from './stage.js';
+import { ResumeOffer, RoundRecord, recordingCore, replayRound } from './resume.js';
+import { RoundControls } from './progress.js';
+import { keepForOffline } from './offline.js';
 
 // The welcome's face, read into the browser while the core loads rather
 // than when the welcome is first laid out.
@@ -15,24 +20,50 @@ const core = await loadCore(host);
 const { layout } = core;
 const client = { width: layout.client[0], height: layout.client[1] };
 
-const stage = /** @type {HTMLElement} */ (document.getElementById('TelvoraDemoForm'));
-const viewport = /** @type {HTMLElement} */ (stage.parentElement);
-const closing = /** @type {HTMLElement} */ (document.getElementById('ClosingScreen'));
+const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
+const stage = byId('TelvoraDemoForm');
+const viewport = byId('Viewport');
+const closing = byId('ClosingScreen');
 // Scaled before anything is built on it: measuring the viewport is
 // then cheap.
 fitToViewport(stage, client);
-const page = new Page(layout, stage, core, () => {
+
+// A round is kept per build of the page and per folder of the site.
+const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
+const record = new RoundRecord(/^[0-9a-f]{16}$/.test(build) ? build : '', `telvora-round ${new URL('.', location.href).pathname}`);
+const showProgress = () => controls.update(core.progress(), page.infoBox.visible);
+
+const page = new Page(layout, stage, recordingCore(core, record, showProgress), () => {
+  record.clear();
   viewport.hidden = true;
   closing.hidden = false;
-  closing.querySelector('button')?.focus();
+  if (focusIsOurs()) closing.querySelector('button')?.focus();
 });
 host.page = page;
+
+// On a device whose main pointer is a finger, the welcome says to tap.
+const startCore = matchMedia('(pointer: coarse)').matches ? core.startForTouch : core.start;
+const startAgain = () => {
+  record.clear();
+  page.reset();
+  startCore();
+  // The controls hide before the focus settles: it may have been on them.
+  showProgress();
+  page.afterInput();
+};
+const controls = new RoundControls(
+  byId('RoundControls'),
+  /** @type {HTMLDialogElement} */ (byId('RestartConfirm')),
+  stage,
+  startAgain,
+);
+const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
 
 routePointerPresses(stage, client, page.core.pressAt);
 showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
-  blocked: () => viewport.hidden || document.querySelector('dialog:modal') !== null,
+  blocked: () => viewport.hidden || offer.open || document.querySelector('dialog:modal') !== null,
   boxButton: page.boxOK.element,
   typed: (character) => {
     if (page.infoBox.visible) return;
@@ -40,14 +71,34 @@ routeKeyboard({
     if (code !== 0) page.core.pressKey(code);
   },
 });
+// Once the user turns to the tutorial inside another page, the focus
+// settles as it would have.
+window.addEventListener('focus', () => page.afterInput());
 
 closing.querySelector('button')?.addEventListener('click', () => {
   closing.hidden = true;
   viewport.hidden = false;
-  page.reset();
-  core.start();
-  page.afterInput();
+  startAgain();
 });
 
-core.start();
+startCore();
+const kept = record.load();
+if (kept) {
+  // Replayed once to see that the kept round holds and where it ends, then
+  // the welcome again while the user chooses.
+  const shown = { boxButtonShown: () => !byId('BoxOKButton').hidden, verderShown: () => !byId('VerderButton').hidden };
+  const holds = replayRound(core, kept, shown);
+  const where = core.progress().text;
+  page.reset();
+  startCore();
+  page.afterInput();
+  showProgress();
+  if (holds && (await offer.ask(where, focusIsOurs())) && replayRound(core, kept, shown)) {
+    record.inputs = [...kept.inputs];
+  } else {
+    startAgain();
+  }
+}
 page.afterInput();
+showProgress();
+keepForOffline();

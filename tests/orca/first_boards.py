@@ -1,0 +1,399 @@
+"""The first two boards, step by step: the key typed, and what Orca must
+say after it.
+
+Three columns of expectations:
+- `desktop` and `web`: what Orca says today and is right, in order (each at
+  least once). Where today's speech is wrong (a silent pane, a display read
+  in part, an abbreviation spoken as a word) nothing is asserted.
+- `spoken`: how each step should be heard once the panes reach the screen
+  reader: what happens (the red explanation), then what to press (the blue
+  instruction), then the display's new text, once each, with the terminal's
+  abbreviations spoken as words. Checked with `--expect spoken-steps`, and
+  then in both front ends alike.
+
+Phrases are matched against what Orca spoke as heard (see speech_checks).
+`key` is the key typed, as xdotool names it; in today's web page, where
+Orca's browse mode takes typed letters and digits, Enter presses the key
+with the focus instead (the focus is on the key asked for).
+"""
+
+import re
+from dataclasses import dataclass
+
+from speech_checks import Mentioned, Said, Unsaid, said_in_order
+
+
+@dataclass(frozen=True)
+class Step:
+    name: str
+    key: object  # None: no key, the step comes by itself
+    desktop: tuple
+    web: tuple
+    spoken: tuple
+    patience: float = 5  # seconds to wait for the expected speech
+
+
+def both(*phrases):
+    return said_in_order(phrases)
+
+
+def explanation(phrase):
+    return Said("explanation", phrase)
+
+
+def instruction(phrase):
+    return Said("instruction", phrase)
+
+
+def display(phrase, once=True):
+    return Said("display", phrase, once)
+
+
+def focus(name):
+    """The key that takes the focus, announced as a push button."""
+    return Mentioned("focus", f"{name} drukknop")
+
+
+def pattern(expression):
+    return re.compile(expression)
+
+
+WELCOME_IN_FULL = (
+    "Welkom bij de virtuele Telvora!",
+    "De Telvora is het scoresysteem",
+    "De rode tekst geeft informatie",
+    "Druk op OK om te beginnen met de demonstratie",
+)
+CONFIRM = "Druk op JA om deze invoer te bevestigen"
+HEART = r"(♥|harten)"
+CLUB = r"(♣|klaveren)"
+PLUS = r"(\+|plus) ?"
+
+# An explanation that a step leaves as it was, and so is not read again.
+T9 = "Nu worden het contract en het resultaat ingevoerd"
+T10 = "De Telvora kan de kleuren weergeven"
+T14 = "Spel 2 is gespeeld door paar 2"
+
+FIRST_BOARDS = (
+    Step(
+        "the welcome",
+        None,
+        desktop=both("OK drukknop", *WELCOME_IN_FULL),
+        # Today the page gives the info box's button the focus as soon as
+        # its script runs; when that comes before Chromium has told that the
+        # page is loaded, Orca says nothing of the focus, and the welcome
+        # goes unheard. It is read at most starts, not at all.
+        web=(),
+        spoken=(
+            Said("welcome", WELCOME_IN_FULL[0]),
+            Said("welcome", WELCOME_IN_FULL[2]),
+            Mentioned("how to go on by keyboard", "Tab"),
+            Mentioned("how to go on by keyboard", "Enter"),
+        ),
+    ),
+    Step(
+        "OK: the terminal",
+        "Return",
+        desktop=both("Verder drukknop"),
+        web=both("Verder drukknop"),
+        spoken=(
+            explanation("Rechts ziet u de Telvora"),
+            instruction("Druk op VERDER"),
+            focus("Verder"),
+        ),
+    ),
+    Step(
+        "VERDER: switching on",
+        "Return",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen"),
+        spoken=(
+            explanation("De Telvora wordt aangezet met de toets JA"),
+            instruction("Druk op JA om de Telvora aan te zetten"),
+            focus("JA"),
+        ),
+    ),
+    Step(
+        "JA: the round's seating",
+        "j",
+        desktop=(),
+        web=both("RONDE 1, 1-4"),
+        spoken=(
+            explanation("De Telvora staat nu aan"),
+            instruction("Druk op JA om te beginnen met de invoer"),
+            display("RONDE 1, 1-4 Noord-Zuid: 1 Oost-West: 2"),
+        ),
+    ),
+    Step(
+        "JA: board 1's number",
+        "j",
+        desktop=both("1 drukknop"),
+        web=both("1 drukknop", "SPEL: PAAR:"),
+        spoken=(
+            explanation("Nadat de paren op het vorige scherm"),
+            instruction("Druk op 1 voor het spelnummer"),
+            display("SPEL: PAAR:"),
+            focus("1"),
+        ),
+    ),
+    Step(
+        "1: confirm the board",
+        "1",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen", "SPEL: 1 PAAR:"),
+        spoken=(
+            explanation("Het ingevoerde spelnummer moet nu bevestigd worden"),
+            instruction(CONFIRM),
+            display("SPEL: 1 PAAR:"),
+        ),
+    ),
+    Step(
+        "JA: the pair's number",
+        "j",
+        desktop=both("1 drukknop"),
+        web=both("1 drukknop"),
+        spoken=(
+            explanation("Het spelnummer is ingevoerd"),
+            instruction("Druk op 1 voor het paarnummer"),
+        ),
+    ),
+    Step(
+        "1: the direction",
+        "1",
+        desktop=both("drukknop", "Noord-Zuid"),
+        web=both("drukknop", "Noord-Zuid", "SPEL: 1 PAAR: 1"),
+        spoken=(
+            explanation("Nu voeren we de richting in waarin het paar heeft gezeten"),
+            instruction("Druk op Noord-Zuid voor de richting"),
+            display("SPEL: 1 PAAR: 1"),
+            focus("Noord-Zuid"),
+        ),
+    ),
+    Step(
+        "NZ: confirm the pair",
+        "z",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen", "SPEL: 1 PAAR: 1"),
+        spoken=(
+            explanation("Het ingevoerde paarnummer en richting dient weer bevestigd te worden"),
+            instruction(CONFIRM),
+            display("SPEL: 1 PAAR: 1 Noord-Zuid"),
+        ),
+    ),
+    Step(
+        "JA: the contract's level",
+        "j",
+        desktop=both("4 drukknop"),
+        web=both("4 drukknop", "spel 1, 1"),
+        spoken=(
+            explanation(T9),
+            instruction("Druk op 4"),
+            display("spel 1, 1 Noord-Zuid"),
+        ),
+    ),
+    Step(
+        "4: the suit",
+        "4",
+        desktop=both("Harten drukknop"),
+        web=both("Harten drukknop", pattern(r"\b4 spel 1 1\b")),
+        spoken=(
+            Unsaid("explanation again", T9),
+            instruction("Druk op het hartenteken"),
+            display(pattern(rf"\b4 spel 1 1 noord-zuid\b")),
+        ),
+    ),
+    Step(
+        "hearts: over or under",
+        "h",
+        desktop=both("Plus"),
+        web=both("Plus", pattern(r"\b4♥ spel 1 1\b")),
+        spoken=(
+            explanation(T10),
+            instruction(pattern(r"\bdruk op (\+|plus)(?![\w+])")),
+            display(pattern(rf"\b4 ?{HEART} spel 1 1 noord-zuid\b")),
+        ),
+    ),
+    Step(
+        "+: the tricks",
+        "plus",
+        desktop=both("1 drukknop"),
+        web=both("1 drukknop", pattern(r"\b4♥ \+ spel 1 1\b")),
+        spoken=(
+            Unsaid("explanation again", T10),
+            instruction("Druk op 1"),
+            display(pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 1 noord-zuid\b")),
+        ),
+    ),
+    Step(
+        "1: confirm the result",
+        "1",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen", pattern(r"\b4♥ \+1 spel 1 1\b")),
+        spoken=(
+            explanation("Het volledige contract en resultaat is nu ingevoerd"),
+            instruction(CONFIRM),
+            display(pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 1 noord-zuid\b")),
+        ),
+    ),
+    Step(
+        "JA: CONTROLE DOOR OOST, then the summary",
+        "j",
+        desktop=both("CONTROLE", "JA drukknop", "Bevestigen"),
+        web=both("CONTROLE DOOR OOST", "JA drukknop", "Bevestigen", pattern(r"\bspel 1 4♥ \+1 door 1\b"), "+450"),
+        spoken=(
+            display("CONTROLE DOOR OOST", once=False),
+            explanation("Net als bij het invullen van de scorekaart"),
+            instruction(CONFIRM),
+            display(pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 noord-zuid {PLUS}450\b")),
+        ),
+        patience=20,
+    ),
+    Step(
+        "JA: INVOER COMPLEET",
+        "j",
+        desktop=both("INVOER COMPLEET"),
+        web=both("INVOER COMPLEET"),
+        spoken=(
+            explanation("De invoer is compleet en de Telvora meldt dat"),
+            instruction("Druk op VERDER om naar spel 2 te gaan"),
+            display("INVOER COMPLEET", once=False),
+        ),
+    ),
+    Step(
+        "the message over, VERDER",
+        None,
+        desktop=both("Verder drukknop"),
+        web=both("Verder drukknop"),
+        spoken=(focus("Verder"),),
+        patience=25,
+    ),
+    Step(
+        "VERDER: board 2's number",
+        "Return",
+        desktop=both("2 drukknop"),
+        web=both("2 drukknop", "SPEL: PAAR:"),
+        spoken=(
+            explanation(T14),
+            instruction("Druk op 2"),
+            display("SPEL: PAAR:"),
+        ),
+    ),
+    Step(
+        "2: confirm the board",
+        "2",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen", "SPEL: 2 PAAR:"),
+        spoken=(
+            Unsaid("explanation again", T14),
+            instruction(CONFIRM),
+            display("SPEL: 2 PAAR:"),
+        ),
+    ),
+    Step(
+        "JA: the pair's number",
+        "j",
+        desktop=both("2 drukknop"),
+        web=both("2 drukknop"),
+        spoken=(
+            Unsaid("explanation again", T14),
+            instruction("Druk op 2"),
+        ),
+    ),
+    Step(
+        "2: the direction",
+        "2",
+        desktop=both("drukknop", "Oost-West"),
+        web=both("drukknop", "Oost-West", "SPEL: 2 PAAR: 2"),
+        spoken=(
+            instruction("Druk op Oost-West"),
+            display("SPEL: 2 PAAR: 2"),
+            focus("Oost-West"),
+        ),
+    ),
+    Step(
+        "OW: confirm the pair",
+        "o",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen", "SPEL: 2 PAAR: 2"),
+        spoken=(
+            instruction(CONFIRM),
+            display("SPEL: 2 PAAR: 2 Oost-West"),
+        ),
+    ),
+    Step(
+        "JA: the contract's level",
+        "j",
+        desktop=both("6 drukknop"),
+        web=both("6 drukknop", "spel 2, 2"),
+        spoken=(
+            instruction("Druk op 6"),
+            display("spel 2, 2 Oost-West"),
+        ),
+    ),
+    Step(
+        "6: the suit",
+        "6",
+        desktop=both("Klaveren drukknop"),
+        web=both("Klaveren drukknop", pattern(r"\b6 spel 2 2\b")),
+        spoken=(
+            instruction("Druk op het klaverenteken"),
+            display(pattern(r"\b6 spel 2 2 oost-west\b")),
+        ),
+    ),
+    Step(
+        "clubs: doubled",
+        "k",
+        desktop=both("Doublet"),
+        web=both("Doublet", pattern(r"\b6♣ spel 2 2\b")),
+        spoken=(
+            instruction(pattern(r"\bdruk op (d|doublet) voor doublet\b")),
+            display(pattern(rf"\b6 ?{CLUB} spel 2 2 oost-west\b")),
+        ),
+    ),
+    Step(
+        "D: made",
+        "d",
+        desktop=both("Contract"),
+        web=both("Contract"),
+        spoken=(
+            explanation("Doublet wordt aangegeven door een dubbele punt"),
+            instruction(pattern(r"\bdruk op (c|contract) voor contract\b")),
+            display(pattern(rf"\b6 ?{CLUB} .*spel 2 2 oost-west\b")),
+        ),
+    ),
+    Step(
+        "C: confirm the result",
+        "c",
+        desktop=both("JA drukknop", "Bevestigen"),
+        web=both("JA drukknop", "Bevestigen"),
+        spoken=(
+            explanation("Het volledige contract en resultaat is nu ingevoerd"),
+            instruction(CONFIRM),
+            display(pattern(rf"\b6 ?{CLUB} .*spel 2 2 oost-west\b")),
+        ),
+    ),
+    Step(
+        "JA: CONTROLE DOOR OOST, then the summary",
+        "j",
+        desktop=both("CONTROLE", "JA drukknop", "Bevestigen"),
+        web=both("CONTROLE DOOR OOST", "JA drukknop", "Bevestigen", pattern(r"\bspel 2 6♣ .*door 2\b"), "+1090"),
+        spoken=(
+            display("CONTROLE DOOR OOST"),
+            explanation("Het ingevoerde wordt weer door oost gecontroleerd"),
+            instruction(CONFIRM),
+            display(pattern(rf"\bspel 2 ?6 ?{CLUB} .*door 2 oost-west {PLUS}1090\b")),
+        ),
+        patience=20,
+    ),
+    Step(
+        "JA: board 2 complete",
+        "j",
+        desktop=both("INVOER COMPLEET"),
+        web=both("INVOER COMPLEET"),
+        spoken=(
+            explanation("Ook spel 2 is nu ingevoerd"),
+            instruction("Druk op VERDER"),
+            display("INVOER COMPLEET"),
+        ),
+    ),
+)

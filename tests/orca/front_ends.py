@@ -1,0 +1,136 @@
+"""The two front ends as a screen reader user starts them: the desktop
+program, and the web page in Debian's Chromium, served from the built site.
+
+Each is a context manager that starts it in the given environment, gives
+its window the keyboard focus (with no window manager, nothing else would)
+and stops it at the end.
+"""
+
+import functools
+import http.server
+import json
+import os
+import subprocess
+import threading
+
+from orca_session import stop
+
+# Both windows carry the page's or the program's title.
+WINDOW_TITLE = "Probeer de Virtuele Telvora"
+
+
+def focus_window(environment):
+    """Waits for the window and gives it the keyboard focus."""
+    window_ids = subprocess.run(
+        ["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
+        env=environment,
+        check=True,
+        capture_output=True,
+        text=True,
+        timeout=60,
+    ).stdout.split()
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_ids[-1]], env=environment, check=True, timeout=60)
+
+
+def type_key(environment, key):
+    """A key typed on the X server's keyboard, into the focused window."""
+    subprocess.run(["xdotool", "key", "--delay", "0", key], env=environment, check=True, timeout=60)
+
+
+class DesktopProgram:
+    def __init__(self, program, environment, log_path):
+        self.command = [program]
+        self.environment = environment
+        self.log_path = log_path
+        self.process = None
+
+    def __enter__(self):
+        with open(self.log_path, "w", encoding="utf-8") as log:
+            self.process = subprocess.Popen(
+                self.command, env=self.environment, stdout=log, stderr=subprocess.STDOUT
+            )
+        focus_window(self.environment)
+        return self
+
+    def __exit__(self, *_):
+        if self.process is not None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                stop(self.process)
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def log_message(self, *_):
+        pass
+
+
+# The page is Dutch and Chromium's interface, without its translations
+# package, English: it would offer to translate the page, and Orca would read
+# the offer.
+CHROMIUM_PREFERENCES = {"translate": {"enabled": False}}
+
+# Chromium exposes a page to the accessibility bus only with a window of its
+# own (not headless) and with the renderer's accessibility on. None of its
+# own connections to the outside, which this machine refuses.
+CHROMIUM_FLAGS = [
+    "--force-renderer-accessibility",
+    "--no-first-run",
+    "--no-default-browser-check",
+    "--password-store=basic",
+    "--disable-gpu",
+    "--disable-quic",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--window-size=1280,1000",
+]
+
+
+class WebPage:
+    """The site in a Chromium application window, as a bookmark would open it."""
+
+    def __init__(self, site, environment, log_path, profile):
+        self.site = os.path.abspath(site)
+        self.environment = environment
+        self.log_path = log_path
+        self.profile = profile
+        self.server = None
+        self.process = None
+
+    def __enter__(self):
+        if not os.path.isfile(os.path.join(self.site, "index.html")):
+            raise FileNotFoundError(f"no built site in {self.site}")
+        handler = functools.partial(QuietHandler, directory=self.site)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        os.makedirs(os.path.join(self.profile, "Default"), exist_ok=True)
+        with open(os.path.join(self.profile, "Default", "Preferences"), "w", encoding="utf-8") as preferences:
+            json.dump(CHROMIUM_PREFERENCES, preferences)
+        flags = CHROMIUM_FLAGS + [f"--user-data-dir={self.profile}", f"--app={url}"]
+        if os.getuid() == 0:
+            flags.append("--no-sandbox")
+        with open(self.log_path, "w", encoding="utf-8") as log:
+            self.process = subprocess.Popen(
+                [os.environ.get("CHROMIUM", "/usr/bin/chromium"), *flags],
+                env=self.environment,
+                stdout=log,
+                stderr=subprocess.STDOUT,
+            )
+        focus_window(self.environment)
+        return self
+
+    def __exit__(self, *_):
+        if self.process is not None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                stop(self.process)
+        if self.server is not None:
+            self.server.shutdown()
+            self.server.server_close()

@@ -1,0 +1,182 @@
+#!/usr/bin/python3
+"""Plays the first two boards by keyboard with Orca running, and checks what
+Orca spoke at each step.
+
+Run it inside tests/window/screen_reader/with_accessibility_bus, with
+Debian's Python (Orca's own), for one front end:
+
+  with_accessibility_bus /usr/bin/python3 play_first_boards.py desktop PROGRAM
+  with_accessibility_bus /usr/bin/python3 play_first_boards.py web SITE_FOLDER
+
+Options:
+  --state-dir DIR   where Orca's private home, its debug log and the
+                    front end's output go (default: a new temporary folder)
+  --expect WHAT     `today` (the default): what Orca says today and is right;
+                    `spoken-steps`: each step's explanation, instruction and
+                    display spoken once each, in that order, and the rest of
+                    how a step should sound (first_boards.py)
+
+It prints every step's speech. Exits 0 when all is as expected, 1 when not,
+77 (a skipped test to CTest) when the machine lacks a tool it needs.
+"""
+
+import argparse
+import contextlib
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+from first_boards import FIRST_BOARDS
+from front_ends import DesktopProgram, WebPage, type_key
+from orca_session import Failure, OrcaSession
+from speech_checks import Unsaid, all_heard, check_step, check_utterances, repeated
+
+# How long Orca must have said nothing new before a step's speech counts as
+# complete: after everything expected has come, and when nothing is.
+SETTLE_SECONDS = 0.8
+SILENT_STEP_SECONDS = 1.5
+# At the start, until the window's and the page's announcements are over.
+WELCOME_SETTLE_SECONDS = 2.0
+
+
+def needed_tools(front_end):
+    tools = ["orca", "speech-dispatcher", "xdotool", "localedef", "locale", "pgrep"]
+    if front_end == "web":
+        tools.append(os.environ.get("CHROMIUM", "/usr/bin/chromium"))
+    return tools
+
+
+def utterance_rules(front_end):
+    """How no utterance may sound once each step is spoken."""
+    rules = [
+        ("the display's cursor read out", lambda said: "_" in said),
+        ("a name ending in a space", lambda said: re.search(r"\S\s{2,}drukknop", said) is not None),
+    ]
+    if front_end == "web":
+        rules.append(("Orca's mode announced", lambda said: said.strip(" .") in ("Focus-modus", "Bladermodus")))
+    return rules
+
+
+def key_for(step, front_end, expect):
+    # Today Orca's browse mode takes a typed digit or letter on the web page;
+    # Enter presses the focused key, which is the key asked for.
+    if front_end == "web" and expect == "today" and step.key not in (None, "Return"):
+        return "Return"
+    return step.key
+
+
+def listen(orca, mark, expectations, patience, settle=SETTLE_SECONDS):
+    """The step's speech: everything expected, or all there is once
+    `patience` is over, and then until Orca is quiet."""
+    awaited = tuple(e for e in expectations if not isinstance(e, Unsaid))
+    if awaited:
+        deadline = time.monotonic() + patience
+        while not all_heard(orca.since(mark), awaited) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return orca.until_quiet(mark, settle)
+    return orca.until_quiet(mark, max(settle, SILENT_STEP_SECONDS))
+
+
+# Orca's words when a page starts and ends loading.
+PAGE_LOADING = "Bezig met laden"
+PAGE_LOADED = "Klaar met laden"
+
+
+def left_loading(speech):
+    """Whether Orca took the page's load as still going on. Orca 43 at times
+    handles Chromium's "busy" before its "no longer busy" although they came
+    the other way round, and then, until the next page loads, passes over
+    changes to the page's content and misses where the focus goes."""
+    loading = [said for said in speech if said.startswith((PAGE_LOADING, PAGE_LOADED))]
+    return bool(loading) and loading[-1].startswith(PAGE_LOADING)
+
+
+def start_front_end(front_end, target, state_dir, orca):
+    if front_end == "desktop":
+        return DesktopProgram(target, orca.environment, os.path.join(state_dir, "program.out"))
+    return WebPage(
+        target, orca.environment, os.path.join(state_dir, "chromium.out"), os.path.join(state_dir, "chromium")
+    )
+
+
+def report(number, step, key, speech, problems):
+    print(f"[{number}] {step.name} ({key or 'no key'}):")
+    for utterance in speech:
+        print(f"    {utterance!r}")
+    for problem in problems:
+        print(f"  FAIL {problem}")
+
+
+def play(front_end, target, state_dir, expect):
+    failures = 0
+    with OrcaSession(state_dir) as orca, contextlib.ExitStack() as running:
+        for attempt in range(1, 4):
+            mark = orca.mark()
+            shown = running.enter_context(start_front_end(front_end, target, state_dir, orca))
+            welcome = FIRST_BOARDS[0]
+            expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
+            speech = listen(orca, mark, expectations, welcome.patience, WELCOME_SETTLE_SECONDS)
+            if not left_loading(speech) or attempt == 3:
+                break
+            print(f"Orca took the page as still loading ({speech!r}); starting it again")
+            running.close()
+        for number, step in enumerate(FIRST_BOARDS):
+            key = key_for(step, front_end, expect)
+            expectations = step.spoken if expect == "spoken-steps" else getattr(step, front_end)
+            if number > 0:
+                mark = orca.mark()
+                if key is not None:
+                    type_key(orca.environment, key)
+                speech = listen(orca, mark, expectations, step.patience)
+            problems = check_step(speech, expectations)
+            if expect == "spoken-steps":
+                rules = utterance_rules(front_end)
+                if number == 0:
+                    # The page's load is Orca's to announce, modes and all.
+                    rules = [rule for rule in rules if rule[0] != "Orca's mode announced"]
+                problems += check_utterances(speech, rules) + repeated(speech)
+            stopped = not orca.alive() or shown.process.poll() is not None
+            if stopped:
+                problems.append("Orca, speech-dispatcher or the front end has stopped")
+            report(number, step, key, speech, problems)
+            failures += bool(problems)
+            if stopped:
+                break
+    steps = len(FIRST_BOARDS)
+    print(f"{front_end}, expecting {expect}: {steps - failures} passed, {failures} failed")
+    return failures == 0
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("front_end", choices=["desktop", "web"])
+    parser.add_argument("target", help="the desktop program, or the web page's built site folder")
+    parser.add_argument("--state-dir")
+    parser.add_argument("--expect", choices=["today", "spoken-steps"], default="today")
+    arguments = parser.parse_args()
+
+    for tool in needed_tools(arguments.front_end):
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed (scripts/install-dependencies installs it)")
+            return 77
+    state_dir = arguments.state_dir or tempfile.mkdtemp(prefix="telvora-orca-")
+    # A fresh home every run, so that no setting of a run before counts; the
+    # compiled locale is kept.
+    for old in ("home", "runtime", "chromium"):
+        shutil.rmtree(os.path.join(state_dir, old), ignore_errors=True)
+    os.makedirs(state_dir, exist_ok=True)
+    print(f"Orca's log and the front end's output: {state_dir}")
+    try:
+        passed = play(arguments.front_end, arguments.target, state_dir, arguments.expect)
+    except (Failure, OSError, subprocess.SubprocessError) as failure:
+        print(f"FAIL: {failure}")
+        return 1
+    return 0 if passed else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -93,7 +93,7 @@ constexpr KeyCode keyAt(int code)
 struct KeyInfo {
     const char* name;   ///< the region's name, also its objectName in the window
     const char* label;  ///< as printed on the key (UTF-8)
-    const char* spoken; ///< its name for a screen reader: the word the prompts use
+    const char* spoken; ///< its name for a screen reader: its label as spokenText says it
     const char* hint;   ///< tooltip text, also the accessible description
     char shortcut;      ///< the character on a computer keyboard that presses it
 };

@@ -6,6 +6,13 @@
 // in T36, whose list is broken by hand (at most 73 characters a line).
 namespace telvora::texts {
 
+// In the welcome, and by itself for the welcome that leaves it out.
+#define KEYBOARD_USE \
+    "Zonder muis gaat het ook. Met Tab gaat u langs de rode uitleg, de blauwe opdracht, de knop Verder, " \
+    "het scherm en de toetsen die u kunt indrukken; Enter of de spatiebalk drukt de gekozen toets in. " \
+    "U kunt een toets ook indrukken door zijn cijfer of letter te typen, zoals J voor JA en N voor NEE. " \
+    "Met een schermlezer hoort u na elke stap de uitleg, de opdracht en wat het scherm toont."
+
 const std::string_view Welcome
     = "Welkom bij de virtuele Telvora!\r\r"
       "De Telvora is het scoresysteem waarmee de resultaten van de gespeelde spellen snel en eenvoudig "
@@ -14,11 +21,13 @@ const std::string_view Welcome
       "beeldscherm, en dat resultaat voert u in op de Telvora.\r\r"
       "De rode tekst geeft informatie over de Telvora en over het verloop van de spellen. De blauwe "
       "tekst vertelt welke toets u op dat moment moet indrukken. U drukt een toets in door er met de "
-      "linkermuisknop op te klikken.\r\r"
+      "linkermuisknop op te klikken.\r\r" KEYBOARD_USE "\r\r"
       "Druk op OK om te beginnen met de demonstratie.";
 
 const std::string_view PressByClick = "U drukt een toets in door er met de linkermuisknop op te klikken.";
 const std::string_view PressByTap = "U drukt een toets in door er met uw vinger op te tikken.";
+const std::string_view KeyboardUse = KEYBOARD_USE;
+#undef KEYBOARD_USE
 
 std::string welcomeForTouch()
 {
@@ -26,6 +35,11 @@ std::string welcomeForTouch()
     const std::size_t at = text.find(PressByClick);
     if (at != std::string::npos)
         text.replace(at, PressByClick.size(), PressByTap);
+    // A finger needs no keys to type.
+    const std::string keyboard = "\r\r" + std::string(KeyboardUse);
+    const std::size_t keys = text.find(keyboard);
+    if (keys != std::string::npos)
+        text.erase(keys, keyboard.size());
     return text;
 }
 

@@ -14,8 +14,11 @@ extern const std::string_view Welcome;
 extern const std::string_view PressByClick;
 /// That sentence for a screen that is touched with a finger.
 extern const std::string_view PressByTap;
+/// The welcome's paragraph on working without a mouse: the keyboard and a
+/// screen reader. A finger on a touch screen needs no keys to type.
+extern const std::string_view KeyboardUse;
 /// The welcome for a finger on a touch screen: Welcome with PressByTap in
-/// place of PressByClick.
+/// place of PressByClick, and without KeyboardUse.
 std::string welcomeForTouch();
 /// The maker's contact details, shown centred after the final text.
 extern const std::string_view Contact;

@@ -45,8 +45,9 @@ constexpr std::string_view widgetName(Widget widget)
 }
 
 /// The widget's Dutch name for a screen reader, where it has one of its own:
-/// the screen and the three text panes. The buttons are named by their
-/// captions and the keys by `KeyInfo::spoken`.
+/// the screen, the three text panes and VERDER, whose caption ends in a
+/// blank. The info box's button is named by its caption and the keys by
+/// `KeyInfo::spoken`.
 constexpr std::string_view spokenName(Widget widget)
 {
     switch (widget) {
@@ -54,15 +55,18 @@ constexpr std::string_view spokenName(Widget widget)
     case Widget::InstructionBox: return "Uitleg";
     case Widget::InstructionBox2: return "Opdracht";
     case Widget::InfoBox: return "Mededeling";
+    case Widget::VerderButton: return "Verder";
     case Widget::ContractNr:
     case Widget::ContractSymbol:
     case Widget::DoubletBox:
     case Widget::Resultaat:
-    case Widget::BoxOKButton:
-    case Widget::VerderButton: break;
+    case Widget::BoxOKButton: break;
     }
     return {};
 }
+
+/// What VERDER does, for a screen reader.
+inline constexpr std::string_view VerderDescription = "Naar de volgende stap";
 
 enum class Timer : std::uint8_t { FlashTimer, CursorTimer, LCDTimer, AutoPoweroffTimer };
 

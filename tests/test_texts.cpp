@@ -113,7 +113,7 @@ void TextsTest::layoutOfTheInformationTexts_data()
         QTest::addRow("%s", name) << QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                                   << paragraphs << lineBreaks;
     };
-    row("welcome", texts::Welcome, 4, 0);
+    row("welcome", texts::Welcome, 5, 0);
     row("T1", texts::T1, 3, 0);
     row("T2", texts::T2, 3, 0);
     row("T3", texts::T3, 2, 0);
@@ -222,15 +222,19 @@ void TextsTest::everyTextOfAStepIsConvertedAlike()
 
 void TextsTest::welcomeForTouchSaysTap()
 {
-    // The mouse's sentence is in the welcome once, and only it changes.
+    // The mouse's sentence is in the welcome once and changes; the keyboard's
+    // paragraph goes.
     QCOMPARE(count(texts::Welcome, texts::PressByClick), 1);
     const std::string touch = texts::welcomeForTouch();
     QCOMPARE(count(touch, texts::PressByTap), 1);
     QCOMPARE(count(touch, "muis"), 0);
-    const std::size_t at = texts::Welcome.find(texts::PressByClick);
-    QVERIFY(std::string_view(touch).substr(0, at) == texts::Welcome.substr(0, at));
-    QVERIFY(std::string_view(touch).substr(at + texts::PressByTap.size())
-        == texts::Welcome.substr(at + texts::PressByClick.size()));
+    QCOMPARE(count(texts::Welcome, texts::KeyboardUse), 1);
+    QCOMPARE(count(touch, "Tab"), 0);
+    // Apart from those two, the texts are the same.
+    std::string expected(texts::Welcome);
+    expected.replace(expected.find(texts::PressByClick), texts::PressByClick.size(), texts::PressByTap);
+    expected.erase(expected.find(texts::KeyboardUse) - 2, texts::KeyboardUse.size() + 2);
+    QCOMPARE(touch, expected);
     QVERIFY(toWindows1252(touch).find('?') == std::string::npos);
 }
 

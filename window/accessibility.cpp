@@ -25,7 +25,10 @@ public:
         const KeyInfo& info = keyInfo(region()->key());
         switch (t) {
         case QAccessible::Name: return QString::fromUtf8(info.spoken);
-        case QAccessible::Description: return QString::fromUtf8(info.hint);
+        // The hint, unless a step has something to tell (SpokenSteps).
+        case QAccessible::Description:
+            return region()->accessibleDescription().isEmpty() ? QString::fromUtf8(info.hint)
+                                                               : region()->accessibleDescription();
         default: return QAccessibleWidget::text(t);
         }
     }

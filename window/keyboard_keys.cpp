@@ -64,6 +64,15 @@ QWidget* KeyboardKeys::focusTarget() const
     return widgetOf_(telvora::focusTarget(widgets_));
 }
 
+QWidget* KeyboardKeys::settledFocus() const
+{
+    QWidget* focus = window_.focusWidget();
+    const bool parked = parkedOnScreen_ && focus == widgetOf_(Widget::LCDText);
+    if (focus && !releasedFocus_ && !parked)
+        return focus;
+    return focusTarget();
+}
+
 void KeyboardKeys::settleFocus()
 {
     QWidget* screen = widgetOf_(Widget::LCDText);

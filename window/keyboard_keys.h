@@ -40,6 +40,9 @@ public:
 
     /// `widget` is about to be disabled or hidden.
     void release(QWidget* widget);
+    /// Where the focus is to be once the step has run: where it is, or
+    /// where it must move.
+    QWidget* settledFocus() const;
     /// A step has run: focus goes where it should.
     void settleFocus();
 

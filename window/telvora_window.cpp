@@ -162,8 +162,9 @@ QWidget* TelvoraWindow::createCanvas()
 void TelvoraWindow::setUpAssistiveTechnology()
 {
     installAccessibleInterfaces();
-    for (Widget pane : {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox})
-        widget(pane)->setAccessibleName(qString(spokenName(pane)));
+    for (Widget named : {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox, Widget::VerderButton})
+        widget(named)->setAccessibleName(qString(spokenName(named)));
+    verderButton_->setAccessibleDescription(qString(VerderDescription));
     // The plate shows no text, and the overlays are read within the
     // screen's text: none of them is a stop of its own.
     for (QWidget* part :
@@ -185,6 +186,12 @@ void TelvoraWindow::stepTaken()
     const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
     if (boxOKButton_->accessibleDescription() != message)
         boxOKButton_->setAccessibleDescription(message);
+    // What the step changed is told through the widget that has the focus
+    // afterwards, before the focus moves there: a widget that takes the
+    // focus is read with it, the screen with its text.
+    QWidget* focus = keyboard_->settledFocus();
+    const bool screenTakesFocus = focus == lcdText_ && focusWidget() != lcdText_;
+    spokenSteps_.tell(focus, QString::fromStdString(announcer_.next(form_, widgets_, screenTakesFocus)));
     keyboard_->settleFocus();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "spoken_steps.h"
+#include "step_announcer.h"
 #include "telvora_demo_form.h"
 #include "widgets.h"
 
@@ -90,6 +92,8 @@ private:
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
+    StepAnnouncer announcer_;
+    SpokenSteps spokenSteps_;
 
     Widgets widgets_{*this};
     TTelvoraDemoForm form_{widgets_};

@@ -115,8 +115,9 @@ private slots:
                                  << "4"
                                  << "4"
                                  << "4";
+        // Abbreviations are named by the words a player says.
         QTest::newRow("a direction") << "NZButton"
-                                     << "NZ"
+                                     << "Noord-Zuid"
                                      << "Noord-Zuid"
                                      << "z";
         QTest::newRow("a suit, by its word") << "HeartButton"
@@ -124,7 +125,7 @@ private slots:
                                              << "Harten"
                                              << "h";
         QTest::newRow("no trump") << "SansButton"
-                                  << "SA"
+                                  << "Sans atout"
                                   << "Sans atout"
                                   << "a";
         QTest::newRow("minus") << "MinusButton"
@@ -132,9 +133,58 @@ private slots:
                                << "Min"
                                << "-";
         QTest::newRow("redouble") << "RedoubletButton"
-                                  << "RD"
+                                  << "Redoublet"
                                   << "Redoublet"
                                   << "e";
+    }
+
+    void verderIsNamedWithoutItsBlank()
+    {
+        QAccessibleInterface* verder = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("VerderButton")));
+        QCOMPARE(verder->text(QAccessible::Name), QStringLiteral("Verder"));
+        QCOMPARE(verder->text(QAccessible::Description), QStringLiteral("Naar de volgende stap"));
+    }
+
+    void aStepIsToldThroughTheWidgetWithTheFocus_data()
+    {
+        QTest::addColumn<int>("actions");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("told");
+        // The terminal is switched on: the focus stays on JA, which tells
+        // the new prompt and the screen.
+        QTest::newRow("focus stays") << 3 << "ConfirmButton"
+                                     << QStringList{"Druk op JA om te beginnen met de invoer",
+                                            "Scherm: RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2"};
+        // The focus moves on to the key asked for, which tells the step.
+        QTest::newRow("focus moves") << 4 << "OneButton"
+                                     << QStringList{"Druk op 1 voor het spelnummer", "Scherm: SPEL:, PAAR:"};
+        QTest::newRow("a direction in words") << 7 << "NZButton"
+                                              << QStringList{"Druk op Noord-Zuid voor de richting",
+                                                     "Scherm: SPEL: 1, PAAR: 1"};
+    }
+
+    void aStepIsToldThroughTheWidgetWithTheFocus()
+    {
+        QFETCH(int, actions);
+        QFETCH(QString, focus);
+        QFETCH(QStringList, told);
+        driver_->window().activateWindow();
+        for (const QString& action : boardOne.mid(0, actions))
+            QVERIFY(driver_->act(action));
+        QWidget* focused = driver_->window().focusWidget();
+        QVERIFY(focused);
+        QCOMPARE(focused->objectName(), focus);
+        const QString description = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description);
+        qsizetype from = 0;
+        for (const QString& part : told) {
+            const qsizetype at = description.indexOf(part, from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in \"%3\"").arg(part).arg(from).arg(description)));
+            from = at + part.size();
+        }
+        // A key told before has its hint back.
+        const auto* ja = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("ConfirmButton")));
+        if (focus != QLatin1String("ConfirmButton"))
+            QCOMPARE(ja->text(QAccessible::Description), QStringLiteral("Bevestigen"));
     }
 
     void keyNames()

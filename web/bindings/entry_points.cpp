@@ -5,6 +5,7 @@
 #include "layout_json.h"
 #include "keyboard_focus.h"
 #include "page_output.h"
+#include "step_announcer.h"
 #include "round_progress.h"
 #include "telvora_demo_form.h"
 #include "texts.h"
@@ -23,6 +24,8 @@ web::PageOutput output;
 /// Created anew for every run of the tutorial, as the window is.
 std::optional<Widgets> widgets;
 std::optional<TTelvoraDemoForm> form;
+/// What the screen reader has been told of the round so far.
+std::optional<StepAnnouncer> announcer;
 
 bool isKey(int code)
 {
@@ -62,6 +65,7 @@ EMSCRIPTEN_KEEPALIVE void telvora_start()
     form.reset();
     widgets.emplace(output);
     form.emplace(*widgets);
+    announcer.emplace();
     form->FormCreate();
 }
 
@@ -128,6 +132,16 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_screen_reading()
         reading = second.empty() ? first : first + "\n" + second;
     }
     return reading.c_str();
+}
+
+/// What a screen reader is to be told of the step just taken (UTF-8; see
+/// core/step_announcer.h), or "". `screenTakesFocus`: the screen takes the
+/// focus now, which reads it. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_announcement(int screenTakesFocus)
+{
+    static std::string words;
+    words = running() ? announcer->next(*form, *widgets, screenTakesFocus != 0) : std::string();
+    return words.c_str();
 }
 
 /// Where the keyboard focus goes when it must move (core/keyboard_focus.h),

@@ -152,6 +152,7 @@ std::string layoutJson()
     json.raw(",").key("flashColour").colour(layout::flashColour);
     json.raw(",").key("focusRingColour").colour(layout::focusRingColour);
     json.raw(",").key("verderCaption").string(layout::verderCaption);
+    json.raw(",").key("verderDescription").string(VerderDescription);
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
 
     json.raw(",").key("widgets").raw("[");

@@ -27,6 +27,8 @@ export async function loadCore(host) {
     screenReading: () => zeroTerminated(module._telvora_screen_reading()),
     /** Where focus goes when it must move: a place in `layout.tabOrder`. */
     focusTarget: () => module._telvora_focus_target(),
+    /** What a screen reader is to hear of the step just taken, or "". */
+    announcement: (screenTakesFocus) => zeroTerminated(module._telvora_announcement(screenTakesFocus ? 1 : 0)),
     /** Where the round is (core/round_progress.h); step 0 before the first. */
     progress: () => ({
       board: module._telvora_board(),

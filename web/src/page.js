@@ -26,6 +26,7 @@ import { WarningBox } from './warning.js';
  * @property {(timer: number) => void} tick
  * @property {() => string} screenReading
  * @property {() => number} focusTarget
+ * @property {(screenTakesFocus: boolean) => string} announcement
  */
 
 export class Page {
@@ -55,7 +56,10 @@ export class Page {
     // The terminal: the picture and everything registered with it, scaled
     // as one group in every layout (stage.js). `Terminal` is the picture's
     // box; its parts keep window coordinates, from the window's origin.
-    this.terminal = element('div', { id: 'Terminal' });
+    // A screen reader stays in focus mode on the terminal, so that typed
+    // digits and letters press its keys; the panes lie outside it, to be
+    // read as text.
+    this.terminal = element('div', { id: 'Terminal', attributes: { role: 'application', 'aria-label': 'Telvora' } });
     place(this.terminal, layout.picture);
     const terminalParts = element('div', { className: 'terminal-parts' });
     place(terminalParts, [0, 0, 0, 0], [layout.picture[0], layout.picture[1]]);
@@ -83,9 +87,17 @@ export class Page {
         'aria-readonly': 'true',
         'aria-multiline': 'true',
         'aria-label': lcd.spoken,
-        'aria-live': 'polite',
       },
     });
+    // What each step changed, told to a screen reader without the focus
+    // moving: a polite live region outside everything the info box covers.
+    this.announcer = element('div', {
+      id: 'Announcer',
+      className: 'visually-hidden',
+      attributes: { 'aria-live': 'polite', 'aria-atomic': 'true' },
+    });
+    document.body.append(this.announcer);
+    this.coreAnnouncement = core.announcement;
 
     const firstLineTop = lcd.rect[1] + layout.firstCell[1];
     const cells = (firstCell) => ({
@@ -105,6 +117,8 @@ export class Page {
       let created;
       if (widget.name === 'VerderButton') {
         created = this.verder = new PushButton(widget, layout.verderCaption, this.core.verderClick);
+        created.element.setAttribute('aria-label', widget.spoken);
+        created.element.setAttribute('aria-description', layout.verderDescription);
       } else if (widget.name === 'BoxOKButton') {
         created = this.boxOK = new PushButton(widget, layout.boxOKCaption, this.core.boxOKClick);
       } else if (widget === lcd) {
@@ -185,11 +199,17 @@ export class Page {
     this.afterInput();
   }
 
-  // After every event the core has handled: the screen reader hears the
-  // screen if it changed, and the focus settles where the page may move it.
+  // After every event the core has handled: the screen's reading follows
+  // it, the focus settles where the page may move it, and a screen reader
+  // hears what the step changed. The screen, as it takes the focus, is read
+  // with it and not told again.
   afterInput() {
     this.screen.announce();
+    const before = document.activeElement;
     if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
+    const screenTakesFocus = document.activeElement === this.reading && before !== this.reading;
+    const words = this.coreAnnouncement(screenTakesFocus);
+    if (words !== '') this.announcer.textContent = words;
   }
 
   // Focus is never left on a key that a step disabled or a widget that it

@@ -106,14 +106,13 @@ export class ScreenField {
 }
 
 /**
- * The whole screen for a screen reader: a polite live region that reads the
- * two lines as the core reads them, overlays included and the blinking
- * cursor left out, so that it speaks when what is shown changes and not at
- * each blink.
+ * The whole screen for a screen reader: a read-only text of the two lines
+ * as the core reads them, overlays included and the blinking cursor left
+ * out. What a step changes on it is told by the page's announcements.
  */
 export class Screen {
   /**
-   * @param {HTMLElement} reading the live region
+   * @param {HTMLElement} reading the screen's text for a screen reader
    * @param {() => string} screenReading the core's reading of the screen
    */
   constructor(reading, screenReading) {
@@ -121,7 +120,7 @@ export class Screen {
     this.screenReading = screenReading;
   }
 
-  /** Updates the live region if what the core reads has changed. */
+  /** Updates the text if what the core reads has changed. */
   announce() {
     const spoken = this.screenReading();
     if (this.reading.textContent !== spoken) this.reading.textContent = spoken;

@@ -21,13 +21,14 @@ const { steps } = await readTranscript();
 after(() => site.close());
 
 describe('key regions for a screen reader', () => {
-  test('every key is a button named as the prompts call it', async () => {
+  test('every key is a button named by the words a player says', async () => {
     const { context, page } = await openTutorial(site.browser, site.url);
     await page.keyboard.press('Enter');
     const spoken = {
-      ClubButton: 'Klaveren', DiamondButton: 'Ruiten', HeartButton: 'Harten', SpadeButton: 'Schoppen', SansButton: 'SA',
-      NZButton: 'NZ', OWButton: 'OW', PlusButton: '+', MinusButton: '-', PassButton: 'PAS', ContractButton: 'C',
-      DoubletButton: 'D', RedoubletButton: 'RD', ConfirmButton: 'JA', CancelButton: 'NEE', FourButton: '4',
+      ClubButton: 'Klaveren', DiamondButton: 'Ruiten', HeartButton: 'Harten', SpadeButton: 'Schoppen',
+      SansButton: 'Sans atout', NZButton: 'Noord-Zuid', OWButton: 'Oost-West', PlusButton: '+', MinusButton: '-',
+      PassButton: 'Pas', ContractButton: 'Contract', DoubletButton: 'Doublet', RedoubletButton: 'Redoublet',
+      ConfirmButton: 'JA', CancelButton: 'NEE', FourButton: '4',
     };
     for (const [name, word] of Object.entries(spoken)) {
       const button = page.getByRole('button', { name: word, exact: true });

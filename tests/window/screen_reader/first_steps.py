@@ -142,7 +142,8 @@ def play(program):
 
         keys = [n for n in descendants(window) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON]
         key_names = {k.name for k in keys}
-        for name in ["JA", "NEE", "1", "0", "+", "-", "NZ", "OW", "Harten", "Klaveren", "SA", "PAS", "C", "D", "RD"]:
+        for name in ["JA", "NEE", "1", "0", "+", "-", "Noord-Zuid", "Oost-West", "Harten", "Klaveren", "Sans atout",
+                     "Pas", "Contract", "Doublet", "Redoublet"]:
             if name not in key_names:
                 raise Failure(f"no key {name!r} among {sorted(key_names)}")
         ja = named(pyatspi.ROLE_PUSH_BUTTON, "JA")
@@ -190,7 +191,7 @@ def play(program):
         wait_for("the focus on 1, JA being done with", lambda: focused(one))
         type_keys("1")
         watch.expect("SPEL: 1\nPAAR: 1")
-        nz = named(pyatspi.ROLE_PUSH_BUTTON, "NZ")
+        nz = named(pyatspi.ROLE_PUSH_BUTTON, "Noord-Zuid")
         wait_for("the focus on NZ", lambda: focused(nz))
         type_keys("z")
         watch.expect("SPEL: 1\nPAAR: 1 NZ")

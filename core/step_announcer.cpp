@@ -1,0 +1,70 @@
+#include "step_announcer.h"
+
+#include "spoken.h"
+#include "windows1252.h"
+
+namespace telvora {
+
+namespace {
+
+/// A pane's text in one line, as it is said: its breaks as pauses.
+std::string spokenPane(const std::string& windows1252)
+{
+    std::string text = toUtf8(windows1252);
+    std::string joined;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\r\n") == 0) {
+            if (!joined.empty() && joined.back() != ' ')
+                joined += ' ';
+            ++at;
+        } else {
+            joined += text[at];
+        }
+    }
+    return spokenText(joined);
+}
+
+} // namespace
+
+StepAnnouncer::Reading StepAnnouncer::readingOf(const TTelvoraDemoForm& form, const Widgets& widgets)
+{
+    Reading reading{spokenPane(widgets.text(Widget::InstructionBox)),
+        spokenPane(widgets.text(Widget::InstructionBox2)), {}};
+    // The screen's lines as two phrases, without the blanks that place them.
+    std::string lines;
+    for (const std::string& line : form.ScreenAsRead()) {
+        const auto shown = line.find_first_not_of(' ');
+        if (shown == std::string::npos)
+            continue;
+        lines += (lines.empty() ? "" : ", ") + line.substr(shown);
+    }
+    if (!lines.empty())
+        reading.screen = "Scherm: " + spokenText(lines);
+    return reading;
+}
+
+std::string StepAnnouncer::next(const TTelvoraDemoForm& form, const Widgets& widgets, bool screenHasFocus)
+{
+    const Reading now = readingOf(form, widgets);
+    if (widgets.isVisible(Widget::InfoBox)) {
+        told_ = now;
+        return {};
+    }
+    std::string words;
+    const auto add = [&words](const std::string& part, const std::string& before) {
+        if (part.empty() || part == before)
+            return;
+        // Each part ends as a sentence, so that a voice pauses after it.
+        if (!words.empty())
+            words += words.back() == '.' || words.back() == ':' || words.back() == '!' ? " " : ". ";
+        words += part;
+    };
+    add(now.explanation, told_.explanation);
+    add(now.instruction, told_.instruction);
+    if (!screenHasFocus)
+        add(now.screen, told_.screen);
+    told_ = now;
+    return words;
+}
+
+} // namespace telvora

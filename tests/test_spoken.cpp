@@ -1,0 +1,57 @@
+// What a screen reader is to say for the terminal's abbreviations, in the
+// prompts, on the screen and as the keys' names.
+
+#include "key_set.h"
+#include "spoken.h"
+
+#include <QTest>
+
+using namespace telvora;
+
+class SpokenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void text_data();
+    void text();
+    void keysAreNamedAsTheTextsSayThem();
+};
+
+void SpokenTest::text_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("a key in quotes") << "Druk op 'OW'" << "Druk op Oost-West";
+    QTest::newRow("several keys") << "Druk op '1', gevolgd door 'OW' en 'JA'"
+                                  << "Druk op 1, gevolgd door Oost-West en JA";
+    QTest::newRow("a letter key") << "Druk op 'D' voor doublet" << "Druk op Doublet voor doublet";
+    QTest::newRow("a sign key alone") << "Druk op '+'" << "Druk op +";
+    QTest::newRow("the pair on the screen") << "PAAR: 1 NZ" << "PAAR: 1 Noord-Zuid";
+    QTest::newRow("the seating") << "  NZ: 1   OW: 2" << "  Noord-Zuid: 1   Oost-West: 2";
+    QTest::newRow("contract and result")
+        << QString::fromUtf8("C+RES: 4\u2665  +1") << "Contract en resultaat: 4 harten  plus 1";
+    QTest::newRow("no trump after its level") << "C+RES: 3SA  =" << "Contract en resultaat: 3 Sans atout  =";
+    QTest::newRow("no trump apart") << "3 SA" << "3 Sans atout";
+    QTest::newRow("a score below") << QString::fromUtf8("SPEL 3,3\u2660  -2") << "SPEL 3,3 schoppen  min 2";
+    QTest::newRow("a range keeps its dash") << "  RONDE 1, 1-4" << "  RONDE 1, 1-4";
+    QTest::newRow("words that hold an abbreviation") << "DOOR OOST SAMEN" << "DOOR OOST SAMEN";
+    QTest::newRow("a quoted word stays quoted") << "de 'Telvora-methode' werkt" << "de 'Telvora-methode' werkt";
+    QTest::newRow("empty") << "" << "";
+}
+
+void SpokenTest::text()
+{
+    QFETCH(QString, shown);
+    QTEST(QString::fromStdString(spokenText(shown.toStdString())), "spoken");
+}
+
+void SpokenTest::keysAreNamedAsTheTextsSayThem()
+{
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        const KeyInfo& info = keyInfo(keyAt(code));
+        QCOMPARE(QString::fromStdString(spokenText(info.label)).toLower(), QString::fromUtf8(info.spoken).toLower());
+    }
+}
+
+QTEST_APPLESS_MAIN(SpokenTest)
+#include "test_spoken.moc"

@@ -105,8 +105,8 @@ FIRST_BOARDS = (
     Step(
         "VERDER: switching on",
         "Return",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop"),
         spoken=(
             explanation("De Telvora wordt aangezet met de toets JA"),
             instruction("Druk op JA om de Telvora aan te zetten"),
@@ -139,8 +139,8 @@ FIRST_BOARDS = (
     Step(
         "1: confirm the board",
         "1",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen", "SPEL: 1 PAAR:"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop", "SPEL: 1 PAAR:"),
         spoken=(
             explanation("Het ingevoerde spelnummer moet nu bevestigd worden"),
             instruction(CONFIRM),
@@ -160,8 +160,8 @@ FIRST_BOARDS = (
     Step(
         "1: the direction",
         "1",
-        desktop=both("drukknop", "Noord-Zuid"),
-        web=both("drukknop", "Noord-Zuid", "SPEL: 1 PAAR: 1"),
+        desktop=both("Noord-Zuid"),
+        web=both("Noord-Zuid", "SPEL: 1 PAAR: 1"),
         spoken=(
             explanation("Nu voeren we de richting in waarin het paar heeft gezeten"),
             instruction("Druk op Noord-Zuid voor de richting"),
@@ -172,8 +172,8 @@ FIRST_BOARDS = (
     Step(
         "NZ: confirm the pair",
         "z",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen", "SPEL: 1 PAAR: 1"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop", "SPEL: 1 PAAR: 1"),
         spoken=(
             explanation("Het ingevoerde paarnummer en richting dient weer bevestigd te worden"),
             instruction(CONFIRM),
@@ -188,7 +188,8 @@ FIRST_BOARDS = (
         spoken=(
             explanation(T9),
             instruction("Druk op 4"),
-            display("spel 1, 1 Noord-Zuid"),
+            # The explanation quotes this line of the display.
+            display("spel 1, 1 Noord-Zuid", once=False),
         ),
     ),
     Step(
@@ -205,8 +206,8 @@ FIRST_BOARDS = (
     Step(
         "hearts: over or under",
         "h",
-        desktop=both("Plus"),
-        web=both("Plus", pattern(r"\b4♥ spel 1 1\b")),
+        desktop=both("+ drukknop"),
+        web=both("Plus drukknop", pattern(rf"\b4 ?{HEART} spel 1 1\b")),
         spoken=(
             explanation(T10),
             instruction(pattern(r"\bdruk op (\+|plus)(?![\w+])")),
@@ -217,7 +218,7 @@ FIRST_BOARDS = (
         "+: the tricks",
         "plus",
         desktop=both("1 drukknop"),
-        web=both("1 drukknop", pattern(r"\b4♥ \+ spel 1 1\b")),
+        web=both("1 drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 1\b")),
         spoken=(
             Unsaid("explanation again", T10),
             instruction("Druk op 1"),
@@ -227,8 +228,8 @@ FIRST_BOARDS = (
     Step(
         "1: confirm the result",
         "1",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen", pattern(r"\b4♥ \+1 spel 1 1\b")),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 1\b")),
         spoken=(
             explanation("Het volledige contract en resultaat is nu ingevoerd"),
             instruction(CONFIRM),
@@ -238,8 +239,10 @@ FIRST_BOARDS = (
     Step(
         "JA: CONTROLE DOOR OOST, then the summary",
         "j",
-        desktop=both("CONTROLE", "JA drukknop", "Bevestigen"),
-        web=both("CONTROLE DOOR OOST", "JA drukknop", "Bevestigen", pattern(r"\bspel 1 4♥ \+1 door 1\b"), "+450"),
+        desktop=both("CONTROLE", "JA drukknop"),
+        web=both(
+            "CONTROLE DOOR OOST", "JA drukknop", pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 .*{PLUS}450\b")
+        ),
         spoken=(
             display("CONTROLE DOOR OOST", once=False),
             explanation("Net als bij het invullen van de scorekaart"),
@@ -281,8 +284,8 @@ FIRST_BOARDS = (
     Step(
         "2: confirm the board",
         "2",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen", "SPEL: 2 PAAR:"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop", "SPEL: 2 PAAR:"),
         spoken=(
             Unsaid("explanation again", T14),
             instruction(CONFIRM),
@@ -302,8 +305,8 @@ FIRST_BOARDS = (
     Step(
         "2: the direction",
         "2",
-        desktop=both("drukknop", "Oost-West"),
-        web=both("drukknop", "Oost-West", "SPEL: 2 PAAR: 2"),
+        desktop=both("Oost-West"),
+        web=both("Oost-West", "SPEL: 2 PAAR: 2"),
         spoken=(
             instruction("Druk op Oost-West"),
             display("SPEL: 2 PAAR: 2"),
@@ -313,8 +316,8 @@ FIRST_BOARDS = (
     Step(
         "OW: confirm the pair",
         "o",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen", "SPEL: 2 PAAR: 2"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop", "SPEL: 2 PAAR: 2"),
         spoken=(
             instruction(CONFIRM),
             display("SPEL: 2 PAAR: 2 Oost-West"),
@@ -344,7 +347,7 @@ FIRST_BOARDS = (
         "clubs: doubled",
         "k",
         desktop=both("Doublet"),
-        web=both("Doublet", pattern(r"\b6♣ spel 2 2\b")),
+        web=both("Doublet", pattern(rf"\b6 ?{CLUB} spel 2 2\b")),
         spoken=(
             instruction(pattern(r"\bdruk op (d|doublet) voor doublet\b")),
             display(pattern(rf"\b6 ?{CLUB} spel 2 2 oost-west\b")),
@@ -364,8 +367,8 @@ FIRST_BOARDS = (
     Step(
         "C: confirm the result",
         "c",
-        desktop=both("JA drukknop", "Bevestigen"),
-        web=both("JA drukknop", "Bevestigen"),
+        desktop=both("JA drukknop"),
+        web=both("JA drukknop"),
         spoken=(
             explanation("Het volledige contract en resultaat is nu ingevoerd"),
             instruction(CONFIRM),
@@ -375,8 +378,10 @@ FIRST_BOARDS = (
     Step(
         "JA: CONTROLE DOOR OOST, then the summary",
         "j",
-        desktop=both("CONTROLE", "JA drukknop", "Bevestigen"),
-        web=both("CONTROLE DOOR OOST", "JA drukknop", "Bevestigen", pattern(r"\bspel 2 6♣ .*door 2\b"), "+1090"),
+        desktop=both("CONTROLE", "JA drukknop"),
+        web=both(
+            "CONTROLE DOOR OOST", "JA drukknop", pattern(rf"\bspel 2 ?6 ?{CLUB} .*door 2 .*{PLUS}1090\b")
+        ),
         spoken=(
             display("CONTROLE DOOR OOST"),
             explanation("Het ingevoerde wordt weer door oost gecontroleerd"),

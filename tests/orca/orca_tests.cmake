@@ -17,9 +17,7 @@ set(TELVORA_ORCA_DIR ${CMAKE_CURRENT_LIST_DIR})
 # web) with `target`, the program or the built site's folder. Orca's private
 # home, its log and the front end's output go to the build folder.
 function(telvora_orca_test front_end target)
-    set(command
-        ${PROJECT_SOURCE_DIR}/tests/window/screen_reader/with_accessibility_bus
-        /usr/bin/python3 ${TELVORA_ORCA_DIR}/play_first_boards.py ${front_end} ${target})
+    set(command ${TELVORA_ORCA_DIR}/listen_to_first_boards ${front_end} ${target})
     set(name orca_${front_end}_first_boards)
     add_test(NAME ${name} COMMAND ${command} --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     # One Orca at a time: a second one of the same user will not start.

@@ -2,11 +2,11 @@
 """Plays the first two boards by keyboard with Orca running, and checks what
 Orca spoke at each step.
 
-Run it inside tests/window/screen_reader/with_accessibility_bus, with
-Debian's Python (Orca's own), for one front end:
+Run it through listen_to_first_boards, which starts a virtual display with
+the accessibility bus and runs it with Debian's Python (Orca's own):
 
-  with_accessibility_bus /usr/bin/python3 play_first_boards.py desktop PROGRAM
-  with_accessibility_bus /usr/bin/python3 play_first_boards.py web SITE_FOLDER
+  tests/orca/listen_to_first_boards desktop PROGRAM
+  tests/orca/listen_to_first_boards web SITE_FOLDER
 
 Options:
   --state-dir DIR   where Orca's private home, its debug log and the

@@ -157,12 +157,17 @@ describe('keyboard', () => {
 });
 
 describe('the screen for a screen reader', () => {
-  test('is a polite live region that speaks when the screen changes, not when the cursor blinks', async () => {
+  test('each step is told in one polite live region: what happens, what to press, then the screen', async () => {
     const { context, page } = await openTutorial(site.browser, site.url);
-    const reading = page.locator('[aria-live="polite"]');
-    assert.equal(await reading.count(), 1);
+    const told = page.locator('[aria-live="polite"]');
+    assert.equal(await told.count(), 1, 'one live region, so that nothing is read twice');
     await playTo(page, steps, 3);
-    assert.equal(await reading.textContent(), 'SPEL:\nPAAR:');
+    const words = await told.textContent();
+    const explanation = (await page.locator('#InstructionBox').innerText()).replace(/\s+/g, ' ').trim();
+    const order = [explanation.slice(0, 40), 'Druk op 1 voor het spelnummer.', 'Scherm: SPEL:, PAAR:'].map((part) =>
+      words.indexOf(part),
+    );
+    assert.ok(order[0] === 0 && order[1] > order[0] && order[2] > order[1], words);
     await page.evaluate(() => {
       window.spoken = 0;
       const region = document.querySelector('[aria-live="polite"]');
@@ -171,8 +176,22 @@ describe('the screen for a screen reader', () => {
     await page.clock.runFor(5000);
     assert.equal(await page.evaluate(() => window.spoken), 0, 'silent while only the cursor blinks');
     await page.keyboard.press('1');
-    assert.equal(await reading.textContent(), 'SPEL: 1\nPAAR:');
-    assert.ok(await page.evaluate(() => window.spoken) > 0);
+    assert.ok((await told.textContent()).endsWith('Druk op JA om deze invoer te bevestigen. Scherm: SPEL: 1, PAAR:'));
+    // The screen itself reads as shown, the cursor left out.
+    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).textContent(), 'SPEL: 1\nPAAR:');
+    await context.close();
+  });
+
+  test('the terminal is an application, so typed keys press keys; the panes are outside it', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    const terminal = page.getByRole('application', { name: 'Telvora' });
+    assert.equal(await terminal.getByRole('button').count(), Object.keys(keyRegions).length);
+    assert.equal(await terminal.getByRole('textbox', { name: 'Scherm' }).count(), 1);
+    for (const pane of ['#InstructionBox', '#InstructionBox2', '#VerderButton'])
+      assert.equal(await terminal.locator(pane).count(), 0, pane);
+    const verder = page.locator('#VerderButton');
+    assert.equal(await verder.getAttribute('aria-label'), 'Verder');
+    assert.equal(await verder.getAttribute('aria-description'), 'Naar de volgende stap');
     await context.close();
   });
 

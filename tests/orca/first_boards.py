@@ -244,7 +244,8 @@ FIRST_BOARDS = (
             "CONTROLE DOOR OOST", "JA drukknop", pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 .*{PLUS}450\b")
         ),
         spoken=(
-            display("CONTROLE DOOR OOST", once=False),
+            # Not the explanation's own words, "de melding CONTROLE DOOR OOST".
+            display(pattern(r"(?<!melding )\bcontrole door oost\b")),
             explanation("Net als bij het invullen van de scorekaart"),
             instruction(CONFIRM),
             display(pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 noord-zuid {PLUS}450\b")),
@@ -259,7 +260,8 @@ FIRST_BOARDS = (
         spoken=(
             explanation("De invoer is compleet en de Telvora meldt dat"),
             instruction("Druk op VERDER om naar spel 2 te gaan"),
-            display("INVOER COMPLEET", once=False),
+            # Not the explanation's own words, "meldt dat met INVOER COMPLEET".
+            display(pattern(r"(?<!met )\binvoer compleet\b")),
         ),
     ),
     Step(

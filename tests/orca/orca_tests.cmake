@@ -12,6 +12,12 @@ option(TELVORA_ORCA_SPOKEN_STEPS
 
 set(TELVORA_ORCA_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# The harness's own parts, which need no Orca: reading its log, comparing.
+if(NOT TEST orca_harness)
+    add_test(NAME orca_harness COMMAND /usr/bin/python3 ${TELVORA_ORCA_DIR}/test_harness.py)
+    set_tests_properties(orca_harness PROPERTIES LABELS orca)
+endif()
+
 # Registers orca_<front_end>_first_boards, and with the option above
 # orca_<front_end>_spoken_steps, for the front end `front_end` (desktop or
 # web) with `target`, the program or the built site's folder. Orca's private

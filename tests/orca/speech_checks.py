@@ -28,7 +28,7 @@ def _pattern(phrase):
 class Said:
     """Spoken after what the step's list names before it. `once`: exactly
     once in the step; off where the same words also stand in an explanation
-    spoken at that step (the explanation of CONTROLE DOOR OOST names it)."""
+    spoken at that step (the explanation that quotes the display's line)."""
 
     what: str
     phrase: object
@@ -64,7 +64,7 @@ def _match(text, expectations):
     for expected in expectations:
         pattern = _pattern(expected.phrase)
         words = expected.phrase.pattern if isinstance(expected.phrase, re.Pattern) else heard(expected.phrase)
-        label = f"{expected.what} {words!r}".strip()
+        label = f"{expected.what} '{words}'".strip()
         found = list(pattern.finditer(text))
         if isinstance(expected, Unsaid):
             if found:

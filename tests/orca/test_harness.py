@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+"""The harness's own parts, without Orca: reading Orca's debug log as it
+grows, and comparing a step's speech with what is expected."""
+
+import re
+import unittest
+
+from speech_checks import Mentioned, Said, Unsaid, check_step, heard, repeated
+from speech_log import SpeechLog
+
+LOG = (
+    "10:00:00.000001 - SPEECH OUTPUT: 'Schermlezer aan.'{'established': False}\n"
+    "10:00:00.000002 - EVENT MANAGER: something else\n"
+    "an untimed line\n"
+    "10:00:00.000003 - SPEECH OUTPUT: 'Scherm SPEL: 1\n"
+    "                  PAAR: _'{'established': False}\n"
+    "10:00:00.000004 - SPEECH OUTPUT: 'Druk op 'JA' om deze invoer te bevestigen.' voice=uppercase{}\n"
+    "10:00:00.000005 - SPEECH OUTPUT: '♥ en é'{}\n"
+)
+SPOKEN = ["Schermlezer aan.", "Scherm SPEL: 1\nPAAR: _", "Druk op 'JA' om deze invoer te bevestigen.", "♥ en é"]
+
+
+class SpeechLogTest(unittest.TestCase):
+    def test_whole_log(self):
+        log = SpeechLog()
+        log.feed(LOG.encode())
+        self.assertEqual(log.utterances, SPOKEN)
+
+    def test_log_read_in_pieces_of_any_size(self):
+        data = LOG.encode()
+        for size in (1, 2, 7, 50):
+            with self.subTest(size=size):
+                log = SpeechLog()
+                for start in range(0, len(data), size):
+                    log.feed(data[start : start + size])
+                self.assertEqual(log.utterances, SPOKEN)
+
+    def test_an_utterance_is_counted_once_its_voice_is_logged(self):
+        log = SpeechLog()
+        log.feed("10:00:00.000003 - SPEECH OUTPUT: 'Scherm SPEL: 1\n".encode())
+        self.assertEqual(log.utterances, [])
+        log.feed("                  PAAR:'{}\n".encode())
+        self.assertEqual(log.utterances, ["Scherm SPEL: 1\nPAAR:"])
+
+
+class CheckStepTest(unittest.TestCase):
+    SPEECH = ["JA drukknop.", "Het spelnummer is ingevoerd.", "Druk op 'JA'.", "Scherm SPEL: 1\nPAAR:"]
+
+    def test_heard_as_a_listener_hears_it(self):
+        self.assertEqual(heard("Scherm  SPEL: 1,\nPAAR: 'NZ'!"), "scherm spel 1 paar nz")
+
+    def test_cases(self):
+        cases = [
+            ("in order", [Said("", "spelnummer is ingevoerd"), Said("", "Druk op JA"), Said("", "SPEL: 1 PAAR:")], []),
+            ("out of order", [Said("", "Druk op JA"), Said("", "spelnummer")], ["spoken, but before"]),
+            ("missing", [Said("", "Druk op NEE")], ["not spoken"]),
+            ("a word is not part of a longer one", [Said("", "nummer")], ["not spoken"]),
+            ("twice", [Said("", "JA")], ["spoken 2 times"]),
+            ("twice allowed", [Said("", "JA", once=False)], []),
+            ("mentioned anywhere", [Said("", "SPEL: 1"), Mentioned("", "JA drukknop")], []),
+            ("unsaid", [Unsaid("", "spelnummer is ingevoerd")], ["should not be"]),
+            ("pattern", [Said("", re.compile(r"spel 1 paar$"))], []),
+        ]
+        for name, expectations, problems in cases:
+            with self.subTest(name):
+                found = check_step(self.SPEECH, expectations)
+                self.assertEqual(len(found), len(problems), found)
+                for problem, start in zip(found, problems):
+                    self.assertIn(start, problem)
+
+    def test_read_twice(self):
+        self.assertEqual(repeated(["JA drukknop.", "Bevestigen.", "JA  drukknop"]), ["read twice: 'ja drukknop'"])
+        self.assertEqual(repeated(["JA drukknop.", "Bevestigen."]), [])
+
+
+if __name__ == "__main__":
+    unittest.main()

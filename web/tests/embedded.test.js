@@ -12,6 +12,7 @@ import { startSite, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 
 const site = await startSite();
+after(() => site.close());
 const readme = await readFile(new URL('../../README.md', import.meta.url), 'utf8');
 
 /** The README's snippet for a club, pointing at the site under test. */
@@ -40,9 +41,8 @@ ${snippet()}<p>Meer nieuws van de club.</p></body></html>`,
     club = await serveFolder(folder);
   });
   after(async () => {
-    await club.close();
-    await rm(folder, { recursive: true, force: true });
-    await site.close();
+    await club?.close();
+    if (folder) await rm(folder, { recursive: true, force: true });
   });
 
   const sizes = {

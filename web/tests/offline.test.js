@@ -60,8 +60,8 @@ describe('offline after one visit', () => {
     server = await serveFolder(site.folder);
   });
   after(async () => {
-    await server.close();
-    await site.remove();
+    await server?.close();
+    await site?.remove();
   });
 
   test('the first visit caches every file of the folder under the build\'s hash', async () => {

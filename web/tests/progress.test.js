@@ -4,7 +4,8 @@
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
-import { startSite } from './support/browser.js';
+import { join } from 'node:path';
+import { outputFolder, startSite } from './support/browser.js';
 import { openTutorial, perform, playTo, readTranscript, screenAsSeen } from './support/tutorial.js';
 
 const site = await startSite();
@@ -115,4 +116,29 @@ describe('"Opnieuw beginnen"', () => {
     assert.deepEqual(problems, []);
     await context.close();
   });
+});
+
+describe('screenshots', () => {
+  const sizes = {
+    phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    desktop: { viewport: { width: 1280, height: 800 } },
+  };
+  for (const [size, options] of Object.entries(sizes)) {
+    test(`of the progress bar, the question before starting again and the offer to go on, at ${size} size`, async () => {
+      const { context, page, problems } = await openTutorial(site.browser, site.url, options);
+      await playTo(page, steps, 17);
+      await page.screenshot({ path: join(outputFolder, `progress-${size}.png`) });
+      await page.locator('#RestartButton').click();
+      await page.screenshot({ path: join(outputFolder, `restart-${size}.png`) });
+      await page.keyboard.press('Escape');
+      await page.reload();
+      await page.locator('#ResumeOffer').waitFor({ state: 'visible' });
+      await page.screenshot({ path: join(outputFolder, `resume-${size}.png`) });
+      const { width, height } = options.viewport;
+      const offer = await page.locator('#ResumeOffer').boundingBox();
+      assert.ok(offer && offer.x >= 0 && offer.y >= 0 && offer.x + offer.width <= width && offer.y + offer.height <= height, 'the offer in view whole');
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
 });

@@ -128,9 +128,9 @@ describe('random use in the browser', () => {
     browser = await launchBrowser();
   });
   after(async () => {
-    await browser.close();
-    await server.close();
-    await site.remove();
+    await browser?.close();
+    await server?.close();
+    await site?.remove();
   });
 
   for (const seed of seeds) {

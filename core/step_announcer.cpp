@@ -29,8 +29,15 @@ std::string spokenPane(const std::string& windows1252)
 StepAnnouncer::Reading StepAnnouncer::readingOf(const TTelvoraDemoForm& form, const Widgets& widgets)
 {
     Reading reading{spokenPane(widgets.text(Widget::InstructionBox)),
-        spokenPane(widgets.text(Widget::InstructionBox2)), {}};
-    // The screen's lines as two phrases, without the blanks that place them.
+        spokenPane(widgets.text(Widget::InstructionBox2)), spokenScreen(form)};
+    if (!reading.screen.empty())
+        reading.screen.insert(0, "Scherm: ");
+    return reading;
+}
+
+std::string StepAnnouncer::spokenScreen(const TTelvoraDemoForm& form)
+{
+    // The lines without the blanks that place them on the screen.
     std::string lines;
     for (const std::string& line : form.ScreenAsRead()) {
         const auto shown = line.find_first_not_of(' ');
@@ -38,9 +45,7 @@ StepAnnouncer::Reading StepAnnouncer::readingOf(const TTelvoraDemoForm& form, co
             continue;
         lines += (lines.empty() ? "" : ", ") + line.substr(shown);
     }
-    if (!lines.empty())
-        reading.screen = "Scherm: " + spokenText(lines);
-    return reading;
+    return spokenText(lines);
 }
 
 std::string StepAnnouncer::next(const TTelvoraDemoForm& form, const Widgets& widgets, bool screenHasFocus)

@@ -89,7 +89,6 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         if (screen()) {
             state.readOnly = true;
-            state.multiLine = true;
         } else {
             state.invisible = true;
         }
@@ -123,22 +122,20 @@ public:
     }
     int characterCount() const override { return static_cast<int>(shown().size()); }
 
+    // The text is said in words, not as the screen's cells show it: each
+    // character lies somewhere on the screen as a whole.
     QRect characterRect(int offset) const override
     {
-        if (!screen())
+        if (!screen() || offset < 0 || offset >= characterCount())
             return {};
-        const ScreenText::Cell cell = screen()->cellOf(offset);
-        const QRect rect = cells()->cellRect(cell.line, cell.column);
-        return {cells()->mapToGlobal(rect.topLeft()), rect.size()};
+        return {cells()->mapToGlobal(QPoint(0, 0)), cells()->size()};
     }
 
     int offsetAtPoint(const QPoint& point) const override
     {
-        const QRect first = cells()->cellRect(0, 0);
-        const QPoint from = cells()->mapFromGlobal(point) - first.topLeft();
-        if (!screen() || from.x() < 0 || from.y() < 0)
+        if (!screen() || !cells()->rect().contains(cells()->mapFromGlobal(point)) || characterCount() == 0)
             return -1;
-        return screen()->offsetOf({from.y() / first.height(), from.x() / first.width()});
+        return 0;
     }
 
     void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override { }

@@ -3,7 +3,6 @@
 #include "lcd_cells.h"
 
 #include <QAccessible>
-#include <QStringList>
 
 namespace telvora::ui {
 
@@ -22,37 +21,7 @@ const ScreenText* ScreenText::of(const QObject* lines)
 
 QString ScreenText::text() const
 {
-    const auto [first, second] = reading_();
-    if (second.empty())
-        return QString::fromStdString(first);
-    return QString::fromStdString(first) + QLatin1Char('\n') + QString::fromStdString(second);
-}
-
-ScreenText::Cell ScreenText::cellOf(int offset) const
-{
-    const QString shown = text();
-    Cell cell;
-    for (int i = 0; i < offset && i < shown.size(); ++i) {
-        if (shown.at(i) == QLatin1Char('\n')) {
-            ++cell.line;
-            cell.column = 0;
-        } else {
-            ++cell.column;
-        }
-    }
-    return cell;
-}
-
-int ScreenText::offsetOf(Cell cell) const
-{
-    const QStringList lines = text().split(QLatin1Char('\n'));
-    if (cell.line < 0 || cell.line >= lines.size() || cell.column < 0
-        || cell.column >= lines.at(cell.line).size())
-        return -1;
-    int offset = 0;
-    for (int line = 0; line < cell.line; ++line)
-        offset += static_cast<int>(lines.at(line).size()) + 1;
-    return offset + cell.column;
+    return QString::fromStdString(reading_());
 }
 
 void ScreenText::refresh()

@@ -170,7 +170,7 @@ void TelvoraWindow::setUpAssistiveTechnology()
     for (QWidget* part :
         std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
         part->setFocusPolicy(Qt::NoFocus);
-    screenText_ = new ScreenText(*lcdText_, [this] { return form_.ScreenAsRead(); });
+    screenText_ = new ScreenText(*lcdText_, [this] { return StepAnnouncer::spokenScreen(form_); });
     keyboard_ = new KeyboardKeys(*this, *picture_, widgets_, [this](const layout::FocusStop& stop) -> QWidget* {
         if (const auto* key = std::get_if<KeyCode>(&stop))
             return picture_->region(*key);
@@ -190,8 +190,9 @@ void TelvoraWindow::stepTaken()
     // afterwards, before the focus moves there: a widget that takes the
     // focus is read with it, the screen with its text.
     QWidget* focus = keyboard_->settledFocus();
-    const bool screenTakesFocus = focus == lcdText_ && focusWidget() != lcdText_;
-    spokenSteps_.tell(focus, QString::fromStdString(announcer_.next(form_, widgets_, screenTakesFocus)));
+    const bool focusMoves = focus != focusWidget();
+    const bool screenTakesFocus = focus == lcdText_ && focusMoves;
+    spokenSteps_.tell(focus, focusMoves, QString::fromStdString(announcer_.next(form_, widgets_, screenTakesFocus)));
     keyboard_->settleFocus();
 }
 

@@ -93,7 +93,7 @@ private:
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
     StepAnnouncer announcer_;
-    SpokenSteps spokenSteps_;
+    SpokenSteps spokenSteps_{*this};
 
     Widgets widgets_{*this};
     TTelvoraDemoForm form_{widgets_};

@@ -84,8 +84,10 @@ FIRST_BOARDS = (
         # page is loaded, Orca says nothing of the focus, and the welcome
         # goes unheard. It is read at most starts, not at all.
         web=(),
+        # As the page loads, Orca also reads the first line of the page,
+        # which is the welcome's: its first words may come twice.
         spoken=(
-            Said("welcome", WELCOME_IN_FULL[0]),
+            Said("welcome", WELCOME_IN_FULL[0], once=False),
             Said("welcome", WELCOME_IN_FULL[2]),
             Mentioned("how to go on by keyboard", "Tab"),
             Mentioned("how to go on by keyboard", "Enter"),
@@ -257,11 +259,12 @@ FIRST_BOARDS = (
         "j",
         desktop=both("INVOER COMPLEET"),
         web=both("INVOER COMPLEET"),
+        # Nothing can be pressed while the message shows: the focus rests on
+        # the display, which is read first, as it takes the focus.
         spoken=(
+            display(pattern(r"(?<!met )\binvoer compleet\b")),
             explanation("De invoer is compleet en de Telvora meldt dat"),
             instruction("Druk op VERDER om naar spel 2 te gaan"),
-            # Not the explanation's own words, "meldt dat met INVOER COMPLEET".
-            display(pattern(r"(?<!met )\binvoer compleet\b")),
         ),
     ),
     Step(
@@ -269,7 +272,10 @@ FIRST_BOARDS = (
         None,
         desktop=both("Verder drukknop"),
         web=both("Verder drukknop"),
-        spoken=(focus("Verder"),),
+        # Orca tells nothing of the focus leaving the terminal, which a
+        # screen reader takes as an application, for VERDER beside it; the
+        # page says it itself.
+        spoken=(Mentioned("focus", "Verder"),),
         patience=25,
     ),
     Step(
@@ -398,9 +404,9 @@ FIRST_BOARDS = (
         desktop=both("INVOER COMPLEET"),
         web=both("INVOER COMPLEET"),
         spoken=(
+            display("INVOER COMPLEET"),
             explanation("Ook spel 2 is nu ingevoerd"),
             instruction("Druk op VERDER"),
-            display("INVOER COMPLEET"),
         ),
     ),
 )

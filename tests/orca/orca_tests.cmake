@@ -3,12 +3,9 @@
 # what Orca spoke at each step. Each front end registers its own test with
 # telvora_orca_test().
 #
-# TELVORA_ORCA_SPOKEN_STEPS adds, for each front end, the same play checked
-# for how every step should sound: its explanation, then its instruction,
-# then the display's new text, once each, with the terminal's abbreviations
-# spoken as words (the `spoken` column of first_boards.py).
-option(TELVORA_ORCA_SPOKEN_STEPS
-    "Also check with Orca that every step's explanation, instruction and display are spoken" OFF)
+# Each step must sound as a user needs it: its explanation, then its
+# instruction, then the display's new text, once each, with the terminal's
+# abbreviations spoken as words (the `spoken` column of first_boards.py).
 
 set(TELVORA_ORCA_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -18,19 +15,14 @@ if(NOT TEST orca_harness)
     set_tests_properties(orca_harness PROPERTIES LABELS orca)
 endif()
 
-# Registers orca_<front_end>_first_boards, and with the option above
-# orca_<front_end>_spoken_steps, for the front end `front_end` (desktop or
-# web) with `target`, the program or the built site's folder. Orca's private
-# home, its log and the front end's output go to the build folder.
+# Registers orca_<front_end>_first_boards for the front end `front_end`
+# (desktop or web) with `target`, the program or the built site's folder.
+# Orca's private home, its log and the front end's output go to the build
+# folder.
 function(telvora_orca_test front_end target)
-    set(command ${TELVORA_ORCA_DIR}/listen_to_first_boards ${front_end} ${target})
     set(name orca_${front_end}_first_boards)
-    add_test(NAME ${name} COMMAND ${command} --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
+    add_test(NAME ${name} COMMAND ${TELVORA_ORCA_DIR}/listen_to_first_boards ${front_end} ${target}
+        --expect spoken-steps --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     # One Orca at a time: a second one of the same user will not start.
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 300 LABELS orca RESOURCE_LOCK orca)
-    if(TELVORA_ORCA_SPOKEN_STEPS)
-        set(name orca_${front_end}_spoken_steps)
-        add_test(NAME ${name} COMMAND ${command} --expect spoken-steps --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
-        set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS orca RESOURCE_LOCK orca)
-    endif()
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 600 LABELS orca RESOURCE_LOCK orca)
 endfunction()

@@ -124,6 +124,7 @@ def play(front_end, target, state_dir, expect):
                 break
             print(f"Orca took the page as still loading ({speech!r}); starting it again")
             running.close()
+        mode_named_once = False
         for number, step in enumerate(FIRST_BOARDS):
             key = key_for(step, front_end, expect)
             expectations = step.spoken if expect == "spoken-steps" else getattr(step, front_end)
@@ -135,8 +136,12 @@ def play(front_end, target, state_dir, expect):
             problems = check_step(speech, expectations)
             if expect == "spoken-steps":
                 rules = utterance_rules(front_end)
-                if number == 0:
-                    # The page's load is Orca's to announce, modes and all.
+                # The page's load is Orca's to announce, modes and all, and so
+                # is the first time the focus enters the terminal.
+                if number == 0 or not mode_named_once:
+                    mode_named_once = number > 0 and any(
+                        rule[1](said) for said in speech for rule in rules if rule[0] == "Orca's mode announced"
+                    )
                     rules = [rule for rule in rules if rule[0] != "Orca's mode announced"]
                 problems += check_utterances(speech, rules) + repeated(speech)
             stopped = not orca.alive() or shown.process.poll() is not None

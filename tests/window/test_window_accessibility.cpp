@@ -145,17 +145,19 @@ private slots:
         QCOMPARE(verder->text(QAccessible::Description), QStringLiteral("Naar de volgende stap"));
     }
 
-    void aStepIsToldThroughTheWidgetWithTheFocus_data()
+    void aStepIsTold_data()
     {
         QTest::addColumn<int>("actions");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QStringList>("told");
-        // The terminal is switched on: the focus stays on JA, which tells
-        // the new prompt and the screen.
+        // The terminal is switched on: the focus stays on JA, and a
+        // notification, which a screen reader speaks as it shows, tells the
+        // new prompt and the screen.
         QTest::newRow("focus stays") << 3 << "ConfirmButton"
-                                     << QStringList{"Druk op JA om te beginnen met de invoer",
+                                     << QStringList{"De Telvora staat nu aan", "Druk op JA om te beginnen met de invoer",
                                             "Scherm: RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2"};
-        // The focus moves on to the key asked for, which tells the step.
+        // The focus moves on to the key asked for, whose description tells
+        // the step as it takes the focus.
         QTest::newRow("focus moves") << 4 << "OneButton"
                                      << QStringList{"Druk op 1 voor het spelnummer", "Scherm: SPEL:, PAAR:"};
         QTest::newRow("a direction in words") << 7 << "NZButton"
@@ -163,22 +165,34 @@ private slots:
                                                      "Scherm: SPEL: 1, PAAR: 1"};
     }
 
-    void aStepIsToldThroughTheWidgetWithTheFocus()
+    void aStepIsTold()
     {
         QFETCH(int, actions);
         QFETCH(QString, focus);
         QFETCH(QStringList, told);
         driver_->window().activateWindow();
-        for (const QString& action : boardOne.mid(0, actions))
+        for (const QString& action : boardOne.mid(0, actions - 1))
             QVERIFY(driver_->act(action));
+        QWidget* before = driver_->window().focusWidget();
+        QVERIFY(driver_->act(boardOne.at(actions - 1)));
         QWidget* focused = driver_->window().focusWidget();
         QVERIFY(focused);
         QCOMPARE(focused->objectName(), focus);
-        const QString description = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Description);
+        QWidget* notice = driver_->window().findChild<QWidget*>(QStringLiteral("StepNotice"));
+        QVERIFY(notice);
+        QAccessibleInterface* teller = QAccessible::queryAccessibleInterface(focused);
+        QAccessible::Text what = QAccessible::Description;
+        if (focused == before) {
+            teller = QAccessible::queryAccessibleInterface(notice);
+            what = QAccessible::Name;
+            QCOMPARE(teller->role(), QAccessible::Notification);
+            QVERIFY(notice->isVisible());
+        }
+        const QString words = teller->text(what);
         qsizetype from = 0;
         for (const QString& part : told) {
-            const qsizetype at = description.indexOf(part, from);
-            QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in \"%3\"").arg(part).arg(from).arg(description)));
+            const qsizetype at = words.indexOf(part, from);
+            QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in \"%3\"").arg(part).arg(from).arg(words)));
             from = at + part.size();
         }
         // A key told before has its hint back.
@@ -315,18 +329,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("welcome: blank") << QStringList{} << "";
         QTest::newRow("the round's opening")
-            << boardOne.mid(0, 3) << QStringLiteral("  RONDE 1, 1-4\n  NZ: 1   OW: 2");
+            << boardOne.mid(0, 3) << QStringLiteral("RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2");
         QTest::newRow("board number with the cursor")
-            << boardOne.mid(0, 4) << QStringLiteral("SPEL:\nPAAR:");
+            << boardOne.mid(0, 4) << QStringLiteral("SPEL:, PAAR:");
         QTest::newRow("contract level in its field")
-            << boardOne.mid(0, 10) << QStringLiteral("C+RES: 4\nspel 1, 1 NZ");
+            << boardOne.mid(0, 10) << QStringLiteral("Contract en resultaat: 4, spel 1, 1 Noord-Zuid");
         QTest::newRow("suit sign and result in theirs")
-            << boardOne.mid(0, 13) << QStringLiteral("C+RES: 4♥  +1\nspel 1, 1 NZ");
+            << boardOne.mid(0, 13) << QStringLiteral("Contract en resultaat: 4 harten  plus 1, spel 1, 1 Noord-Zuid");
         QTest::newRow("summary with the suit over its column")
-            << boardOne << QStringLiteral("SPEL 1,4♥  +1\ndoor 1 NZ  +450");
+            << boardOne << QStringLiteral("SPEL 1,4 harten  plus 1, door 1 Noord-Zuid  plus 450");
         QTest::newRow("doubled contract") << (boardOne
             + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
-                                          << QStringLiteral("C+RES: 6♣ :C\nspel 2, 2 OW");
+                                          << QStringLiteral("Contract en resultaat: 6 klaveren :Contract, spel 2, 2 Oost-West");
     }
 
     void screen()
@@ -342,37 +356,21 @@ private slots:
         QCOMPARE(allText(lines), text);
     }
 
-    void screenTextIsWhereItIsDrawn()
+    void screenIsOneLineThatLiesOnTheScreen()
     {
-        // Every character drawn on the screen, by its lines or by a field
-        // over them, is found at its place in the screen's text; the
-        // blinking cursor is not read.
+        // A reader reads one line of a text at a time: both of the screen's
+        // lines are in one. Each of its characters lies on the screen.
         for (const QString& action : boardOne.mid(0, 13))
             QVERIFY(driver_->act(action));
-        QAccessibleTextInterface* text
-            = QAccessible::queryAccessibleInterface(driver_->find(screenLines))->textInterface();
-        int checked = 0;
-        for (const QString& name : {QStringLiteral("LCDText"), QStringLiteral("ContractNr"),
-                 QStringLiteral("ContractSymbol"), QStringLiteral("Resultaat")}) {
-            const auto* field = qobject_cast<const LcdCells*>(driver_->find(name));
-            QVERIFY(field->isVisible());
-            const QStringList lines = field->plainText().split(QLatin1Char('\n'));
-            for (int line = 0; line < lines.size(); ++line) {
-                for (int column = 0; column < lines.at(line).size(); ++column) {
-                    if (lines.at(line).at(column) == QLatin1Char('_'))
-                        continue;
-                    const QPoint centre = field->mapToGlobal(field->cellRect(line, column).center());
-                    const int offset = text->offsetAtPoint(centre);
-                    const QString where
-                        = QStringLiteral("%1 line %2 column %3").arg(name).arg(line).arg(column);
-                    QVERIFY2(offset >= 0, qPrintable(where));
-                    QCOMPARE(text->text(offset, offset + 1), lines.at(line).mid(column, 1));
-                    QVERIFY2(text->characterRect(offset).contains(centre), qPrintable(where));
-                    ++checked;
-                }
-            }
-        }
-        QCOMPARE(checked, QStringLiteral("C+RES: 4♥+1spel 1, 1 NZ").size());
+        const auto* lines = qobject_cast<const LcdCells*>(driver_->find(screenLines));
+        QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(driver_->find(screenLines));
+        QVERIFY(!screen->state().multiLine);
+        QAccessibleTextInterface* text = screen->textInterface();
+        const QRect shown(lines->mapToGlobal(QPoint(0, 0)), lines->size());
+        for (int offset = 0; offset < text->characterCount(); ++offset)
+            QVERIFY(shown.contains(text->characterRect(offset)));
+        QCOMPARE(text->offsetAtPoint(shown.center()), 0);
+        QCOMPARE(text->offsetAtPoint(shown.bottomRight() + QPoint(5, 5)), -1);
     }
 
     void screenChangesAreToldButNotTheBlink()
@@ -387,10 +385,10 @@ private slots:
         // The cursor blinks off and on again: the text stays as it is, for
         // the blink is not read, and the flash tells nothing either.
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL:\nPAAR:"));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL:, PAAR:"));
         QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL:\nPAAR:"));
+        QCOMPARE(allText(lines), QStringLiteral("SPEL:, PAAR:"));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
         QCOMPARE(toldAbout(screenLines, QAccessible::TextUpdated).size(), 0U);
 
@@ -398,8 +396,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("1")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:\nPAAR:"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1\nPAAR:"));
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:, PAAR:"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1, PAAR:"));
     }
 
     void aStepWithManyFieldsIsToldOnce()
@@ -414,8 +412,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("JA")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1\nPAAR: 1 NZ"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("C+RES:\nspel 1, 1 NZ"));
+        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1, PAAR: 1 Noord-Zuid"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("Contract en resultaat:, spel 1, 1 Noord-Zuid"));
         QVERIFY(toldAbout(QStringLiteral("ContractNr"), QAccessible::TextUpdated).empty());
     }
 

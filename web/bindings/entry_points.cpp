@@ -121,16 +121,12 @@ EMSCRIPTEN_KEEPALIVE void telvora_tick(int timer)
         form->TimerTick(AllTimers[static_cast<std::size_t>(timer)]);
 }
 
-/// The screen as a screen reader says it: its two lines in UTF-8, joined by
-/// a line break, the blinking cursor left out. Valid until the next call.
+/// The screen as a screen reader says it (StepAnnouncer::spokenScreen), in
+/// UTF-8. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* telvora_screen_reading()
 {
     static std::string reading;
-    reading.clear();
-    if (running()) {
-        const auto [first, second] = form->ScreenAsRead();
-        reading = second.empty() ? first : first + "\n" + second;
-    }
+    reading = running() ? StepAnnouncer::spokenScreen(*form) : std::string();
     return reading.c_str();
 }
 

@@ -85,7 +85,6 @@ export class Page {
         tabindex: '0',
         role: 'textbox',
         'aria-readonly': 'true',
-        'aria-multiline': 'true',
         'aria-label': lcd.spoken,
       },
     });
@@ -165,7 +164,11 @@ export class Page {
       infoIcon,
       handIcon,
     );
-    this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, terminalParts, this.core.pressKey);
+    // The keys as a toolbar: a screen reader switches to focus mode as a
+    // key takes the focus, and stays in it within the terminal.
+    const keypad = element('div', { id: 'Keypad', attributes: { role: 'toolbar', 'aria-label': 'Toetsen' } });
+    terminalParts.append(keypad);
+    this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, keypad, this.core.pressKey);
     stage.style.setProperty('--focus-ring', layout.focusRingColour);
     /** The element of each stop of the Tab order; the screen's is its reading. */
     this.tabStops = layout.tabOrder.map((id) =>
@@ -207,8 +210,16 @@ export class Page {
     this.screen.announce();
     const before = document.activeElement;
     if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
-    const screenTakesFocus = document.activeElement === this.reading && before !== this.reading;
-    const words = this.coreAnnouncement(screenTakesFocus);
+    const focus = document.activeElement;
+    const screenTakesFocus = focus === this.reading && before !== this.reading;
+    const told = [this.coreAnnouncement(screenTakesFocus)];
+    // A screen reader tells nothing of the focus as it leaves the terminal,
+    // an application to it, for a button beside it: the page tells it.
+    if (focus instanceof HTMLElement && before instanceof Node && this.terminal.contains(before) &&
+        !this.terminal.contains(focus) && focus.hasAttribute('aria-label')) {
+      told.push(`${focus.getAttribute('aria-label')}. ${focus.getAttribute('aria-description') ?? ''}`);
+    }
+    const words = told.filter((part) => part !== '').join(' ');
     if (words !== '') this.announcer.textContent = words;
   }
 

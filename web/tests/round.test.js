@@ -34,10 +34,14 @@ for (const { way, options } of ways) {
         const where = `after "${action}" (step ${step})`;
         assert.deepEqual(await screenAsSeen(page), screen, `screen ${where}`);
         assert.equal(await promptAsSeen(page), prompt, `prompt ${where}`);
-        // The screen reader hears the same lines, the cursor aside.
-        const [first, second] = screen.map((line) => line.replaceAll('_', ' ').trimEnd());
-        const heard = second ? `${first}\n${second}` : first;
-        assert.equal(await page.locator('#ScreenReading').textContent(), heard, `reading ${where}`);
+        // The screen reader hears the same lines as one, the cursor aside;
+        // where they hold no abbreviation or sign, word for word.
+        const lines = screen.map((line) => line.replaceAll('_', ' ').trim()).filter((line) => line !== '');
+        const heard = await page.locator('#ScreenReading').textContent();
+        assert.equal(heard.includes('_') || heard.includes('\n'), false, `reading ${where}: ${heard}`);
+        if (!/NZ|OW|SA|RD|C\+RES|[♣♦♥♠]|[+-]\d/.test(lines.join(' '))) {
+          assert.equal(heard, lines.join(', '), `reading ${where}`);
+        }
         if (prompt === '  [Afsluiten]') {
           // The contact screen is centred.
           assert.equal(await page.locator('#InfoBox').evaluate((box) => getComputedStyle(box).textAlign), 'center');

@@ -159,20 +159,20 @@ def play(program):
         wait_for("JA to become pressable", lambda: sensitive(ja))
 
         press(ja)
-        watch.expect("  RONDE 1, 1-4\n  NZ: 1   OW: 2")
-        check("the screen read back", screen_text(screen), "  RONDE 1, 1-4\n  NZ: 1   OW: 2")
+        watch.expect("RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2")
+        check("the screen read back", screen_text(screen), "RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2")
 
         press(ja)
-        watch.expect("SPEL:\nPAAR:")
+        watch.expect("SPEL:, PAAR:")
         one = named(pyatspi.ROLE_PUSH_BUTTON, "1")
         wait_for("1 to become pressable", lambda: sensitive(one))
         if sensitive(named(pyatspi.ROLE_PUSH_BUTTON, "2")):
             raise Failure("2 can be pressed when only 1 is asked for")
         press(one)
-        watch.expect("SPEL: 1\nPAAR:")
+        watch.expect("SPEL: 1, PAAR:")
         # The cursor blinks without a word: whatever its phase, the text
         # read back leaves it out.
-        check("the screen read back", screen_text(screen), "SPEL: 1\nPAAR:")
+        check("the screen read back", screen_text(screen), "SPEL: 1, PAAR:")
         wait_for("JA to become pressable again", lambda: sensitive(ja))
 
         # From here by keyboard. With no window manager to hand the window
@@ -190,11 +190,11 @@ def play(program):
         type_keys("Return")
         wait_for("the focus on 1, JA being done with", lambda: focused(one))
         type_keys("1")
-        watch.expect("SPEL: 1\nPAAR: 1")
+        watch.expect("SPEL: 1, PAAR: 1")
         nz = named(pyatspi.ROLE_PUSH_BUTTON, "Noord-Zuid")
         wait_for("the focus on NZ", lambda: focused(nz))
         type_keys("z")
-        watch.expect("SPEL: 1\nPAAR: 1 NZ")
+        watch.expect("SPEL: 1, PAAR: 1 Noord-Zuid")
         wait_for("the focus back on JA", lambda: focused(ja))
     finally:
         application.terminate()

@@ -202,7 +202,7 @@ FIRST_BOARDS = (
         spoken=(
             Unsaid("explanation again", T9),
             instruction("Druk op het hartenteken"),
-            display(pattern(rf"\b4 spel 1 1 noord-zuid\b")),
+            display(pattern(r"\b4 spel 1 1 noord-zuid\b")),
         ),
     ),
     Step(

@@ -18,7 +18,6 @@ void document.fonts.load('bold 17px "Liberation Sans"');
 const host = { page: null };
 const core = await loadCore(host);
 const { layout } = core;
-const client = { width: layout.client[0], height: layout.client[1] };
 
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const stage = byId('TelvoraDemoForm');
@@ -26,7 +25,7 @@ const viewport = byId('Viewport');
 const closing = byId('ClosingScreen');
 // Scaled before anything is built on it: measuring the viewport is
 // then cheap.
-fitToViewport(stage, client);
+fitToViewport(stage, layout);
 
 // A round is kept per build of the page and per folder of the site.
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
@@ -59,7 +58,7 @@ const controls = new RoundControls(
 );
 const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
 
-routePointerPresses(stage, client, page.core.pressAt);
+routePointerPresses(stage, page.picture, layout.picture, page.core.pressAt);
 showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.

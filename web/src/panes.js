@@ -1,7 +1,9 @@
 // The text panes: the red instruction pane, the blue prompt pane and the
-// info box's page. Read-only text that wraps at the pane's width.
+// info box's page. Read-only text that wraps at the pane's width. A text
+// longer than its pane scrolls inside it, and a sign at the pane's foot
+// shows that there is more: phones hide scroll bars.
 
-import { cssFont, element, place } from './geometry.js';
+import { element, place, setReadableFont } from './geometry.js';
 import { linesOf, unicodeText } from './text.js';
 
 export class MemoBox {
@@ -25,11 +27,9 @@ export class MemoBox {
       },
     });
     place(this.element, widget.rect);
-    Object.assign(this.element.style, {
-      background: widget.background,
-      color: widget.textColour,
-      font: cssFont(widget.font),
-    });
+    Object.assign(this.element.style, { background: widget.background, color: widget.textColour });
+    this.element.style.setProperty('--pane-background', widget.background);
+    setReadableFont(this.element, widget.font);
     // Whether the pane was scrolled since its text was set: only then need
     // a new text scroll it back, which would make the browser lay out the
     // page there and then.
@@ -37,13 +37,21 @@ export class MemoBox {
     this.element.addEventListener('scroll', () => {
       this.scrolled = true;
     }, { passive: true });
+    // The text's end, watched in the pane: while it is out of sight, there
+    // is more below. The browser reports it after laying out, at a new
+    // text, a scroll or a resize alike, without the page asking.
+    this.end = element('span', { className: 'memo-end' });
+    new IntersectionObserver(
+      ([entry]) => this.element.classList.toggle('more-below', !entry.isIntersecting),
+      { root: this.element },
+    ).observe(this.end);
     this.reset();
   }
 
   /** Empty and aligned left, as at creation. */
   reset() {
     this.bytes = new Uint8Array();
-    this.element.textContent = '';
+    this.element.replaceChildren(this.end);
     this.element.style.textAlign = 'left';
   }
 
@@ -53,7 +61,7 @@ export class MemoBox {
    */
   setText(bytes) {
     this.bytes = bytes;
-    this.element.textContent = linesOf(unicodeText(bytes)).join('\n');
+    this.element.replaceChildren(linesOf(unicodeText(bytes)).join('\n'), this.end);
     if (this.scrolled) {
       this.element.scrollTop = 0;
       this.scrolled = false;

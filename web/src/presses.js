@@ -5,24 +5,38 @@
 
 /**
  * @param {HTMLElement} stage the element of the window's client area
- * @param {{width: number, height: number}} client its size in window coordinates
+ * @param {HTMLElement} picture the terminal picture's element, in any layout
+ * @param {number[]} pictureRect the picture's rectangle in window coordinates
  * @param {(x: number, y: number) => void} pressAt
  */
-export function routePointerPresses(stage, client, pressAt) {
+export function routePointerPresses(stage, picture, pictureRect, pressAt) {
+  const [left, top, width, height] = pictureRect;
   stage.addEventListener('pointerdown', (event) => {
     // Text areas and push buttons take their own presses.
     if (!(event.target instanceof Element) || !event.target.closest('.key, #TelvoraPicture')) return;
     // The key takes no focus and no text gets selected, as on the terminal.
     event.preventDefault();
-    const box = stage.getBoundingClientRect();
-    const x = Math.floor(((event.clientX - box.left) * client.width) / box.width);
-    const y = Math.floor(((event.clientY - box.top) * client.height) / box.height);
+    // The picture's box stands for its rectangle of the window whatever
+    // the layout, so the press is routed in the terminal's own coordinates.
+    const box = picture.getBoundingClientRect();
+    const x = left + windowPixel(((event.clientX - box.left) * width) / box.width);
+    const y = top + windowPixel(((event.clientY - box.top) * height) / box.height);
     pressAt(x, y);
   });
   // A right-button press is a key press too, not a menu.
   stage.addEventListener('contextmenu', (event) => {
     if (event.target instanceof Element && event.target.closest('.key, #TelvoraPicture')) event.preventDefault();
   });
+}
+
+/**
+ * The window pixel that a coordinate lies in. The browser's coordinates
+ * carry single-precision rounding; a thousandth of a pixel either way is
+ * that noise, not a step across a region's edge.
+ * @param {number} coordinate in window pixels, from the picture's corner
+ */
+function windowPixel(coordinate) {
+  return Math.floor(Math.round(coordinate * 1000) / 1000);
 }
 
 /**

@@ -10,6 +10,7 @@ import {
   keyRegions,
   openTutorial,
   pagePoint,
+  pictureRect,
   playTo,
   pressAt,
   pressKey,
@@ -27,12 +28,18 @@ describe('key regions lie over the drawn keys', () => {
   for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 800 }, { width: 610, height: 424 }]) {
     test(`at ${viewport.width} × ${viewport.height}`, async () => {
       const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport });
-      const stage = await page.locator('#TelvoraDemoForm').boundingBox();
+      // What is scaled as one fits the viewport whole, at its own
+      // proportions: the window where the viewport is wider than tall, the
+      // terminal where it is upright.
+      const upright = viewport.height > viewport.width;
+      const [scaled, [ownWidth, ownHeight]] = upright
+        ? ['#Terminal', pictureRect.slice(2)]
+        : ['#TelvoraDemoForm', [client.width, client.height]];
+      const stage = await page.locator(scaled).boundingBox();
       assert.ok(stage);
-      // The stage fits the viewport whole, at its own proportions.
       assert.ok(stage.x >= -0.5 && stage.y >= -0.5, 'stage starts inside the viewport');
       assert.ok(stage.x + stage.width <= viewport.width + 0.5 && stage.y + stage.height <= viewport.height + 0.5);
-      assert.ok(Math.abs(stage.width / stage.height - client.width / client.height) < 0.01);
+      assert.ok(Math.abs(stage.width / stage.height - ownWidth / ownHeight) < 0.01);
       await page.locator('#BoxOKButton').click();
       for (const [name, [left, top, width, height]] of Object.entries(keyRegions)) {
         const box = await page.locator(`#${name}`).boundingBox();

@@ -9,6 +9,9 @@ import { watchConsole } from './browser.js';
 
 export const client = { width: 610, height: 424 };
 
+/** The terminal picture's rectangle: left, top, width, height. */
+export const pictureRect = [352, 16, 249, 407];
+
 /** The key regions in stacking order: left, top, width, height. */
 export const keyRegions = {
   ClubButton: [384, 197, 37, 37],
@@ -105,11 +108,13 @@ export async function readTranscript() {
  * @param {import('playwright-core').Browser} browser
  * @param {string} url
  * @param {import('playwright-core').BrowserContextOptions} [options]
+ * @param {(page: import('playwright-core').Page) => Promise<void>} [prepare] done before the page loads
  */
-export async function openTutorial(browser, url, options = {}) {
+export async function openTutorial(browser, url, options = {}, prepare = async () => {}) {
   const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...options });
   const page = await context.newPage();
   const problems = watchConsole(page);
+  await prepare(page);
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
   await page.goto(url);
@@ -118,11 +123,16 @@ export async function openTutorial(browser, url, options = {}) {
   return { context, page, problems };
 }
 
-/** A point of the window in page coordinates. */
+/**
+ * A point of the window in page coordinates. In every layout the picture's
+ * element stands for its rectangle of the window, and the terminal's points
+ * map linearly from that rectangle onto the element's box.
+ */
 export async function pagePoint(page, x, y) {
-  const box = await page.locator('#TelvoraDemoForm').boundingBox();
-  if (!box) throw new Error('no stage');
-  return { x: box.x + (x * box.width) / client.width, y: box.y + (y * box.height) / client.height };
+  const box = await page.locator('#TelvoraPicture').boundingBox();
+  if (!box) throw new Error('no picture');
+  const [left, top, width, height] = pictureRect;
+  return { x: box.x + ((x - left) * box.width) / width, y: box.y + ((y - top) * box.height) / height };
 }
 
 /**

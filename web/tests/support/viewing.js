@@ -1,0 +1,108 @@
+// What a person sees of the page, measured in the browser: where things
+// are on the screen, how large their text is drawn, and whether they are in
+// view without scrolling. Sizes are in CSS px, transforms included.
+
+/**
+ * @typedef {{x: number, y: number, width: number, height: number}} Box
+ * @typedef {object} Seen
+ * @property {{width: number, height: number}} viewport
+ * @property {number} scrolled how far the page is scrolled, across and down
+ * @property {'upright' | 'window'} layout the terminal above the panes, or the window scaled whole
+ * @property {boolean} infoBox whether the info box shows
+ * @property {Record<string, {box: Box, textSize: number, inView: boolean, shown: boolean}>} parts
+ *   the display, the panes, the buttons and the info box, by id
+ * @property {{name: string, enabled: boolean, box: Box, inView: boolean}[]} keys
+ */
+
+/** The parts of the page a person needs, by id. */
+export const parts = ['LCDText', 'InstructionBox', 'InstructionBox2', 'VerderButton', 'InfoBox', 'BoxOKButton'];
+
+/**
+ * @param {import('playwright-core').Page} page
+ * @returns {Promise<Seen>}
+ */
+export function whatIsSeen(page) {
+  return page.evaluate((ids) => {
+    const width = document.documentElement.clientWidth;
+    const height = document.documentElement.clientHeight;
+    const viewport = /** @type {HTMLElement} */ (document.getElementById('Viewport'));
+    /** @param {Element} element */
+    const boxOf = (element) => {
+      const { x, y, width: w, height: h } = element.getBoundingClientRect();
+      return { x, y, width: w, height: h };
+    };
+    // In view: inside the viewport, and what a finger or the eye finds at
+    // its centre (for a key, at its drawn square's) is the element itself.
+    /** @param {Element} element @param {Element} [target] */
+    const inView = (element, target = element) => {
+      const box = boxOf(element);
+      if (box.x < -0.5 || box.y < -0.5 || box.x + box.width > width + 0.5 || box.y + box.height > height + 0.5) return false;
+      const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+      return hit !== null && target.contains(hit);
+    };
+    /** The text size as drawn: the computed size times the scale of any transform. */
+    const textSize = (/** @type {HTMLElement} */ element) =>
+      element.offsetWidth === 0
+        ? 0
+        : (parseFloat(getComputedStyle(element).fontSize) * element.getBoundingClientRect().width) / element.offsetWidth;
+    const shown = (/** @type {HTMLElement} */ element) =>
+      getComputedStyle(element).display !== 'none' && getComputedStyle(element).visibility !== 'hidden';
+    const seen = {};
+    for (const id of ids) {
+      const element = /** @type {HTMLElement} */ (document.getElementById(id));
+      seen[id] = { box: boxOf(element), textSize: textSize(element), inView: inView(element), shown: shown(element) };
+    }
+    const keys = [...document.querySelectorAll('.key')].map((key) => ({
+      name: key.id,
+      enabled: key.getAttribute('aria-disabled') !== 'true',
+      box: boxOf(key),
+      inView: inView(/** @type {Element} */ (key.querySelector('.square')), key),
+    }));
+    const terminal = boxOf(/** @type {Element} */ (document.getElementById('Terminal')));
+    const red = boxOf(/** @type {Element} */ (document.getElementById('InstructionBox')));
+    return {
+      viewport: { width, height },
+      scrolled: viewport.scrollLeft + viewport.scrollTop + document.documentElement.scrollTop,
+      layout: red.y >= terminal.y + terminal.height - 0.5 ? 'upright' : 'window',
+      infoBox: shown(/** @type {HTMLElement} */ (document.getElementById('InfoBox'))),
+      parts: seen,
+      keys,
+    };
+  }, parts);
+}
+
+/**
+ * Text that does not fit its place, where it cannot be scrolled to: a
+ * button's caption past its edges, a pane's text past its foot, or the page
+ * wider or taller than the viewport. By id, with how.
+ * @param {import('playwright-core').Page} page
+ * @param {string[]} ids panes and buttons
+ */
+export function clippedText(page, ids) {
+  return page.evaluate((list) => {
+    const clipped = [];
+    const scrolls = (overflow) => overflow === 'auto' || overflow === 'scroll';
+    for (const id of list) {
+      const element = /** @type {HTMLElement} */ (document.getElementById(id));
+      const style = getComputedStyle(element);
+      if (style.display === 'none') continue;
+      const box = element.getBoundingClientRect();
+      const range = document.createRange();
+      range.selectNodeContents(element);
+      const text = range.getBoundingClientRect();
+      if (text.width === 0) continue;
+      // A pane's lines wrap; a button's caption does not.
+      if (element instanceof HTMLButtonElement && (text.left < box.left - 1 || text.right > box.right + 1))
+        clipped.push(`${id}: caption ${text.left}…${text.right} across, button ${box.left}…${box.right}`);
+      if (!scrolls(style.overflowY) && (text.top < box.top - 1 || text.bottom > box.bottom + 1))
+        clipped.push(`${id}: text ${text.top}…${text.bottom} down, box ${box.top}…${box.bottom}`);
+    }
+    const viewport = /** @type {HTMLElement} */ (document.getElementById('Viewport'));
+    const style = getComputedStyle(viewport);
+    if (viewport.scrollWidth > viewport.clientWidth && !scrolls(style.overflowX))
+      clipped.push(`the page: ${viewport.scrollWidth} px wide in ${viewport.clientWidth}`);
+    if (viewport.scrollHeight > viewport.clientHeight && !scrolls(style.overflowY))
+      clipped.push(`the page: ${viewport.scrollHeight} px high in ${viewport.clientHeight}`);
+    return clipped;
+  }, ids);
+}

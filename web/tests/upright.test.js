@@ -1,0 +1,151 @@
+// A phone held upright: the terminal above the panes, keys a fingertip
+// wide, text that can be read, and all that a step needs in view at once;
+// the whole round by touch, with the phone turned on the way; a red text
+// longer than its pane scrolls inside it, with a sign that there is more.
+
+import assert from 'node:assert/strict';
+import { after, describe, test } from 'node:test';
+import { startSite } from './support/browser.js';
+import { openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
+import { whatIsSeen } from './support/viewing.js';
+
+const site = await startSite();
+const { steps } = await readTranscript();
+after(() => site.close());
+
+/** A finger's target and the smallest text that reads without effort, in CSS px. */
+const fingertip = 44;
+const readable = 16;
+
+const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const phones = [
+  { width: 390, height: 844 },
+  { width: 360, height: 740 },
+];
+
+/**
+ * Everything a step needs, as a finger and an eye need it: every key a
+ * fingertip square; the display, the blue prompt, VERDER and every key that
+ * can be pressed in view together without scrolling; the panes' text
+ * readable. While the info box shows: its text and its button.
+ * @param {import('playwright-core').Page} page
+ * @param {string} where
+ */
+async function assertFitsTheHand(page, where) {
+  const closing = page.locator('#ClosingScreen');
+  if (await closing.isVisible()) {
+    // The window has closed: the closing screen offers to start again.
+    const again = await closing.getByRole('button').boundingBox();
+    assert.ok(again && again.height >= fingertip && again.y + again.height <= /** @type {any} */ (page.viewportSize()).height,
+      `a button to start again, a fingertip high and in view ${where}`);
+    return;
+  }
+  const seen = await whatIsSeen(page);
+  assert.equal(seen.layout, 'upright', `terminal above the panes ${where}`);
+  assert.equal(seen.scrolled, 0, `the page is not scrolled ${where}`);
+  for (const key of seen.keys) {
+    assert.ok(key.box.width >= fingertip && key.box.height >= fingertip,
+      `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
+  }
+  const { parts } = seen;
+  if (seen.infoBox) {
+    assert.ok(parts.InfoBox.inView && parts.BoxOKButton.inView, `info box and its button in view ${where}`);
+    assert.ok(parts.InfoBox.textSize >= readable, `info box text ${parts.InfoBox.textSize} px ${where}`);
+    assert.ok(parts.BoxOKButton.box.height >= fingertip, `OK is ${parts.BoxOKButton.box.height} px high ${where}`);
+    return;
+  }
+  assert.ok(parts.LCDText.inView, `the display in view ${where}`);
+  assert.ok(parts.InstructionBox2.inView, `the blue prompt in view ${where}`);
+  if (parts.VerderButton.shown) {
+    assert.ok(parts.VerderButton.inView, `VERDER in view ${where}`);
+    assert.ok(parts.VerderButton.box.height >= fingertip, `VERDER is ${parts.VerderButton.box.height} px high ${where}`);
+  }
+  for (const key of seen.keys.filter(({ enabled }) => enabled)) assert.ok(key.inView, `${key.name} in view ${where}`);
+  for (const id of ['InstructionBox', 'InstructionBox2'])
+    assert.ok(parts[id].textSize >= readable, `${id} text ${parts[id].textSize} px ${where}`);
+}
+
+/** Turns the phone: width and height swap. */
+async function turn(page) {
+  const { width, height } = /** @type {{width: number, height: number}} */ (page.viewportSize());
+  await page.setViewportSize({ width: height, height: width });
+}
+
+describe('the whole round by touch on a phone held upright', () => {
+  test('every step as the transcript has it, in reach; the phone turned and turned back mid-round', async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[0] });
+    // Turned on its side while a board is entered, and back while the next one is.
+    const turns = new Map([[20, 'window'], [30, 'upright']]);
+    let layout = 'upright';
+    for (const { action, step, screen, prompt } of steps) {
+      if (action !== 'start') await perform(page, action, 'touch');
+      const where = `after "${action}" (step ${step})`;
+      assert.deepEqual(await screenAsSeen(page), screen, `screen ${where}`);
+      assert.equal(await promptAsSeen(page), prompt, `prompt ${where}`);
+      if (turns.has(step)) {
+        await turn(page);
+        layout = /** @type {string} */ (turns.get(step));
+        turns.delete(step);
+        // The step stays, in the other layout.
+        assert.equal((await whatIsSeen(page)).layout, layout, `layout once turned ${where}`);
+        assert.deepEqual(await screenAsSeen(page), screen, `screen once turned ${where}`);
+        assert.equal(await promptAsSeen(page), prompt, `prompt once turned ${where}`);
+      }
+      if (layout === 'upright') await assertFitsTheHand(page, where);
+    }
+    assert.equal(turns.size, 0, 'the round passed every turn');
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+describe('a smaller phone held upright', () => {
+  test(`at ${phones[1].width} × ${phones[1].height} every step is in reach`, async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[1] });
+    for (const { action, step } of steps) {
+      if (action !== 'start') await perform(page, action, 'touch');
+      await assertFitsTheHand(page, `after "${action}" (step ${step})`);
+    }
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+describe('a red text longer than its pane', () => {
+  for (const viewport of phones) {
+    test(`scrolls inside the pane with a sign of more, at ${viewport.width} × ${viewport.height}`, async () => {
+      const { context, page } = await openTutorial(site.browser, site.url, { ...phone, viewport });
+      await playTo(page, steps, 38); // the wrong direction explained at length
+      const red = page.locator('#InstructionBox');
+      const pane = () =>
+        red.evaluate((element) => ({
+          overflowing: element.scrollHeight > element.clientHeight,
+          scrolls: ['auto', 'scroll'].includes(getComputedStyle(element).overflowY),
+          atEnd: element.scrollTop + element.clientHeight >= element.scrollHeight - 1,
+          sign: getComputedStyle(element, '::after').content !== 'none',
+        }));
+      assert.deepEqual(await pane(), { overflowing: true, scrolls: true, atEnd: false, sign: true });
+      // The sign stands over the pane's foot, inside the pane.
+      const sign = await red.evaluate((element) => {
+        const style = getComputedStyle(element, '::after');
+        return { height: parseFloat(style.height), position: style.position, background: style.backgroundImage };
+      });
+      assert.equal(sign.position, 'sticky');
+      assert.ok(sign.height >= readable, `sign ${sign.height} px high`);
+      assert.match(sign.background, /gradient/);
+      // A finger swipes to the end: the sign goes.
+      await red.evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      for (let frame = 0; frame < 50 && (await pane()).sign; ++frame) await new Promise((resolve) => setTimeout(resolve, 20));
+      assert.deepEqual(await pane(), { overflowing: true, scrolls: true, atEnd: true, sign: false });
+      // The next red text starts at its top.
+      const text = await red.textContent();
+      for (const { action } of steps.slice(steps.findIndex(({ step }) => step === 38) + 1)) {
+        await perform(page, action, 'touch');
+        if ((await red.textContent()) !== text) break;
+      }
+      assert.notEqual(await red.textContent(), text);
+      assert.equal(await red.evaluate((element) => element.scrollTop), 0);
+      await context.close();
+    });
+  }
+});

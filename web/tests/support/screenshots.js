@@ -15,10 +15,11 @@ export const sizes = {
  * @param {string} url
  * @param {keyof typeof sizes} size
  * @param {string} path
+ * @param {import('playwright-core').BrowserContextOptions} [overrides] of the size's options
  */
-export async function screenshotHalfway(browser, url, size, path) {
+export async function screenshotHalfway(browser, url, size, path, overrides = {}) {
   const { steps } = await readTranscript();
-  const { context, page, problems } = await openTutorial(browser, url, sizes[size]);
+  const { context, page, problems } = await openTutorial(browser, url, { ...sizes[size], ...overrides });
   await playTo(page, steps, 10);
   // A second on, the + key is lit.
   await page.clock.runFor(1000);

@@ -41,13 +41,30 @@ async function sizes() {
   console.log(`  telvora.wasm + telvora.js  ${kb(core).padStart(9)}   (budget 60 KB)`);
 }
 
-/** A page with the welcome text and the picture and nothing of the core. */
-async function staticTwin(browser, url) {
-  const page = await browser.newPage();
+/**
+ * The screens the start-up is timed on: the window scaled whole, and a
+ * phone held upright, where the info box covers the terminal and the panes.
+ */
+const screens = [
+  { name: 'a desktop, 1000 × 700', upright: false, options: { viewport: { width: 1000, height: 700 } } },
+  {
+    name: 'a phone held upright, 390 × 844',
+    upright: true,
+    options: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  },
+];
+
+/**
+ * A page with the welcome text and the picture and nothing of the core,
+ * laid out by the site's style sheet as the tutorial lays them out.
+ */
+async function staticTwin(browser, url, { upright, options }) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
   await page.goto(url);
   await page.locator('#InfoBox').waitFor({ state: 'visible' });
   const welcome = await page.locator('#InfoBox').innerText();
-  await page.close();
+  await context.close();
   const folder = await mkdtemp(join(tmpdir(), 'telvora-static-'));
   for (const item of ['fonts', 'style.css', 'telvora.svg', 'heart.svg']) await cp(join(site, item), join(folder, item), { recursive: true });
   const escaped = welcome.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
@@ -58,17 +75,23 @@ async function staticTwin(browser, url) {
 <title>Probeer de Virtuele Telvora !</title><link rel="icon" href="heart.svg" type="image/svg+xml">
 <link rel="preload" href="fonts/LiberationSans-Bold.woff2" as="font" type="font/woff2" crossorigin>
 <link rel="stylesheet" href="style.css"></head><body>
-<div id="Viewport"><main id="TelvoraDemoForm" style="width:610px;height:424px">
+<div id="Viewport">${
+      upright
+        ? `<main id="TelvoraDemoForm">
+<div id="Terminal"><img src="telvora.svg" alt="" width="245" height="405"></div>
+<div id="InfoBox" class="memo sunken" style="background:#008000;font:bold 1.0625rem 'Liberation Sans';z-index:1">${escaped}</div>`
+        : `<main id="TelvoraDemoForm" style="width:610px;height:424px">
 <div style="left:352px;top:16px"><img src="telvora.svg" alt="" width="245" height="405"></div>
-<div id="InfoBox" class="memo sunken" style="left:9px;top:5px;width:601px;height:419px;background:#008000;font:bold 17px 'Liberation Sans';z-index:1">${escaped}</div>
+<div id="InfoBox" class="memo sunken" style="left:9px;top:5px;width:601px;height:419px;background:#008000;font:bold 17px 'Liberation Sans';z-index:1">${escaped}</div>`
+    }
 </main></div></body></html>`,
   );
   return folder;
 }
 
 /** Milliseconds from navigation to the largest paint: the welcome text, drawn in its font. */
-async function timeToWelcome(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+async function timeToWelcome(browser, url, options) {
+  const context = await browser.newContext(options);
   const paint = await largestPaint(await context.newPage(), url);
   await context.close();
   return paint;
@@ -95,7 +118,7 @@ async function largestPaint(page, url) {
  * from it.
  */
 async function timesToWelcomeFromCache(browser, url) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 700 } });
+  const context = await browser.newContext(screens[0].options);
   const first = await context.newPage();
   await first.goto(url);
   await first.evaluate(() => navigator.serviceWorker.ready);
@@ -111,22 +134,35 @@ async function timesToWelcomeFromCache(browser, url) {
   return times;
 }
 
-async function startup(browser, pageUrl, staticUrl) {
-  const tutorial = [];
-  const plain = [];
-  for (let run = 0; run < runs; ++run) {
-    tutorial.push(await timeToWelcome(browser, pageUrl));
-    plain.push(await timeToWelcome(browser, staticUrl));
-  }
-  const [a, b] = [median(tutorial), median(plain)];
-  const cached = median(await timesToWelcomeFromCache(browser, pageUrl));
+async function startup(browser, pageUrl) {
   console.log(`Navigation to the drawn welcome (largest contentful paint, median of ${runs})`);
-  console.log(`  the tutorial               ${a.toFixed(0).padStart(6)} ms`);
-  console.log(`  a static page, same text   ${b.toFixed(0).padStart(6)} ms`);
-  console.log(`  ratio                      ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
-  console.log(`  a repeat visit, from the service worker's cache`);
+  /** The static page's time on the desktop, which the repeat visit is held to. */
+  let desktopStatic = 0;
+  for (const screen of screens) {
+    const twin = await staticTwin(browser, pageUrl, screen);
+    const twinServer = await serveApart(twin);
+    const tutorial = [];
+    const plain = [];
+    try {
+      for (let run = 0; run < runs; ++run) {
+        tutorial.push(await timeToWelcome(browser, pageUrl, screen.options));
+        plain.push(await timeToWelcome(browser, twinServer.url, screen.options));
+      }
+    } finally {
+      await twinServer.close();
+      await rm(twin, { recursive: true });
+    }
+    const [a, b] = [median(tutorial), median(plain)];
+    if (!screen.upright) desktopStatic = b;
+    console.log(`  on ${screen.name}`);
+    console.log(`    the tutorial             ${a.toFixed(0).padStart(6)} ms`);
+    console.log(`    a static page, same text ${b.toFixed(0).padStart(6)} ms`);
+    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
+  }
+  const cached = median(await timesToWelcomeFromCache(browser, pageUrl));
+  console.log(`  a repeat visit on ${screens[0].name}, from the service worker's cache`);
   console.log(`    the tutorial             ${cached.toFixed(0).padStart(6)} ms`);
-  console.log(`    ratio to the static page ${(cached / b).toFixed(2).padStart(6)}     (budget 1.2)`);
+  console.log(`    ratio to the static page ${(cached / desktopStatic).toFixed(2).padStart(6)}     (budget 1.2)`);
 }
 
 /** A switch that Chromium ignores, to find this run's browser process by. */
@@ -249,15 +285,11 @@ async function serveApart(folder) {
 await sizes();
 const server = await serveApart(site);
 const browser = await launchBrowser([marker]);
-const twin = await staticTwin(browser, server.url);
-const twinServer = await serveApart(twin);
 try {
-  await startup(browser, server.url, twinServer.url);
+  await startup(browser, server.url);
   await flashing(browser, server.url);
   await crossings(browser, server.url);
 } finally {
   await browser.close();
   await server.close();
-  await twinServer.close();
-  await rm(twin, { recursive: true });
 }

@@ -12,24 +12,35 @@ import json
 import os
 import subprocess
 import threading
+import time
 
-from orca_session import stop
+from orca_session import PATIENCE_SECONDS, Failure, stop
 
 # Both windows carry the page's or the program's title.
 WINDOW_TITLE = "Probeer de Virtuele Telvora"
 
 
 def focus_window(environment):
-    """Waits for the window and gives it the keyboard focus."""
-    window_ids = subprocess.run(
-        ["xdotool", "search", "--sync", "--onlyvisible", "--name", WINDOW_TITLE],
-        env=environment,
-        check=True,
-        capture_output=True,
-        text=True,
-        timeout=60,
-    ).stdout.split()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window_ids[-1]], env=environment, check=True, timeout=60)
+    """Waits for the window and gives it the keyboard focus. A browser makes
+    and drops windows as it starts, and xdotool fails on one that goes while
+    it looks; so it looks again until the window is there and focused."""
+    deadline = time.monotonic() + PATIENCE_SECONDS
+    while True:
+        search = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
+            env=environment,
+            capture_output=True,
+            text=True,
+            timeout=60,
+        )
+        window_ids = search.stdout.split()
+        if window_ids:
+            focus = ["xdotool", "windowfocus", "--sync", window_ids[-1]]
+            if subprocess.run(focus, env=environment, capture_output=True, timeout=60).returncode == 0:
+                return
+        if time.monotonic() > deadline:
+            raise Failure(f"no window named {WINDOW_TITLE!r} to focus: {search.stderr.strip()}")
+        time.sleep(0.2)
 
 
 def type_key(environment, key):

@@ -227,6 +227,15 @@ export class Page {
   // hid or covered: it goes where the core's rule sends it. While nothing
   // can be pressed it rests on the screen, and moves on once something can.
   settleFocus() {
+    // A screen reader says nothing of a focus that comes before it has
+    // heard that the page is loaded: the welcome would go unheard.
+    if (document.readyState !== 'complete') {
+      if (!this.focusAfterLoad) {
+        this.focusAfterLoad = true;
+        window.addEventListener('load', () => setTimeout(() => this.afterInput()), { once: true });
+      }
+      return;
+    }
     const focused = document.activeElement;
     if (focused !== this.reading) this.parkedOnScreen = false;
     const canTakeFocus = (/** @type {Element | null} */ widget) =>

@@ -177,8 +177,8 @@ describe('the screen for a screen reader', () => {
     assert.equal(await page.evaluate(() => window.spoken), 0, 'silent while only the cursor blinks');
     await page.keyboard.press('1');
     assert.ok((await told.textContent()).endsWith('Druk op JA om deze invoer te bevestigen. Scherm: SPEL: 1, PAAR:'));
-    // The screen itself reads as shown, the cursor left out.
-    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).textContent(), 'SPEL: 1\nPAAR:');
+    // The screen itself reads as one line, the cursor left out.
+    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).textContent(), 'SPEL: 1, PAAR:');
     await context.close();
   });
 

@@ -12,6 +12,20 @@ const files = [@TELVORA_FILES@];
 const scope = new URL('./', self.location.href);
 
 self.addEventListener('install', (event) => {
+  // Where the browser can, it answers the folder's files from the cache by
+  // itself, without starting this worker: a repeat visit starts sooner. An
+  // address with a query still comes to the fetch handler below; should a
+  // route be refused, the handler answers everything.
+  if ('addRoutes' in event) {
+    const urlPattern = {
+      protocol: scope.protocol.slice(0, -1),
+      hostname: scope.hostname,
+      port: scope.port,
+      pathname: `${scope.pathname.replace(/[\\:*?+(){}]/g, '\\$&')}*`,
+      search: '',
+    };
+    event.addRoutes({ condition: { urlPattern }, source: { cacheName } }).catch(() => undefined);
+  }
   event.waitUntil(fillCache());
 });
 

@@ -86,13 +86,23 @@ PAGE_LOADING = "Bezig met laden"
 PAGE_LOADED = "Klaar met laden"
 
 
-def left_loading(speech):
-    """Whether Orca took the page's load as still going on. Orca 43 at times
-    handles Chromium's "busy" before its "no longer busy" although they came
-    the other way round, and then, until the next page loads, passes over
-    changes to the page's content and misses where the focus goes."""
-    loading = [said for said in speech if said.startswith((PAGE_LOADING, PAGE_LOADED))]
-    return bool(loading) and loading[-1].startswith(PAGE_LOADING)
+def page_start_missed(speech):
+    """Why Orca missed the page's start, if it did; Orca's doing, not the
+    page's, so the page is started again. Orca 43 at times handles
+    Chromium's "busy" before its "no longer busy" although they came the
+    other way round, and then, until the next page loads, passes over
+    changes to the page's content. And when the page's first focus comes
+    before Chromium tells that the page has loaded, Orca announces the
+    page and never the focus, as it does for any page that focuses a
+    control while it loads."""
+    loading = [number for number, said in enumerate(speech) if said.startswith((PAGE_LOADING, PAGE_LOADED))]
+    if not loading:
+        return None
+    if speech[loading[-1]].startswith(PAGE_LOADING):
+        return "Orca took the page as still loading"
+    if not any("drukknop" in said for said in speech[loading[-1] :]):
+        return "Orca told nothing of the focus once the page had loaded"
+    return None
 
 
 def start_front_end(front_end, target, state_dir, orca):
@@ -103,8 +113,8 @@ def start_front_end(front_end, target, state_dir, orca):
     )
 
 
-def report(number, step, key, speech, problems):
-    print(f"[{number}] {step.name} ({key or 'no key'}):")
+def report(number, step, key, speech, problems, seconds):
+    print(f"[{number}] {step.name} ({key or 'no key'}, {seconds:.1f} s):")
     for utterance in speech:
         print(f"    {utterance!r}")
     for problem in problems:
@@ -120,14 +130,16 @@ def play(front_end, target, state_dir, expect):
             welcome = FIRST_BOARDS[0]
             expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
             speech = listen(orca, mark, expectations, welcome.patience, WELCOME_SETTLE_SECONDS)
-            if not left_loading(speech) or attempt == 3:
+            missed = page_start_missed(speech) if front_end == "web" else None
+            if missed is None or attempt == 3:
                 break
-            print(f"Orca took the page as still loading ({speech!r}); starting it again")
+            print(f"{missed} ({speech!r}); starting the page again")
             running.close()
         mode_named_once = False
         for number, step in enumerate(FIRST_BOARDS):
             key = key_for(step, front_end, expect)
             expectations = step.spoken if expect == "spoken-steps" else getattr(step, front_end)
+            started = time.monotonic()
             if number > 0:
                 mark = orca.mark()
                 if key is not None:
@@ -147,7 +159,7 @@ def play(front_end, target, state_dir, expect):
             stopped = not orca.alive() or shown.process.poll() is not None
             if stopped:
                 problems.append("Orca, speech-dispatcher or the front end has stopped")
-            report(number, step, key, speech, problems)
+            report(number, step, key, speech, problems, time.monotonic() - started)
             failures += bool(problems)
             if stopped:
                 break

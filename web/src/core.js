@@ -4,7 +4,7 @@ import createTelvora from '../telvora.js';
 
 /**
  * @param {object} host what the core's widget operations call; `host.page`
- *   is set once the page exists (see web/bindings/page_widgets.cpp)
+ *   is set once the page exists (see web/bindings/page_output.cpp)
  */
 export async function loadCore(host) {
   const module = await createTelvora(host);

@@ -41,6 +41,8 @@ export class Page {
     this.stage = stage;
     this.closed = closed;
     this.coreFocusTarget = core.focusTarget;
+    /** Whether the core has drawn anything but a key's flash since the last input. */
+    this.changed = true;
     const input = (handler) => (...args) => {
       handler(...args);
       this.afterInput();
@@ -199,6 +201,7 @@ export class Page {
     for (const widget of this.widgets.values()) widget.reset();
     this.infoBox.setVisible(false);
     this.warning.close();
+    this.changed = true;
     this.afterInput();
   }
 
@@ -207,10 +210,14 @@ export class Page {
   // hears what the step changed. The screen, as it takes the focus, is read
   // with it and not told again.
   afterInput() {
-    this.screen.announce();
+    // A flash only redraws keys: then there is nothing new to read or tell.
+    const changed = this.changed;
+    this.changed = false;
+    if (changed) this.screen.announce();
     const before = document.activeElement;
     if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
     const focus = document.activeElement;
+    if (!changed && focus === before) return;
     const screenTakesFocus = focus === this.reading && before !== this.reading;
     const told = [this.coreAnnouncement(screenTakesFocus)];
     // A screen reader tells nothing of the focus as it leaves the terminal,
@@ -254,6 +261,7 @@ export class Page {
 
   /** @param {number} area @param {Uint8Array} bytes */
   drawText(area, bytes) {
+    this.changed = true;
     this.textArea(area).setText(bytes);
   }
 
@@ -265,6 +273,7 @@ export class Page {
 
   /** @param {number} id @param {boolean} shown */
   showWidget(id, shown) {
+    this.changed = true;
     const widget = this.widgets.get(id);
     if (widget === this.infoBox.page) this.infoBox.setVisible(shown);
     else widget.element.hidden = !shown;
@@ -272,6 +281,7 @@ export class Page {
 
   /** @param {number} area @param {string} name */
   drawFontName(area, name) {
+    this.changed = true;
     const widget = this.textArea(area);
     if ('setFontName' in widget) widget.setFontName(name);
   }
@@ -282,10 +292,12 @@ export class Page {
 
   /** @param {Uint8Array} bytes */
   drawCaption(bytes) {
+    this.changed = true;
     this.boxOK.setCaption(bytes);
   }
 
   enableKey(code, enabled) {
+    this.changed = true;
     this.keys.region(code).setEnabled(enabled);
   }
 

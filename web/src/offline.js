@@ -1,6 +1,6 @@
 // Keeps the site for use without a network: the service worker (sw.js)
-// caches every file of this build once the page has loaded. Browsers allow
-// it over https and on this computer (127.0.0.1, localhost) only.
+// caches every file of this build. Browsers allow it over https and on
+// this computer (127.0.0.1, localhost) only.
 
 export function keepForOffline() {
   const register = () => {
@@ -13,6 +13,13 @@ export function keepForOffline() {
       // as above
     }
   };
-  if (document.readyState === 'complete') register();
-  else window.addEventListener('load', register, { once: true });
+  // Once the page has loaded, and behind whatever the browser has to do
+  // first: on a first visit the worker downloads the whole folder, which
+  // must not hold up drawing the welcome.
+  const later = () => {
+    if ('scheduler' in window) void scheduler.postTask(register, { priority: 'background' });
+    else setTimeout(register);
+  };
+  if (document.readyState === 'complete') later();
+  else window.addEventListener('load', later, { once: true });
 }

@@ -25,8 +25,9 @@ std::optional<std::string> scoreOfBoard(int board)
 
 } // namespace
 
-TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets)
+TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets, Surroundings surroundings)
     : widgets_(widgets)
+    , surroundings_(surroundings)
 {
 }
 

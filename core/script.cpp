@@ -42,7 +42,7 @@ void TTelvoraDemoForm::FillScript()
 
     const std::array round{
         // Switching on and the round's seating.
-        makeStep(Wait, T1, PressVerder, None, VerderButton),
+        makeStep(Wait, t1(surroundings_.terminal), PressVerder, None, VerderButton),
         makeStep(Wait, T2, "Druk op 'JA' om de Telvora aan te zetten", None, ConfirmButton),
         makeStep(Wait, T3, "Druk op 'JA' om te beginnen met de invoer", "  RONDE 1, 1-4\r  NZ: 1   OW: 2",
             ConfirmButton),

@@ -15,7 +15,7 @@ constexpr std::string_view closeCaption = "Afsluiten";
 void TTelvoraDemoForm::FormCreate()
 {
     FinalStage = false;
-    DisplayInfoBox(toWindows1252(texts::Welcome));
+    DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
     CurrentEvent = -1;
     Entry.Doublet.assign(1, ' ');
     HighlightKeys = KeySet{};
@@ -39,6 +39,18 @@ void TTelvoraDemoForm::BoxOKButtonClick()
     } else {
         widgets_.close();
     }
+}
+
+void TTelvoraDemoForm::SetSurroundings(Surroundings surroundings)
+{
+    if (surroundings == surroundings_)
+        return;
+    surroundings_ = surroundings;
+    FillScript();
+    if (CurrentEvent >= 0)
+        FillInstructionBox(slot(CurrentEvent).Info);
+    else if (widgets_.isVisible(Widget::InfoBox))
+        DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
 }
 
 void TTelvoraDemoForm::VerderButtonClick()

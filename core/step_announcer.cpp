@@ -1,6 +1,7 @@
 #include "step_announcer.h"
 
 #include "spoken.h"
+#include "spoken_screen.h"
 #include "windows1252.h"
 
 namespace telvora {
@@ -37,15 +38,7 @@ StepAnnouncer::Reading StepAnnouncer::readingOf(const TTelvoraDemoForm& form, co
 
 std::string StepAnnouncer::spokenScreen(const TTelvoraDemoForm& form)
 {
-    // The lines without the blanks that place them on the screen.
-    std::string lines;
-    for (const std::string& line : form.ScreenAsRead()) {
-        const auto shown = line.find_first_not_of(' ');
-        if (shown == std::string::npos)
-            continue;
-        lines += (lines.empty() ? "" : ", ") + line.substr(shown);
-    }
-    return spokenText(lines);
+    return telvora::spokenScreen(form.ScreenAsRead());
 }
 
 std::string StepAnnouncer::next(const TTelvoraDemoForm& form, const Widgets& widgets, bool screenHasFocus)

@@ -25,9 +25,8 @@ public:
     };
     static Reading readingOf(const TTelvoraDemoForm& form, const Widgets& widgets);
 
-    /// The screen as a screen reader says it: its two lines as one phrase
-    /// each, joined by a comma (a reader reads one line of a text at a time),
-    /// abbreviations as words, the cursor left out; "" when it is blank.
+    /// The screen as a screen reader says it (spoken_screen.h), the cursor
+    /// left out; "" when it is blank.
     static std::string spokenScreen(const TTelvoraDemoForm& form);
 
     /// The words for the step just taken: the parts of the reading that

@@ -22,6 +22,7 @@
 
 #include "event.h"
 #include "key_set.h"
+#include "surroundings.h"
 #include "widgets.h"
 
 #include <array>
@@ -64,7 +65,7 @@ struct EntryState {
 
 class TTelvoraDemoForm {
 public:
-    explicit TTelvoraDemoForm(Widgets& widgets);
+    explicit TTelvoraDemoForm(Widgets& widgets, Surroundings surroundings = {});
 
     // Events from the window.
 
@@ -85,6 +86,9 @@ public:
     void AutoPoweroffTimerTimer();
     /// Calls the tick handler of `timer`.
     void TimerTick(Timer timer);
+    /// The user now meets the terminal in other surroundings (a phone turned
+    /// on its side): the texts shown now are worded for them.
+    void SetSurroundings(Surroundings surroundings);
 
     // Keys.
     void EnableButtons(KeySet keys, bool flag);
@@ -149,6 +153,7 @@ private:
     void showSummary();
 
     Widgets& widgets_;
+    Surroundings surroundings_;
 };
 
 } // namespace telvora

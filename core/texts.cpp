@@ -29,9 +29,11 @@ const std::string_view PressByTap = "U drukt een toets in door er met uw vinger 
 const std::string_view KeyboardUse = KEYBOARD_USE;
 #undef KEYBOARD_USE
 
-std::string welcomeForTouch()
+std::string welcome(Pointer pointer)
 {
     std::string text(Welcome);
+    if (pointer == Pointer::Mouse)
+        return text;
     const std::size_t at = text.find(PressByClick);
     if (at != std::string::npos)
         text.replace(at, PressByClick.size(), PressByTap);
@@ -84,6 +86,17 @@ const std::string_view T3
       "Zo kunnen de spelers, nog voordat zij de kaarten uit het bord nemen, eenvoudig nagaan of de "
       "juiste spellen op tafel liggen en of zij in de goede richting zitten. Verkeerd zitten wordt "
       "daardoor vrijwel onmogelijk.";
+
+const std::string_view TerminalOnTheRight = "Rechts ziet u";
+const std::string_view TerminalAbove = "Hierboven ziet u";
+
+std::string t1(TerminalPlace terminal)
+{
+    std::string text(T1);
+    if (terminal == TerminalPlace::Above)
+        text.replace(0, TerminalOnTheRight.size(), TerminalAbove);
+    return text;
+}
 
 // Board 1: 4 hearts +1 by pair 1 NZ.
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surroundings.h"
+
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,17 @@ extern const std::string_view PressByTap;
 /// The welcome's paragraph on working without a mouse: the keyboard and a
 /// screen reader. A finger on a touch screen needs no keys to type.
 extern const std::string_view KeyboardUse;
-/// The welcome for a finger on a touch screen: Welcome with PressByTap in
-/// place of PressByClick, and without KeyboardUse.
-std::string welcomeForTouch();
+/// The welcome for `pointer`: Welcome itself for a mouse; for a finger on a
+/// touch screen, PressByTap in place of PressByClick and without KeyboardUse.
+std::string welcome(Pointer pointer);
 /// The maker's contact details, shown centred after the final text.
 extern const std::string_view Contact;
+
+/// How T1 points at the terminal, beside the panes (as T1 has it) and above them.
+extern const std::string_view TerminalOnTheRight;
+extern const std::string_view TerminalAbove;
+/// T1 worded for where the terminal stands.
+std::string t1(TerminalPlace terminal);
 
 /// Information texts of the script's steps, for the red pane.
 extern const std::string_view T1, T2, T3, T4, T5, T6, T7, T8, T9, T10, T11, T12;

@@ -1,8 +1,9 @@
 // Plays the whole round headless and prints, after every action, the step,
-// the terminal's screen as a person sees it and the prompt (or, while the info
-// box covers the window, its button's caption). Handy to read the round at a
-// glance and to proofread its texts.
+// the terminal's screen as a person sees it and as a listener hears it, and
+// the prompt (or, while the info box covers the window, its button's
+// caption). Handy to read the round at a glance and to proofread its texts.
 
+#include "step_announcer.h"
 #include "terminal.h"
 
 #include <iostream>
@@ -19,6 +20,9 @@ void print(const Terminal& terminal, const std::string& action)
     std::cout << action << " -> step " << terminal.form.CurrentEvent << "\n"
               << "  | \"" << first << "\"\n"
               << "  | \"" << second << "\"\n";
+    // And as a listener hears it.
+    if (const std::string heard = StepAnnouncer::spokenScreen(terminal.form); !heard.empty())
+        std::cout << "  ~ " << heard << "\n";
     if (terminal.widgets.isVisible(Widget::InfoBox)) {
         std::cout << "  [" << toUtf8(terminal.widgets.caption()) << "]\n";
         return;

@@ -3,6 +3,7 @@
 
 #include "key_set.h"
 #include "spoken.h"
+#include "spoken_screen.h"
 
 #include <QTest>
 
@@ -15,6 +16,8 @@ private slots:
     void text_data();
     void text();
     void keysAreNamedAsTheTextsSayThem();
+    void screen_data();
+    void screen();
 };
 
 void SpokenTest::text_data()
@@ -51,6 +54,29 @@ void SpokenTest::keysAreNamedAsTheTextsSayThem()
         const KeyInfo& info = keyInfo(keyAt(code));
         QCOMPARE(QString::fromStdString(spokenText(info.label)).toLower(), QString::fromUtf8(info.spoken).toLower());
     }
+}
+
+void SpokenTest::screen_data()
+{
+    // Screens beyond the round's own, which the round's transcript shows in
+    // words step by step.
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("redoubled and down") << QString::fromUtf8("SPEL 12,4\u2660 ::-3") << "door 17 NZ -2600"
+                                        << "spel 12, 4 schoppen geredoubleerd min 3; door paar 17 Noord-Zuid, min 2600";
+    QTest::newRow("no trump doubled, made") << "C+RES: 3SA :C" << "spel 9, 10 OW"
+                                            << "contract en resultaat: 3 sans atout gedoubleerd, contract; spel 9, paar 10 Oost-West";
+    QTest::newRow("a message on the first line alone") << "   CONTRAZIT!" << "" << "contrazit!";
+    QTest::newRow("a message on the second line alone") << "" << "   DOOR  OOST" << "door Oost";
+    QTest::newRow("blank") << "" << "  " << "";
+}
+
+void SpokenTest::screen()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTEST(QString::fromStdString(spokenScreen({first.toStdString(), second.toStdString()})), "spoken");
 }
 
 QTEST_APPLESS_MAIN(SpokenTest)

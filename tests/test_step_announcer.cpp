@@ -37,7 +37,7 @@ void StepAnnouncerTest::aStepIsToldInOrder()
     const auto reading = StepAnnouncer::readingOf(terminal.form, terminal.widgets);
     const auto explanation = told.indexOf(QString::fromStdString(reading.explanation));
     const auto instruction = told.indexOf(QStringLiteral("Druk op JA om te beginnen met de invoer"));
-    const auto screen = told.indexOf(QStringLiteral("Scherm: RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2"));
+    const auto screen = told.indexOf(QStringLiteral("Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"));
     QVERIFY2(explanation == 0 && instruction > explanation && screen > instruction, qPrintable(told));
 }
 
@@ -78,7 +78,7 @@ void StepAnnouncerTest::aTimedMessageTellsTheScreen()
     announcer.next(terminal.form, terminal.widgets);
     terminal.play(actions("JA"));
     QCOMPARE(QString::fromStdString(announcer.next(terminal.form, terminal.widgets)),
-        QStringLiteral("Scherm: CONTROLE, DOOR  OOST"));
+        QStringLiteral("Scherm: controle; door Oost"));
 }
 
 void StepAnnouncerTest::theScreenWithTheFocusIsNotToldAgain()

@@ -51,6 +51,9 @@ private slots:
     void everyTextOfAStepIsConvertedAlike();
     void contactLayout();
     void welcomeForTouchSaysTap();
+    void wordsThatPlaceFitTheSurroundings_data();
+    void wordsThatPlaceFitTheSurroundings();
+    void turningThePhoneRewordsWhatIsShown();
 };
 
 void TextsTest::codePage_data()
@@ -225,7 +228,8 @@ void TextsTest::welcomeForTouchSaysTap()
     // The mouse's sentence is in the welcome once and changes; the keyboard's
     // paragraph goes.
     QCOMPARE(count(texts::Welcome, texts::PressByClick), 1);
-    const std::string touch = texts::welcomeForTouch();
+    const std::string touch = texts::welcome(Pointer::Finger);
+    QCOMPARE(texts::welcome(Pointer::Mouse), std::string(texts::Welcome));
     QCOMPARE(count(touch, texts::PressByTap), 1);
     QCOMPARE(count(touch, "muis"), 0);
     QCOMPARE(count(texts::Welcome, texts::KeyboardUse), 1);
@@ -236,6 +240,68 @@ void TextsTest::welcomeForTouchSaysTap()
     expected.erase(expected.find(texts::KeyboardUse) - 2, texts::KeyboardUse.size() + 2);
     QCOMPARE(touch, expected);
     QVERIFY(toWindows1252(touch).find('?') == std::string::npos);
+}
+
+void TextsTest::wordsThatPlaceFitTheSurroundings_data()
+{
+    QTest::addColumn<int>("pointer");
+    QTest::addColumn<int>("terminal");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<QStringList>("unsaid");
+    const auto row = [](const char* name, Pointer pointer, TerminalPlace terminal, QStringList said, QStringList unsaid) {
+        QTest::addRow("%s", name) << static_cast<int>(pointer) << static_cast<int>(terminal) << said << unsaid;
+    };
+    row("the desktop", Pointer::Mouse, TerminalPlace::Right, {"Rechts ziet u", "linkermuisknop", "Tab"},
+        {"Hierboven", "vinger"});
+    row("a phone held upright", Pointer::Finger, TerminalPlace::Above, {"Hierboven ziet u", "vinger"},
+        {"Rechts", "rechts", "links", "klik", "muis"});
+    row("a phone turned", Pointer::Finger, TerminalPlace::Right, {"Rechts ziet u", "vinger"},
+        {"Hierboven", "klik", "muis"});
+    row("a narrow browser window", Pointer::Mouse, TerminalPlace::Above, {"Hierboven ziet u", "linkermuisknop"},
+        {"Rechts", "vinger"});
+}
+
+void TextsTest::wordsThatPlaceFitTheSurroundings()
+{
+    // What the user reads before the first key: the welcome, then step 0.
+    QFETCH(int, pointer);
+    QFETCH(int, terminal);
+    QFETCH(QStringList, said);
+    QFETCH(QStringList, unsaid);
+    testing::WidgetModel widgets;
+    TTelvoraDemoForm form(widgets, {static_cast<Pointer>(pointer), static_cast<TerminalPlace>(terminal)});
+    form.FormCreate();
+    QString read = QString::fromStdString(toUtf8(widgets.text(Widget::InfoBox)));
+    form.BoxOKButtonClick();
+    read += QString::fromStdString(toUtf8(widgets.text(Widget::InstructionBox)));
+    for (const QString& words : said)
+        QVERIFY2(read.contains(words), qPrintable(words));
+    for (const QString& words : unsaid)
+        QVERIFY2(!read.contains(words), qPrintable(words));
+}
+
+void TextsTest::turningThePhoneRewordsWhatIsShown()
+{
+    testing::Terminal terminal;
+    // Text areas break lines with CR LF.
+    const auto shown = [&terminal](Widget widget) {
+        std::string text = toUtf8(terminal.widgets.text(widget));
+        std::erase(text, '\n');
+        return text;
+    };
+    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Above});
+    QCOMPARE(shown(Widget::InfoBox), texts::welcome(Pointer::Finger));
+    terminal.play(testing::actions("box"));
+    QCOMPARE(shown(Widget::InstructionBox), texts::t1(TerminalPlace::Above));
+    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Right});
+    QCOMPARE(shown(Widget::InstructionBox), std::string(texts::T1));
+    // Further on, nothing else changes.
+    terminal.play(testing::actions("VERDER"));
+    const std::string t2 = shown(Widget::InstructionBox);
+    const int calls = terminal.widgets.calls();
+    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Above});
+    QCOMPARE(shown(Widget::InstructionBox), t2);
+    QCOMPARE(terminal.widgets.calls(), calls);
 }
 
 QTEST_APPLESS_MAIN(TextsTest)

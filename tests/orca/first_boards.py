@@ -119,22 +119,22 @@ FIRST_BOARDS = (
         "JA: the round's seating",
         "j",
         desktop=(),
-        web=both("RONDE 1, 1-4"),
+        web=both("ronde 1, spellen 1 tot en met 4"),
         spoken=(
             explanation("De Telvora staat nu aan"),
             instruction("Druk op JA om te beginnen met de invoer"),
-            display("RONDE 1, 1-4 Noord-Zuid: 1 Oost-West: 2"),
+            display("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"),
         ),
     ),
     Step(
         "JA: board 1's number",
         "j",
         desktop=both("1 drukknop"),
-        web=both("1 drukknop", "SPEL: PAAR:"),
+        web=both("1 drukknop", "spel; paar"),
         spoken=(
             explanation("Nadat de paren op het vorige scherm"),
             instruction("Druk op 1 voor het spelnummer"),
-            display("SPEL: PAAR:"),
+            display("spel; paar"),
             focus("1"),
         ),
     ),
@@ -142,11 +142,11 @@ FIRST_BOARDS = (
         "1: confirm the board",
         "1",
         desktop=both("JA drukknop"),
-        web=both("JA drukknop", "SPEL: 1 PAAR:"),
+        web=both("JA drukknop", "spel 1; paar"),
         spoken=(
             explanation("Het ingevoerde spelnummer moet nu bevestigd worden"),
             instruction(CONFIRM),
-            display("SPEL: 1 PAAR:"),
+            display("spel 1; paar"),
         ),
     ),
     Step(
@@ -163,11 +163,11 @@ FIRST_BOARDS = (
         "1: the direction",
         "1",
         desktop=both("Noord-Zuid"),
-        web=both("Noord-Zuid", "SPEL: 1 PAAR: 1"),
+        web=both("Noord-Zuid", "spel 1; paar 1"),
         spoken=(
             explanation("Nu voeren we de richting in waarin het paar heeft gezeten"),
             instruction("Druk op Noord-Zuid voor de richting"),
-            display("SPEL: 1 PAAR: 1"),
+            display("spel 1; paar 1"),
             focus("Noord-Zuid"),
         ),
     ),
@@ -175,67 +175,67 @@ FIRST_BOARDS = (
         "NZ: confirm the pair",
         "z",
         desktop=both("JA drukknop"),
-        web=both("JA drukknop", "SPEL: 1 PAAR: 1"),
+        web=both("JA drukknop", "spel 1; paar 1"),
         spoken=(
             explanation("Het ingevoerde paarnummer en richting dient weer bevestigd te worden"),
             instruction(CONFIRM),
-            display("SPEL: 1 PAAR: 1 Noord-Zuid"),
+            display("spel 1; paar 1 Noord-Zuid"),
         ),
     ),
     Step(
         "JA: the contract's level",
         "j",
         desktop=both("4 drukknop"),
-        web=both("4 drukknop", "spel 1, 1"),
+        web=both("4 drukknop", "spel 1, paar 1"),
         spoken=(
             explanation(T9),
             instruction("Druk op 4"),
             # The explanation quotes this line of the display.
-            display("spel 1, 1 Noord-Zuid", once=False),
+            display("spel 1, paar 1 Noord-Zuid"),
         ),
     ),
     Step(
         "4: the suit",
         "4",
         desktop=both("Harten drukknop"),
-        web=both("Harten drukknop", pattern(r"\b4 spel 1 1\b")),
+        web=both("Harten drukknop", pattern(r"\b4 spel 1 paar 1\b")),
         spoken=(
             Unsaid("explanation again", T9),
             instruction("Druk op het hartenteken"),
-            display(pattern(r"\b4 spel 1 1 noord-zuid\b")),
+            display(pattern(r"\b4 spel 1 paar 1 noord-zuid\b")),
         ),
     ),
     Step(
         "hearts: over or under",
         "h",
         desktop=both("+ drukknop"),
-        web=both("Plus drukknop", pattern(rf"\b4 ?{HEART} spel 1 1\b")),
+        web=both("Plus drukknop", pattern(rf"\b4 ?{HEART} spel 1 paar 1\b")),
         spoken=(
             explanation(T10),
             instruction(pattern(r"\bdruk op (\+|plus)(?![\w+])")),
-            display(pattern(rf"\b4 ?{HEART} spel 1 1 noord-zuid\b")),
+            display(pattern(rf"\b4 ?{HEART} spel 1 paar 1 noord-zuid\b")),
         ),
     ),
     Step(
         "+: the tricks",
         "plus",
         desktop=both("1 drukknop"),
-        web=both("1 drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 1\b")),
+        web=both("1 drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 paar 1\b")),
         spoken=(
             Unsaid("explanation again", T10),
             instruction("Druk op 1"),
-            display(pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 1 noord-zuid\b")),
+            display(pattern(rf"\b4 ?{HEART} ?{PLUS}spel 1 paar 1 noord-zuid\b")),
         ),
     ),
     Step(
         "1: confirm the result",
         "1",
         desktop=both("JA drukknop"),
-        web=both("JA drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 1\b")),
+        web=both("JA drukknop", pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 paar 1\b")),
         spoken=(
             explanation("Het volledige contract en resultaat is nu ingevoerd"),
             instruction(CONFIRM),
-            display(pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 1 noord-zuid\b")),
+            display(pattern(rf"\b4 ?{HEART} ?{PLUS}1 spel 1 paar 1 noord-zuid\b")),
         ),
     ),
     Step(
@@ -243,14 +243,14 @@ FIRST_BOARDS = (
         "j",
         desktop=both("CONTROLE", "JA drukknop"),
         web=both(
-            "CONTROLE DOOR OOST", "JA drukknop", pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 .*{PLUS}450\b")
+            "controle door Oost", "JA drukknop", pattern(rf"\bspel 1 4 {HEART} plus 1 door paar 1 noord-zuid plus 450\b")
         ),
         spoken=(
             # Not the explanation's own words, "de melding CONTROLE DOOR OOST".
             display(pattern(r"(?<!melding )\bcontrole door oost\b")),
             explanation("Net als bij het invullen van de scorekaart"),
             instruction(CONFIRM),
-            display(pattern(rf"\bspel 1 ?4 ?{HEART} ?{PLUS}1 door 1 noord-zuid {PLUS}450\b")),
+            display("spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450"),
         ),
         patience=20,
     ),
@@ -282,22 +282,22 @@ FIRST_BOARDS = (
         "VERDER: board 2's number",
         "Return",
         desktop=both("2 drukknop"),
-        web=both("2 drukknop", "SPEL: PAAR:"),
+        web=both("2 drukknop", "spel; paar"),
         spoken=(
             explanation(T14),
             instruction("Druk op 2"),
-            display("SPEL: PAAR:"),
+            display("spel; paar"),
         ),
     ),
     Step(
         "2: confirm the board",
         "2",
         desktop=both("JA drukknop"),
-        web=both("JA drukknop", "SPEL: 2 PAAR:"),
+        web=both("JA drukknop", "spel 2; paar"),
         spoken=(
             Unsaid("explanation again", T14),
             instruction(CONFIRM),
-            display("SPEL: 2 PAAR:"),
+            display("spel 2; paar"),
         ),
     ),
     Step(
@@ -314,10 +314,10 @@ FIRST_BOARDS = (
         "2: the direction",
         "2",
         desktop=both("Oost-West"),
-        web=both("Oost-West", "SPEL: 2 PAAR: 2"),
+        web=both("Oost-West", "spel 2; paar 2"),
         spoken=(
             instruction("Druk op Oost-West"),
-            display("SPEL: 2 PAAR: 2"),
+            display("spel 2; paar 2"),
             focus("Oost-West"),
         ),
     ),
@@ -325,40 +325,40 @@ FIRST_BOARDS = (
         "OW: confirm the pair",
         "o",
         desktop=both("JA drukknop"),
-        web=both("JA drukknop", "SPEL: 2 PAAR: 2"),
+        web=both("JA drukknop", "spel 2; paar 2"),
         spoken=(
             instruction(CONFIRM),
-            display("SPEL: 2 PAAR: 2 Oost-West"),
+            display("spel 2; paar 2 Oost-West"),
         ),
     ),
     Step(
         "JA: the contract's level",
         "j",
         desktop=both("6 drukknop"),
-        web=both("6 drukknop", "spel 2, 2"),
+        web=both("6 drukknop", "spel 2, paar 2"),
         spoken=(
             instruction("Druk op 6"),
-            display("spel 2, 2 Oost-West"),
+            display("spel 2, paar 2 Oost-West"),
         ),
     ),
     Step(
         "6: the suit",
         "6",
         desktop=both("Klaveren drukknop"),
-        web=both("Klaveren drukknop", pattern(r"\b6 spel 2 2\b")),
+        web=both("Klaveren drukknop", pattern(r"\b6 spel 2 paar 2\b")),
         spoken=(
             instruction("Druk op het klaverenteken"),
-            display(pattern(r"\b6 spel 2 2 oost-west\b")),
+            display(pattern(r"\b6 spel 2 paar 2 oost-west\b")),
         ),
     ),
     Step(
         "clubs: doubled",
         "k",
         desktop=both("Doublet"),
-        web=both("Doublet", pattern(rf"\b6 ?{CLUB} spel 2 2\b")),
+        web=both("Doublet", pattern(rf"\b6 ?{CLUB} spel 2 paar 2\b")),
         spoken=(
             instruction(pattern(r"\bdruk op (d|doublet) voor doublet\b")),
-            display(pattern(rf"\b6 ?{CLUB} spel 2 2 oost-west\b")),
+            display(pattern(rf"\b6 ?{CLUB} spel 2 paar 2 oost-west\b")),
         ),
     ),
     Step(
@@ -369,7 +369,7 @@ FIRST_BOARDS = (
         spoken=(
             explanation("Doublet wordt aangegeven door een dubbele punt"),
             instruction(pattern(r"\bdruk op (c|contract) voor contract\b")),
-            display(pattern(rf"\b6 ?{CLUB} .*spel 2 2 oost-west\b")),
+            display("contract en resultaat: 6 klaveren gedoubleerd; spel 2, paar 2 Oost-West"),
         ),
     ),
     Step(
@@ -380,7 +380,7 @@ FIRST_BOARDS = (
         spoken=(
             explanation("Het volledige contract en resultaat is nu ingevoerd"),
             instruction(CONFIRM),
-            display(pattern(rf"\b6 ?{CLUB} .*spel 2 2 oost-west\b")),
+            display("contract en resultaat: 6 klaveren gedoubleerd, contract; spel 2, paar 2 Oost-West"),
         ),
     ),
     Step(
@@ -388,13 +388,13 @@ FIRST_BOARDS = (
         "j",
         desktop=both("CONTROLE", "JA drukknop"),
         web=both(
-            "CONTROLE DOOR OOST", "JA drukknop", pattern(rf"\bspel 2 ?6 ?{CLUB} .*door 2 .*{PLUS}1090\b")
+            "controle door Oost", "JA drukknop", "spel 2, 6 klaveren gedoubleerd, contract; door paar 2 Oost-West, plus 1090"
         ),
         spoken=(
-            display("CONTROLE DOOR OOST"),
+            display("controle; door Oost"),
             explanation("Het ingevoerde wordt weer door oost gecontroleerd"),
             instruction(CONFIRM),
-            display(pattern(rf"\bspel 2 ?6 ?{CLUB} .*door 2 oost-west {PLUS}1090\b")),
+            display("spel 2, 6 klaveren gedoubleerd, contract; door paar 2 Oost-West, plus 1090"),
         ),
         patience=20,
     ),

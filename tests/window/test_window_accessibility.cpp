@@ -155,14 +155,14 @@ private slots:
         // new prompt and the screen.
         QTest::newRow("focus stays") << 3 << "ConfirmButton"
                                      << QStringList{"De Telvora staat nu aan", "Druk op JA om te beginnen met de invoer",
-                                            "Scherm: RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2"};
+                                            "Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"};
         // The focus moves on to the key asked for, whose description tells
         // the step as it takes the focus.
         QTest::newRow("focus moves") << 4 << "OneButton"
-                                     << QStringList{"Druk op 1 voor het spelnummer", "Scherm: SPEL:, PAAR:"};
+                                     << QStringList{"Druk op 1 voor het spelnummer", "Scherm: spel; paar"};
         QTest::newRow("a direction in words") << 7 << "NZButton"
                                               << QStringList{"Druk op Noord-Zuid voor de richting",
-                                                     "Scherm: SPEL: 1, PAAR: 1"};
+                                                     "Scherm: spel 1; paar 1"};
     }
 
     void aStepIsTold()
@@ -329,18 +329,18 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("welcome: blank") << QStringList{} << "";
         QTest::newRow("the round's opening")
-            << boardOne.mid(0, 3) << QStringLiteral("RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2");
+            << boardOne.mid(0, 3) << QStringLiteral("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2");
         QTest::newRow("board number with the cursor")
-            << boardOne.mid(0, 4) << QStringLiteral("SPEL:, PAAR:");
+            << boardOne.mid(0, 4) << QStringLiteral("spel; paar");
         QTest::newRow("contract level in its field")
-            << boardOne.mid(0, 10) << QStringLiteral("Contract en resultaat: 4, spel 1, 1 Noord-Zuid");
+            << boardOne.mid(0, 10) << QStringLiteral("contract en resultaat: 4; spel 1, paar 1 Noord-Zuid");
         QTest::newRow("suit sign and result in theirs")
-            << boardOne.mid(0, 13) << QStringLiteral("Contract en resultaat: 4 harten  plus 1, spel 1, 1 Noord-Zuid");
+            << boardOne.mid(0, 13) << QStringLiteral("contract en resultaat: 4 harten plus 1; spel 1, paar 1 Noord-Zuid");
         QTest::newRow("summary with the suit over its column")
-            << boardOne << QStringLiteral("SPEL 1,4 harten  plus 1, door 1 Noord-Zuid  plus 450");
+            << boardOne << QStringLiteral("spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450");
         QTest::newRow("doubled contract") << (boardOne
             + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
-                                          << QStringLiteral("Contract en resultaat: 6 klaveren :Contract, spel 2, 2 Oost-West");
+                                          << QStringLiteral("contract en resultaat: 6 klaveren gedoubleerd, contract; spel 2, paar 2 Oost-West");
     }
 
     void screen()
@@ -385,10 +385,10 @@ private slots:
         // The cursor blinks off and on again: the text stays as it is, for
         // the blink is not read, and the flash tells nothing either.
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL:, PAAR:"));
+        QCOMPARE(allText(lines), QStringLiteral("spel; paar"));
         QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
-        QCOMPARE(allText(lines), QStringLiteral("SPEL:, PAAR:"));
+        QCOMPARE(allText(lines), QStringLiteral("spel; paar"));
         QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
         QCOMPARE(toldAbout(screenLines, QAccessible::TextUpdated).size(), 0U);
 
@@ -396,8 +396,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("1")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL:, PAAR:"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("SPEL: 1, PAAR:"));
+        QCOMPARE(updates.front().removed, QStringLiteral("spel; paar"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("spel 1; paar"));
     }
 
     void aStepWithManyFieldsIsToldOnce()
@@ -412,8 +412,8 @@ private slots:
         QVERIFY(driver_->act(QStringLiteral("JA")));
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
-        QCOMPARE(updates.front().removed, QStringLiteral("SPEL: 1, PAAR: 1 Noord-Zuid"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("Contract en resultaat:, spel 1, 1 Noord-Zuid"));
+        QCOMPARE(updates.front().removed, QStringLiteral("spel 1; paar 1 Noord-Zuid"));
+        QCOMPARE(updates.front().inserted, QStringLiteral("contract en resultaat; spel 1, paar 1 Noord-Zuid"));
         QVERIFY(toldAbout(QStringLiteral("ContractNr"), QAccessible::TextUpdated).empty());
     }
 

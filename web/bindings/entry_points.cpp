@@ -8,8 +8,6 @@
 #include "step_announcer.h"
 #include "round_progress.h"
 #include "telvora_demo_form.h"
-#include "texts.h"
-#include "windows1252.h"
 
 #include <emscripten/emscripten.h>
 
@@ -26,6 +24,9 @@ std::optional<Widgets> widgets;
 std::optional<TTelvoraDemoForm> form;
 /// What the screen reader has been told of the round so far.
 std::optional<StepAnnouncer> announcer;
+/// What the user presses with and where the terminal stands, as the page
+/// last told; kept across runs of the tutorial.
+Surroundings surroundings;
 
 bool isKey(int code)
 {
@@ -64,7 +65,7 @@ EMSCRIPTEN_KEEPALIVE void telvora_start()
 {
     form.reset();
     widgets.emplace(output);
-    form.emplace(*widgets);
+    form.emplace(*widgets, surroundings);
     announcer.emplace();
     form->FormCreate();
 }
@@ -191,12 +192,15 @@ EMSCRIPTEN_KEEPALIVE unsigned telvora_enabled_keys()
     return running() ? widgets->enabledKeys().bits() : 0U;
 }
 
-/// Starts the tutorial as telvora_start does, with the welcome worded for a
-/// finger on a touch screen rather than a mouse.
-EMSCRIPTEN_KEEPALIVE void telvora_start_for_touch()
+/// The user presses keys with a finger (`finger`) or a mouse, and sees the
+/// terminal above the panes (`above`) or to their right; the texts shown
+/// from now on, those on the page now included, are worded for that.
+EMSCRIPTEN_KEEPALIVE void telvora_set_surroundings(int finger, int above)
 {
-    telvora_start();
-    form->DisplayInfoBox(toWindows1252(texts::welcomeForTouch()));
+    surroundings = {finger != 0 ? Pointer::Finger : Pointer::Mouse,
+        above != 0 ? TerminalPlace::Above : TerminalPlace::Right};
+    if (running())
+        form->SetSurroundings(surroundings);
 }
 
 } // extern "C"

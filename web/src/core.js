@@ -14,8 +14,11 @@ export async function loadCore(host) {
     /** The core's layout table (core/layout.h) with the keys' names and hints. */
     layout: JSON.parse(zeroTerminated(module._telvora_layout())),
     start: () => module._telvora_start(),
-    /** Starts with the welcome worded for a finger rather than a mouse. */
-    startForTouch: () => module._telvora_start_for_touch(),
+    /**
+     * Words the texts for a finger or a mouse and for the terminal above the
+     * panes or to their right, from now on and on the page now.
+     */
+    setSurroundings: (finger, above) => module._telvora_set_surroundings(finger ? 1 : 0, above ? 1 : 0),
     pressAt: (x, y) => module._telvora_press_at(x, y),
     pressKey: (code) => module._telvora_press_key(code),
     /** @param {string} character */

@@ -6,7 +6,7 @@ import { loadCore } from './core.js';
 import { Page } from './page.js';
 import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
-import { fitToViewport } from './stage.js';
+import { fitToViewport, upright } from './stage.js';
 import { ResumeOffer, RoundRecord, recordingCore, replayRound } from './resume.js';
 import { RoundControls } from './progress.js';
 import { keepForOffline } from './offline.js';
@@ -40,12 +40,21 @@ const page = new Page(layout, stage, recordingCore(core, record, showProgress), 
 });
 host.page = page;
 
-// On a device whose main pointer is a finger, the welcome says to tap.
-const startCore = matchMedia('(pointer: coarse)').matches ? core.startForTouch : core.start;
+// On a device whose main pointer is a finger, the welcome says to tap; on a
+// phone held upright, the texts point up at the terminal, not to its right.
+const finger = matchMedia('(pointer: coarse)');
+const tellSurroundings = () => core.setSurroundings(finger.matches, upright.matches);
+tellSurroundings();
+for (const query of [finger, upright]) {
+  query.addEventListener('change', () => {
+    tellSurroundings();
+    page.afterInput();
+  });
+}
 const startAgain = () => {
   record.clear();
   page.reset();
-  startCore();
+  core.start();
   // The controls hide before the focus settles: it may have been on them.
   showProgress();
   page.afterInput();
@@ -80,7 +89,7 @@ closing.querySelector('button')?.addEventListener('click', () => {
   startAgain();
 });
 
-startCore();
+core.start();
 const kept = record.load();
 if (kept) {
   // Replayed once to see that the kept round holds and where it ends, then
@@ -89,7 +98,7 @@ if (kept) {
   const holds = replayRound(core, kept, shown);
   const where = core.progress().text;
   page.reset();
-  startCore();
+  core.start();
   page.afterInput();
   showProgress();
   if (holds && (await offer.ask(where, focusIsOurs())) && replayRound(core, kept, shown)) {

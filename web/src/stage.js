@@ -9,7 +9,7 @@
 // with the picture.
 
 /** The style sheet's query for the upright layout; the two must agree. */
-const upright = matchMedia('(orientation: portrait)');
+export const upright = matchMedia('(orientation: portrait)');
 
 /** The smallest key a finger hits reliably, in CSS px. */
 const fingertip = 44;

@@ -164,7 +164,7 @@ describe('the screen for a screen reader', () => {
     await playTo(page, steps, 3);
     const words = await told.textContent();
     const explanation = (await page.locator('#InstructionBox').innerText()).replace(/\s+/g, ' ').trim();
-    const order = [explanation.slice(0, 40), 'Druk op 1 voor het spelnummer.', 'Scherm: SPEL:, PAAR:'].map((part) =>
+    const order = [explanation.slice(0, 40), 'Druk op 1 voor het spelnummer.', 'Scherm: spel; paar'].map((part) =>
       words.indexOf(part),
     );
     assert.ok(order[0] === 0 && order[1] > order[0] && order[2] > order[1], words);
@@ -176,9 +176,9 @@ describe('the screen for a screen reader', () => {
     await page.clock.runFor(5000);
     assert.equal(await page.evaluate(() => window.spoken), 0, 'silent while only the cursor blinks');
     await page.keyboard.press('1');
-    assert.ok((await told.textContent()).endsWith('Druk op JA om deze invoer te bevestigen. Scherm: SPEL: 1, PAAR:'));
+    assert.ok((await told.textContent()).endsWith('Druk op JA om deze invoer te bevestigen. Scherm: spel 1; paar'));
     // The screen itself reads as one line, the cursor left out.
-    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).textContent(), 'SPEL: 1, PAAR:');
+    assert.equal(await page.getByRole('textbox', { name: 'Scherm' }).textContent(), 'spel 1; paar');
     await context.close();
   });
 

@@ -159,20 +159,24 @@ def play(program):
         wait_for("JA to become pressable", lambda: sensitive(ja))
 
         press(ja)
-        watch.expect("RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2")
-        check("the screen read back", screen_text(screen), "RONDE 1, 1-4, Noord-Zuid: 1   Oost-West: 2")
+        watch.expect("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2")
+        check(
+            "the screen read back",
+            screen_text(screen),
+            "ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2",
+        )
 
         press(ja)
-        watch.expect("SPEL:, PAAR:")
+        watch.expect("spel; paar")
         one = named(pyatspi.ROLE_PUSH_BUTTON, "1")
         wait_for("1 to become pressable", lambda: sensitive(one))
         if sensitive(named(pyatspi.ROLE_PUSH_BUTTON, "2")):
             raise Failure("2 can be pressed when only 1 is asked for")
         press(one)
-        watch.expect("SPEL: 1, PAAR:")
+        watch.expect("spel 1; paar")
         # The cursor blinks without a word: whatever its phase, the text
         # read back leaves it out.
-        check("the screen read back", screen_text(screen), "SPEL: 1, PAAR:")
+        check("the screen read back", screen_text(screen), "spel 1; paar")
         wait_for("JA to become pressable again", lambda: sensitive(ja))
 
         # From here by keyboard. With no window manager to hand the window
@@ -190,11 +194,11 @@ def play(program):
         type_keys("Return")
         wait_for("the focus on 1, JA being done with", lambda: focused(one))
         type_keys("1")
-        watch.expect("SPEL: 1, PAAR: 1")
+        watch.expect("spel 1; paar 1")
         nz = named(pyatspi.ROLE_PUSH_BUTTON, "Noord-Zuid")
         wait_for("the focus on NZ", lambda: focused(nz))
         type_keys("z")
-        watch.expect("SPEL: 1, PAAR: 1 Noord-Zuid")
+        watch.expect("spel 1; paar 1 Noord-Zuid")
         wait_for("the focus back on JA", lambda: focused(ja))
     finally:
         application.terminate()

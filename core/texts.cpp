@@ -8,10 +8,8 @@ namespace telvora::texts {
 
 // In the welcome, and by itself for the welcome that leaves it out.
 #define KEYBOARD_USE \
-    "Zonder muis gaat het ook. Met Tab gaat u langs de rode uitleg, de blauwe opdracht, de knop Verder, " \
-    "het scherm en de toetsen die u kunt indrukken; Enter of de spatiebalk drukt de gekozen toets in. " \
-    "U kunt een toets ook indrukken door zijn cijfer of letter te typen, zoals J voor JA en N voor NEE. " \
-    "Met een schermlezer hoort u na elke stap de uitleg, de opdracht en wat het scherm toont."
+    "Zonder muis gaat het ook: met Tab gaat u langs de teksten en de toetsen, met Enter drukt u in. " \
+    "U kunt ook het teken van een toets typen, zoals J voor JA. Een schermlezer leest elke stap voor."
 
 const std::string_view Welcome
     = "Welkom bij de virtuele Telvora!\r\r"

@@ -30,7 +30,9 @@ class Step:
     desktop: tuple
     web: tuple
     spoken: tuple
-    patience: float = 5  # seconds to wait for the expected speech
+    # The most seconds to wait for the expected speech, which ends the wait as
+    # soon as it has all come: generous, for a machine busy with other work.
+    patience: float = 30
 
 
 def both(*phrases):
@@ -252,7 +254,7 @@ FIRST_BOARDS = (
             instruction(CONFIRM),
             display("spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450"),
         ),
-        patience=20,
+        patience=60,
     ),
     Step(
         "JA: INVOER COMPLEET",
@@ -276,7 +278,7 @@ FIRST_BOARDS = (
         # screen reader takes as an application, for VERDER beside it; the
         # page says it itself.
         spoken=(Mentioned("focus", "Verder"),),
-        patience=25,
+        patience=60,
     ),
     Step(
         "VERDER: board 2's number",
@@ -396,7 +398,7 @@ FIRST_BOARDS = (
             instruction(CONFIRM),
             display("spel 2, 6 klaveren gedoubleerd, contract; door paar 2 Oost-West, plus 1090"),
         ),
-        patience=20,
+        patience=60,
     ),
     Step(
         "JA: board 2 complete",

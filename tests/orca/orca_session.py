@@ -8,20 +8,26 @@ each utterance to its debug file as "SPEECH OUTPUT: '...'"; `spoken()` reads
 them back.
 """
 
+import fcntl
 import os
+import shutil
 import signal
 import subprocess
+import tempfile
 import time
 
 from dutch_locale import dutch_locale_environment
 from speech_log import SpeechLog
 
-# Only for what the programs need to start and to pass a message on;
-# nothing here measures time.
-PATIENCE_SECONDS = 30
+# Only bounds for what the programs need to start and to pass a message on,
+# generous for a machine busy with other work: a wait ends as soon as what
+# it waits for has come; nothing here measures time.
+PATIENCE_SECONDS = 120
 # Orca will not start while another Orca of the same user runs, anywhere on
-# the machine: another test's, which will be over within this time.
-OTHER_ORCA_PATIENCE_SECONDS = 120
+# the machine. The runs of this harness take turns through a lock; a run of
+# another checkout's tests holds it for a few minutes.
+ORCA_LOCK = f"/tmp/telvora-orca-{os.getuid()}.lock"
+OTHER_ORCA_PATIENCE_SECONDS = 1200
 
 # The dummy module loads only with an audio output that exists; ALSA's null
 # device takes the sound and plays it nowhere.
@@ -87,7 +93,10 @@ class OrcaSession:
     def __init__(self, state_dir):
         self.state_dir = os.path.abspath(state_dir)
         self.home = os.path.join(self.state_dir, "home")
-        self.runtime = os.path.join(self.state_dir, "runtime")
+        # Sockets go here, whose paths may not pass 107 bytes: a short folder
+        # of this run's own, wherever the checkout lies.
+        self.runtime = None
+        self.lock = None
         self.log_path = os.path.join(self.state_dir, "orca-debug.log")
         self.processes = []
         self.environment = None
@@ -106,13 +115,34 @@ class OrcaSession:
         for process in reversed(self.processes):
             stop(process)
         self.processes.clear()
+        if self.runtime is not None:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+            self.runtime = None
+        if self.lock is not None:
+            self.lock.close()
+            self.lock = None
+
+    def _take_turn(self):
+        """Waits until no other run of this harness has an Orca running."""
+        self.lock = open(ORCA_LOCK, "a", encoding="utf-8")
+
+        def locked():
+            try:
+                fcntl.flock(self.lock, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            except BlockingIOError:
+                return False
+            return True
+
+        wait_for("the other test's Orca to finish", locked, OTHER_ORCA_PATIENCE_SECONDS)
 
     def _start(self):
+        self._take_turn()
+        self.runtime = tempfile.mkdtemp(prefix="telvora-orca-", dir="/tmp")
         environment = dict(os.environ)
         environment.update(dutch_locale_environment(os.path.join(self.state_dir, "locale")))
         config = os.path.join(self.home, ".config")
         data = os.path.join(self.home, ".local", "share")
-        for folder in (config, data, os.path.join(self.home, ".cache"), self.runtime):
+        for folder in (config, data, os.path.join(self.home, ".cache")):
             os.makedirs(folder, mode=0o700, exist_ok=True)
         environment.update(
             HOME=self.home,
@@ -148,11 +178,8 @@ class OrcaSession:
             custom.write(ORCA_CUSTOMIZATIONS)
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
-        wait_for(
-            f"the other Orca to stop (process {' '.join(other_orcas())})",
-            lambda: not other_orcas(),
-            OTHER_ORCA_PATIENCE_SECONDS,
-        )
+        # An Orca of the user's own, outside these tests, would not give way.
+        wait_for(f"the other Orca to stop (process {' '.join(other_orcas())})", lambda: not other_orcas())
         self._spawn("orca", ["orca", "--user-prefs", prefs, "--debug-file", self.log_path])
         orca = self.processes[-1]
 

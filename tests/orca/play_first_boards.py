@@ -41,6 +41,11 @@ SETTLE_SECONDS = 0.8
 SILENT_STEP_SECONDS = 1.5
 # At the start, until the window's and the page's announcements are over.
 WELCOME_SETTLE_SECONDS = 2.0
+# The most seconds from starting the front end until the welcome is heard:
+# a browser starting on a busy machine takes its time.
+WELCOME_PATIENCE_SECONDS = 180
+# Starts of the page beyond the first, when Orca missed one (page_start_missed).
+PAGE_RESTARTS = 2
 
 
 def needed_tools(front_end):
@@ -121,20 +126,32 @@ def report(number, step, key, speech, problems, seconds):
         print(f"  FAIL {problem}")
 
 
+def hear_the_welcome(front_end, target, state_dir, orca, expect, running):
+    """Starts the front end and returns what Orca said until the welcome.
+    Orca at times misses the page's start (page_start_missed); then, as a
+    last resort, the page is started again, at most PAGE_RESTARTS times."""
+    welcome = FIRST_BOARDS[0]
+    expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
+    restarts = 0
+    while True:
+        mark = orca.mark()
+        shown = running.enter_context(start_front_end(front_end, target, state_dir, orca))
+        speech = listen(orca, mark, expectations, WELCOME_PATIENCE_SECONDS, WELCOME_SETTLE_SECONDS)
+        missed = page_start_missed(speech) if front_end == "web" else None
+        if missed is None:
+            return shown, speech
+        if restarts == PAGE_RESTARTS:
+            print(f"{missed} at each of {restarts + 1} starts of the page; giving up")
+            return shown, speech
+        restarts += 1
+        print(f"{missed} ({speech!r}); starting the page again ({restarts} of {PAGE_RESTARTS})")
+        running.close()
+
+
 def play(front_end, target, state_dir, expect):
     failures = 0
     with OrcaSession(state_dir) as orca, contextlib.ExitStack() as running:
-        for attempt in range(1, 4):
-            mark = orca.mark()
-            shown = running.enter_context(start_front_end(front_end, target, state_dir, orca))
-            welcome = FIRST_BOARDS[0]
-            expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
-            speech = listen(orca, mark, expectations, welcome.patience, WELCOME_SETTLE_SECONDS)
-            missed = page_start_missed(speech) if front_end == "web" else None
-            if missed is None or attempt == 3:
-                break
-            print(f"{missed} ({speech!r}); starting the page again")
-            running.close()
+        shown, speech = hear_the_welcome(front_end, target, state_dir, orca, expect, running)
         mode_named_once = False
         for number, step in enumerate(FIRST_BOARDS):
             key = key_for(step, front_end, expect)

@@ -11,7 +11,11 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QAbstractTextDocumentLayout>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QTimer>
 
 using namespace telvora;
@@ -153,6 +157,24 @@ private slots:
             widget = widget->nextInFocusChain();
         } while (widget != first);
         QCOMPARE(chain, expected);
+    }
+
+    void theWelcomeEndsAboveItsButton()
+    {
+        // The welcome is read whole at the window's own size: its last line
+        // stands above the OK button, in view without scrolling.
+        auto* box = qobject_cast<QTextEdit*>(driver_->find(QStringLiteral("InfoBox")));
+        QVERIFY(box);
+        QTextDocument* document = box->document();
+        const QTextBlock last = document->lastBlock();
+        QCOMPARE(last.text(), QStringLiteral("Druk op OK om te beginnen met de demonstratie."));
+        const QRectF lastLine = document->documentLayout()->blockBoundingRect(last);
+        const QPoint bottom = box->viewport()->mapTo(&driver_->window(), lastLine.bottomLeft().toPoint());
+        const QWidget* ok = driver_->find(QStringLiteral("BoxOKButton"));
+        QVERIFY2(bottom.y() <= ok->geometry().top(),
+            qPrintable(QStringLiteral("last line ends at %1, OK starts at %2").arg(bottom.y()).arg(ok->geometry().top())));
+        QCOMPARE(box->verticalScrollBar()->value(), 0);
+        QVERIFY(lastLine.bottom() <= box->viewport()->height());
     }
 
     void focusStartsOnTheInfoBoxButton()

@@ -1,6 +1,7 @@
 // The whole round in a real browser, played as the desktop's transcript
-// records it, with each way of pressing: every step's screen and prompt
-// must be the ones in tests/round_transcript.txt.
+// records it, with each way of pressing: every step's screen, the screen as
+// a listener hears it, and the prompt must be the ones in
+// tests/round_transcript.txt.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -29,19 +30,13 @@ for (const { way, options } of ways) {
     test('every step shows the transcript\'s screen and prompt', async () => {
       const { page } = tutorial;
       assert.equal(steps[0].action, 'start');
-      for (const { action, step, screen, prompt } of steps) {
+      for (const { action, step, screen, heard, prompt } of steps) {
         if (action !== 'start') await perform(page, action, way);
         const where = `after "${action}" (step ${step})`;
         assert.deepEqual(await screenAsSeen(page), screen, `screen ${where}`);
         assert.equal(await promptAsSeen(page), prompt, `prompt ${where}`);
-        // The screen reader hears the same lines as one, the cursor aside;
-        // where they hold no abbreviation or sign, word for word.
-        const lines = screen.map((line) => line.replaceAll('_', ' ').trim()).filter((line) => line !== '');
-        const heard = await page.locator('#ScreenReading').textContent();
-        assert.equal(heard.includes('_') || heard.includes('\n'), false, `reading ${where}: ${heard}`);
-        if (!/NZ|OW|SA|RD|C\+RES|[♣♦♥♠]|[+-]\d/.test(lines.join(' '))) {
-          assert.equal(heard, lines.join(', '), `reading ${where}`);
-        }
+        // A screen reader hears the screen as the transcript has it in words.
+        assert.equal(await page.locator('#ScreenReading').textContent(), heard, `reading ${where}`);
         if (prompt === '  [Afsluiten]') {
           // The contact screen is centred.
           assert.equal(await page.locator('#InfoBox').evaluate((box) => getComputedStyle(box).textAlign), 'center');

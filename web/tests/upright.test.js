@@ -99,6 +99,24 @@ describe('the whole round by touch on a phone held upright', () => {
   });
 });
 
+describe('words that place things fit the layout', () => {
+  test('upright the terminal is above and keys are tapped; turned it is to the right again', async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[0] });
+    const welcome = await page.locator('#InfoBox').innerText();
+    assert.match(welcome, /met uw vinger op te tikken/);
+    assert.doesNotMatch(welcome, /klik|muis|[Rr]echts|[Ll]inks/);
+    await perform(page, steps[1].action, 'touch');
+    const red = page.locator('#InstructionBox');
+    assert.match(await red.innerText(), /^Hierboven ziet u de Telvora/);
+    await turn(page);
+    await page.waitForFunction(() => document.getElementById('InstructionBox')?.innerText.startsWith('Rechts ziet u'));
+    await turn(page);
+    await page.waitForFunction(() => document.getElementById('InstructionBox')?.innerText.startsWith('Hierboven ziet u'));
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
 describe('a smaller phone held upright', () => {
   test(`at ${phones[1].width} × ${phones[1].height} every step is in reach`, async () => {
     const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[1] });
@@ -135,7 +153,10 @@ describe('a red text longer than its pane', () => {
       assert.match(sign.background, /gradient/);
       // A finger swipes to the end: the sign goes.
       await red.evaluate((element) => element.scrollTo(0, element.scrollHeight));
-      for (let frame = 0; frame < 50 && (await pane()).sign; ++frame) await new Promise((resolve) => setTimeout(resolve, 20));
+      await page.waitForFunction(
+        (element) => getComputedStyle(element, '::after').content === 'none',
+        await red.elementHandle(),
+      );
       assert.deepEqual(await pane(), { overflowing: true, scrolls: true, atEnd: true, sign: false });
       // The next red text starts at its top.
       const text = await red.textContent();

@@ -26,7 +26,7 @@ except ImportError as missing:
 
 # Only for what Qt and the buses need to start and to pass a message on;
 # nothing here measures time.
-PATIENCE_SECONDS = 30
+PATIENCE_SECONDS = 120
 
 
 class Failure(Exception):

@@ -78,8 +78,9 @@ export function keyNamed(word) {
 }
 
 /**
- * One block of the round's transcript: what was done, then what the user saw.
- * @typedef {{action: string, step: number, screen: [string, string], prompt: string}} Step
+ * One block of the round's transcript: what was done, then what the user saw
+ * and what a screen reader says of the screen ("" while it is blank).
+ * @typedef {{action: string, step: number, screen: [string, string], heard: string, prompt: string}} Step
  */
 
 /** @returns {Promise<{steps: Step[], end: string}>} */
@@ -96,7 +97,10 @@ export async function readTranscript() {
       if (!quoted) throw new Error(`transcript line ${i + 2}: ${line}`);
       return quoted[1];
     });
-    steps.push({ action, step: Number(step), screen: /** @type {[string, string]} */ (screen), prompt: lines[i + 3] });
+    // The screen as a listener hears it, when it shows anything.
+    const heard = /^ {2}~ (.*)$/.exec(lines[i + 3])?.[1] ?? '';
+    if (heard) ++i;
+    steps.push({ action, step: Number(step), screen: /** @type {[string, string]} */ (screen), heard, prompt: lines[i + 3] });
     i += 4;
   }
   return { steps, end: lines[i] };

@@ -29,7 +29,7 @@ public:
     int below(int count) { return static_cast<int>(next() % static_cast<std::uint64_t>(count)); }
 
     /// One of the outcomes, each as likely as its weight.
-    template <typename T> T weighted(std::initializer_list<std::pair<T, int>> outcomes)
+    template<typename T> T weighted(std::initializer_list<std::pair<T, int>> outcomes)
     {
         int total = 0;
         for (const auto& outcome : outcomes)

@@ -8,10 +8,22 @@ namespace {
 
 /// Law 2: the vulnerability of boards 1 to 16, repeating for 17 and on.
 constexpr std::array<Vulnerability, 16> cycle{{
-    {false, false}, {true, false}, {false, true}, {true, true},
-    {true, false}, {false, true}, {true, true}, {false, false},
-    {false, true}, {true, true}, {false, false}, {true, false},
-    {true, true}, {false, false}, {true, false}, {false, true},
+    {false, false},
+    {true, false},
+    {false, true},
+    {true, true},
+    {true, false},
+    {false, true},
+    {true, true},
+    {false, false},
+    {false, true},
+    {true, true},
+    {false, false},
+    {true, false},
+    {true, true},
+    {false, false},
+    {true, false},
+    {false, true},
 }};
 
 int multiplier(Doubling doubling)
@@ -68,7 +80,8 @@ ScoreParts scoreOf(Contract contract, int result, bool vulnerable)
     parts.contractPoints = trickPoints(contract.strain, contract.level) * multiplier(contract.doubling);
     if (contract.doubling == Doubling::None) {
         // An overtrick is worth a trick of the strain; in no trump, 30.
-        parts.overtricks = result * (contract.strain == Strain::NoTrump ? 30 : trickPoints(contract.strain, 1));
+        parts.overtricks
+            = result * (contract.strain == Strain::NoTrump ? 30 : trickPoints(contract.strain, 1));
     } else {
         parts.overtricks = result * (vulnerable ? 200 : 100) * multiplier(contract.doubling) / 2;
         parts.insult = contract.doubling == Doubling::Doubled ? 50 : 100;

@@ -32,8 +32,9 @@ void PracticeDealTest::theSameSeriesGivesTheSameBoards()
     QCOMPARE(pinned.round, 4);
     QCOMPARE(pinned.northSouthPair, 6);
     QCOMPARE(pinned.eastWestPair, 5);
-    QVERIFY(pinned.boards[0] == (TableResult{13, false, pinned.boards[0].declarerPair, pinned.boards[0].northSouth,
-        {3, Strain::NoTrump, Doubling::None}, 1}));
+    QVERIFY(pinned.boards[0]
+        == (TableResult{13, false, pinned.boards[0].declarerPair, pinned.boards[0].northSouth,
+            {3, Strain::NoTrump, Doubling::None}, 1}));
 }
 
 void PracticeDealTest::everyRoundIsOneAClubCouldPlay()
@@ -93,7 +94,8 @@ void PracticeDealTest::theBoardsHaveAPlayersSpread()
     QVERIFY2(share(doubled) > 5 && share(doubled) < 20, qPrintable(QString::number(share(doubled))));
     QVERIFY2(share(redoubled) > 0.5 && share(redoubled) < 5, qPrintable(QString::number(share(redoubled))));
     QVERIFY2(share(down) > 20 && share(down) < 45, qPrintable(QString::number(share(down))));
-    QVERIFY2(share(overtricks) > 15 && share(overtricks) < 45, qPrintable(QString::number(share(overtricks))));
+    QVERIFY2(
+        share(overtricks) > 15 && share(overtricks) < 45, qPrintable(QString::number(share(overtricks))));
     QCOMPARE(strains.size(), std::size_t{5});
 }
 

@@ -31,8 +31,10 @@ void ScoringTest::score_data()
     QTest::addColumn<int>("score");
     using enum Strain;
     using enum Doubling;
-    const auto row = [](const char* name, int level, Strain strain, Doubling doubling, int result, bool vulnerable,
-                         int score) { QTest::newRow(name) << level << strain << doubling << result << vulnerable << score; };
+    const auto row = [](const char* name, int level, Strain strain, Doubling doubling, int result,
+                         bool vulnerable, int score) {
+        QTest::newRow(name) << level << strain << doubling << result << vulnerable << score;
+    };
     // The tutorial's four boards.
     row("board 1: 4 hearts +1", 4, Hearts, None, 1, false, 450);
     row("board 2: 6 clubs doubled made", 6, Clubs, Doubled, 0, false, 1090);

@@ -117,6 +117,12 @@ void TTelvoraDemoForm::EventHandler(const event& step)
     }
 }
 
+bool TTelvoraDemoForm::VerderComes() const
+{
+    return widgets_.isTimerEnabled(Timer::LCDTimer) && slot(CurrentEvent).Kind == StepKind::TimedMessageLocked
+        && Entry.SavedKeys.showsVerder();
+}
+
 void TTelvoraDemoForm::startDisplayTime(std::int32_t seconds)
 {
     widgets_.setInterval(Timer::LCDTimer, millisecondsPerSecond * seconds);

@@ -30,14 +30,18 @@ bool isDirection(std::string_view word)
 /// A word written in capitals, as the terminal writes its messages.
 bool isShouted(std::string_view word)
 {
-    const auto letters = std::count_if(word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-    return letters >= 2 && std::none_of(word.begin(), word.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
+    const auto letters = std::count_if(
+        word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    return letters >= 2 && std::none_of(word.begin(), word.end(), [](char c) {
+        return std::islower(static_cast<unsigned char>(c)) != 0;
+    });
 }
 
 std::string lowered(std::string_view word)
 {
     std::string low(word);
-    std::transform(low.begin(), low.end(), low.begin(), [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+    std::transform(low.begin(), low.end(), low.begin(),
+        [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
     return low;
 }
 
@@ -75,7 +79,8 @@ public:
     }
     bool lastWordIs(std::string_view word) const
     {
-        return text_.size() >= word.size() && text_.compare(text_.size() - word.size(), word.size(), word) == 0
+        return text_.size() >= word.size()
+            && text_.compare(text_.size() - word.size(), word.size(), word) == 0
             && (text_.size() == word.size() || text_[text_.size() - word.size() - 1] == ' ');
     }
     bool endsInDigit() const { return !text_.empty() && isDigit(text_.back()); }
@@ -109,7 +114,8 @@ std::string spokenLine(const std::string& line)
     bool afterContract = false;
     for (std::size_t i = 0; i < words.size(); ++i) {
         std::string_view word = words[i];
-        const std::string_view next = i + 1 < words.size() ? std::string_view(words[i + 1]) : std::string_view();
+        const std::string_view next
+            = i + 1 < words.size() ? std::string_view(words[i + 1]) : std::string_view();
 
         if (word == "C+RES:") {
             phrase.say("contract en resultaat:");
@@ -129,7 +135,8 @@ std::string spokenLine(const std::string& line)
         // The round's boards: "1-4".
         if (const auto dash = word.find('-'); dash != std::string_view::npos && dash > 0
             && isNumber(word.substr(0, dash)) && isNumber(word.substr(dash + 1))) {
-            phrase.say("spellen " + std::string(word.substr(0, dash)) + " tot en met " + std::string(word.substr(dash + 1)));
+            phrase.say("spellen " + std::string(word.substr(0, dash)) + " tot en met "
+                + std::string(word.substr(dash + 1)));
             continue;
         }
         // A contract: its level and its suit, "6♣" or "3SA".
@@ -141,7 +148,9 @@ std::string spokenLine(const std::string& line)
         }
         // The doublet, written as one or two colons before the result.
         if (afterContract && word[0] == ':') {
-            const std::size_t colons = word.find_first_not_of(':') == std::string_view::npos ? word.size() : word.find_first_not_of(':');
+            const std::size_t colons = word.find_first_not_of(':') == std::string_view::npos
+                ? word.size()
+                : word.find_first_not_of(':');
             phrase.say(colons >= 2 ? "geredoubleerd" : "gedoubleerd");
             word.remove_prefix(colons);
             if (word.empty())

@@ -89,6 +89,9 @@ public:
     /// The user now meets the terminal in other surroundings (a phone turned
     /// on its side): the texts shown now are worded for them.
     void SetSurroundings(Surroundings surroundings);
+    /// Whether VERDER is held back by a message on the screen and shows
+    /// once the message's time is over.
+    bool VerderComes() const;
 
     // Keys.
     void EnableButtons(KeySet keys, bool flag);

@@ -67,6 +67,10 @@ constexpr std::string_view spokenName(Widget widget)
 
 /// What VERDER does, for a screen reader.
 inline constexpr std::string_view VerderDescription = "Naar de volgende stap";
+/// Shown in VERDER's place while a message keeps it back, so that nobody
+/// takes the wait for a halt; the number is the seconds left.
+inline constexpr std::string_view VerderComingBefore = "Verder over ";
+inline constexpr std::string_view VerderComingAfter = " s";
 
 enum class Timer : std::uint8_t { FlashTimer, CursorTimer, LCDTimer, AutoPoweroffTimer };
 

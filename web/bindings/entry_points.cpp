@@ -192,6 +192,13 @@ EMSCRIPTEN_KEEPALIVE unsigned telvora_enabled_keys()
     return running() ? widgets->enabledKeys().bits() : 0U;
 }
 
+/// 1 while a message on the screen holds VERDER back, which shows once the
+/// message's time (the LCD timer's interval) is over.
+EMSCRIPTEN_KEEPALIVE int telvora_verder_comes()
+{
+    return running() && form->VerderComes() ? 1 : 0;
+}
+
 /// The user presses keys with a finger (`finger`) or a mouse, and sees the
 /// terminal above the panes (`above`) or to their right; the texts shown
 /// from now on, those on the page now included, are worded for that.

@@ -153,6 +153,7 @@ std::string layoutJson()
     json.raw(",").key("focusRingColour").colour(layout::focusRingColour);
     json.raw(",").key("verderCaption").string(layout::verderCaption);
     json.raw(",").key("verderDescription").string(VerderDescription);
+    json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
 
     json.raw(",").key("widgets").raw("[");

@@ -42,6 +42,8 @@ export async function loadCore(host) {
     }),
     /** Whether a tick of the timer can move the round on, rather than only blink. */
     tickMovesRound: (timer) => module._telvora_tick_moves_round(timer) !== 0,
+    /** Whether a message on the screen holds VERDER back until its time is over. */
+    verderComes: () => module._telvora_verder_comes() !== 0,
     /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
     enabledKeys: () => module._telvora_enabled_keys() >>> 0,
   };

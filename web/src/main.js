@@ -6,7 +6,7 @@ import { loadCore } from './core.js';
 import { Page } from './page.js';
 import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
-import { fitToViewport, upright } from './stage.js';
+import { bringStepIntoView, fitToViewport, upright } from './stage.js';
 import { ResumeOffer, RoundRecord, recordingCore, replayRound } from './resume.js';
 import { RoundControls } from './progress.js';
 import { keepForOffline } from './offline.js';
@@ -37,7 +37,7 @@ const page = new Page(layout, stage, recordingCore(core, record, showProgress), 
   viewport.hidden = true;
   closing.hidden = false;
   if (focusIsOurs()) closing.querySelector('button')?.focus();
-});
+}, () => bringStepIntoView(stage));
 host.page = page;
 
 // On a device whose main pointer is a finger, the welcome says to tap; on a
@@ -62,7 +62,6 @@ const startAgain = () => {
 const controls = new RoundControls(
   byId('RoundControls'),
   /** @type {HTMLDialogElement} */ (byId('RestartConfirm')),
-  stage,
   startAgain,
 );
 const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
@@ -97,11 +96,12 @@ if (kept) {
   const shown = { boxButtonShown: () => !byId('BoxOKButton').hidden, verderShown: () => !byId('VerderButton').hidden };
   const holds = replayRound(core, kept, shown);
   const where = core.progress().text;
+  const doing = byId('InstructionBox2').innerText.trim();
   page.reset();
   core.start();
   page.afterInput();
   showProgress();
-  if (holds && (await offer.ask(where, focusIsOurs())) && replayRound(core, kept, shown)) {
+  if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept, shown)) {
     record.inputs = [...kept.inputs];
   } else {
     startAgain();

@@ -12,7 +12,9 @@ import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
 import { focusIsOurs } from './polite_focus.js';
 import { Screen, ScreenField } from './screen_cells.js';
+import { upright } from './stage.js';
 import { Timers } from './timers.js';
+import { VerderComing } from './verder_coming.js';
 import { WarningBox } from './warning.js';
 
 /**
@@ -27,6 +29,7 @@ import { WarningBox } from './warning.js';
  * @property {() => string} screenReading
  * @property {() => number} focusTarget
  * @property {(screenTakesFocus: boolean) => string} announcement
+ * @property {() => boolean} verderComes
  */
 
 export class Page {
@@ -35,11 +38,13 @@ export class Page {
    * @param {HTMLElement} stage the element of the window's client area
    * @param {Core} core
    * @param {() => void} closed called where the window would close
+   * @param {() => void} stepShown called once a step has drawn what changed
    */
-  constructor(layout, stage, core, closed) {
+  constructor(layout, stage, core, closed, stepShown) {
     this.layout = layout;
     this.stage = stage;
     this.closed = closed;
+    this.stepShown = stepShown;
     this.coreFocusTarget = core.focusTarget;
     /** Whether the core has drawn anything but a key's flash since the last input. */
     this.changed = true;
@@ -178,6 +183,8 @@ export class Page {
     );
 
     const infoPage = named.get('InfoBox');
+    // The closing list is broken by hand to the window's width.
+    infoPage.flowWhen(upright);
     const covered = [...stage.children].filter(
       (child) => child !== infoPage.element && child !== this.boxOK.element,
     );
@@ -192,6 +199,11 @@ export class Page {
       core.tick(timer);
       this.afterInput();
     });
+    const messageTimer = this.timers.timer(layout.timers.find(({ name }) => name === 'LCDTimer').id);
+    const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');
+    this.verderComing = new VerderComing(verder, layout.verderComing, () => messageTimer.untilTick());
+    this.coreVerderComes = core.verderComes;
+    stage.append(this.verderComing.element);
   }
 
   /** Every widget and timer as at the window's creation. */
@@ -213,7 +225,11 @@ export class Page {
     // A flash only redraws keys: then there is nothing new to read or tell.
     const changed = this.changed;
     this.changed = false;
-    if (changed) this.screen.announce();
+    if (changed) {
+      this.screen.announce();
+      this.verderComing.show(this.coreVerderComes());
+      this.stepShown();
+    }
     const before = document.activeElement;
     if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
     const focus = document.activeElement;

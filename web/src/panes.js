@@ -4,7 +4,7 @@
 // shows that there is more: phones hide scroll bars.
 
 import { element, place, setReadableFont } from './geometry.js';
-import { linesOf, unicodeText } from './text.js';
+import { flowedLines, linesOf, unicodeText } from './text.js';
 
 export class MemoBox {
   /**
@@ -34,16 +34,19 @@ export class MemoBox {
     // a new text scroll it back, which would make the browser lay out the
     // page there and then.
     this.scrolled = false;
+    /** @type {MediaQueryList | undefined} while it matches, hand-made breaks flow */
+    this.narrow = undefined;
     this.element.addEventListener('scroll', () => {
       this.scrolled = true;
     }, { passive: true });
-    // The text's end, watched in the pane: while it is out of sight, there
-    // is more below. The browser reports it after laying out, at a new
-    // text, a scroll or a resize alike, without the page asking.
+    // The text's end, watched on the screen: while it is out of sight, in a
+    // pane that scrolls or below the foot of a page that does, there is
+    // more below. The browser reports it after laying out, at a new text, a
+    // scroll or a resize alike, without the page asking.
     this.end = element('span', { className: 'memo-end' });
-    new IntersectionObserver(
-      ([entry]) => this.element.classList.toggle('more-below', !entry.isIntersecting),
-      { root: this.element },
+    // A new text takes the end out and puts it back: the last report counts.
+    new IntersectionObserver((entries) =>
+      this.element.classList.toggle('more-below', !entries[entries.length - 1].isIntersecting),
     ).observe(this.end);
     this.reset();
   }
@@ -61,11 +64,27 @@ export class MemoBox {
    */
   setText(bytes) {
     this.bytes = bytes;
-    this.element.replaceChildren(linesOf(unicodeText(bytes)).join('\n'), this.end);
+    this.show();
     if (this.scrolled) {
       this.element.scrollTop = 0;
       this.scrolled = false;
     }
+  }
+
+  /**
+   * Lets the text's hand-made line breaks flow while `narrow` matches: a
+   * text broken for the window's width reads as paragraphs in a narrow box.
+   * @param {MediaQueryList} narrow
+   */
+  flowWhen(narrow) {
+    this.narrow = narrow;
+    narrow.addEventListener('change', () => this.show());
+    this.show();
+  }
+
+  show() {
+    const lines = linesOf(unicodeText(this.bytes));
+    this.element.replaceChildren((this.narrow?.matches ? flowedLines(lines) : lines).join('\n'), this.end);
   }
 
   centreLines() {

@@ -174,12 +174,16 @@ export class ResumeOffer {
   /**
    * Shows where the user was and resolves with the choice: true to go on.
    * @param {string} where as the core says it: "Spel 2 van 4, stap 18 van 70"
+   * @param {string} doing what that step asked, as the blue pane said it, or ""
    * @param {boolean} takeFocus whether the page may move the focus
    * @returns {Promise<boolean>}
    */
-  ask(where, takeFocus) {
+  ask(where, doing, takeFocus) {
     const text = /** @type {HTMLElement} */ (this.offer.querySelector('.where'));
     text.textContent = where;
+    const task = /** @type {HTMLElement} */ (this.offer.querySelector('.doing'));
+    task.textContent = doing === '' ? '' : `\u201c${doing}\u201d`;
+    task.hidden = doing === '';
     const [goOn, startAgain] = this.offer.querySelectorAll('button');
     for (const element of this.beneath) element.inert = true;
     this.offer.hidden = false;

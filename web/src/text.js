@@ -28,3 +28,21 @@ export function linesOf(text) {
 export function asciiBytes(text) {
   return Uint8Array.from(text, (c) => c.charCodeAt(0));
 }
+
+/**
+ * Lines broken by hand to a wide box's measure, flowed for a narrow one:
+ * a line indented to continue the one above it joins it, and no line keeps
+ * the blanks that placed it. Lists keep their items; blank lines stay.
+ * @param {string[]} lines
+ */
+export function flowedLines(lines) {
+  /** @type {string[]} */
+  const flowed = [];
+  for (const line of lines) {
+    const text = line.trimStart();
+    const continues = text !== '' && line !== text && flowed.length > 0 && flowed[flowed.length - 1] !== '';
+    if (continues) flowed[flowed.length - 1] += ` ${text}`;
+    else flowed.push(text);
+  }
+  return flowed;
+}

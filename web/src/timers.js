@@ -7,12 +7,23 @@ class TickTimer {
   constructor(tick) {
     this.tick = tick;
     this.handle = undefined;
+    this.interval = 0;
+    this.started = 0;
   }
 
   /** Ticks every `milliseconds`, the first time a full interval from now. */
   start(milliseconds) {
     this.stop();
+    this.interval = milliseconds;
+    this.started = performance.now();
     this.handle = setInterval(this.tick, milliseconds);
+  }
+
+  /** Milliseconds until the next tick; 0 when the timer does not run. */
+  untilTick() {
+    if (this.handle === undefined) return 0;
+    const elapsed = (performance.now() - this.started) % this.interval;
+    return this.interval - elapsed;
   }
 
   stop() {

@@ -74,10 +74,19 @@ ${snippet()}<p>Meer nieuws van de club.</p></body></html>`,
       assert.ok(frame && frame.height >= 300, `and has height enough: ${frame?.height}`);
       assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), width);
 
-      // Acting on the tutorial gives it the keyboard, as on its own page.
-      if (options.hasTouch) await tutorial.locator('#BoxOKButton').tap();
-      else await tutorial.locator('#BoxOKButton').click();
+      // Acting on the tutorial gives it the keyboard, as on its own page,
+      // and the club's page stays where it is.
+      await page.locator('iframe').scrollIntoViewIfNeeded();
+      const ok = await tutorial.locator('#BoxOKButton').boundingBox();
+      assert.ok(ok && ok.y + ok.height <= options.viewport.height, 'OK in view on the club\'s page');
+      const hostBefore = await page.evaluate(() => [scrollX, scrollY]);
+      const frameBefore = await page.locator('iframe').boundingBox();
+      if (options.hasTouch) await page.touchscreen.tap(ok.x + ok.width / 2, ok.y + ok.height / 2);
+      else await page.mouse.click(ok.x + ok.width / 2, ok.y + ok.height / 2);
       await tutorial.locator('#VerderButton').waitFor({ state: 'visible' });
+      await page.clock.runFor(1000);
+      assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), hostBefore, 'the club\'s page did not move');
+      assert.deepEqual(await page.locator('iframe').boundingBox(), frameBefore, 'nor did the frame on it');
       assert.equal(await tutorial.locator(':focus').getAttribute('id'), 'VerderButton');
       await page.keyboard.press('Space');
       assert.equal(await tutorial.locator('#ConfirmButton').evaluate((key) => key === document.activeElement), true);

@@ -17,7 +17,9 @@ after(() => site.close());
  * @param {import('playwright-core').Page} page
  */
 async function pixels(page, [left, top, width, height]) {
-  const png = await page.screenshot({ clip: { x: left, y: top, width, height } });
+  const stage = await page.locator('#TelvoraDemoForm').boundingBox();
+  if (!stage) throw new Error('no window');
+  const png = await page.screenshot({ clip: { x: stage.x + left, y: stage.y + top, width, height } });
   return page.evaluate(async ({ data, width, height }) => {
     const image = new Image();
     image.src = `data:image/png;base64,${data}`;
@@ -32,8 +34,9 @@ async function pixels(page, [left, top, width, height]) {
 
 describe('the flash', () => {
   test('inverts the red channel in the key\'s square and nothing else', async () => {
-    // At scale 1 a window pixel is a screenshot pixel.
-    const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 } });
+    // At scale 1 a window pixel is a screenshot pixel: the window's size,
+    // and room above it for the round's progress.
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 + 80 } });
     await playTo(page, steps, 3); // only 1 flashes
     const isLit = () => page.evaluate(() => document.querySelector('#OneButton .square')?.classList.contains('lit'));
     // The square with a margin of 3 px around it.

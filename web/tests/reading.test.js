@@ -14,7 +14,7 @@ const { steps } = await readTranscript();
 after(() => site.close());
 
 const panes = ['InstructionBox', 'InstructionBox2', 'InfoBox'];
-const texts = [...panes, 'VerderButton', 'BoxOKButton'];
+const texts = [...panes, 'VerderButton', 'BoxOKButton', 'RestartButton', 'RoundProgressText'];
 
 /**
  * Screens as a browser set to 100 % shows them; zoom divides the viewport
@@ -23,6 +23,8 @@ const texts = [...panes, 'VerderButton', 'BoxOKButton'];
 const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const screens = [
   { name: 'a phone held upright', layout: 'upright', zoom: 2, options: { ...phone, viewport: { width: 390, height: 844 } } },
+  // A phone's browser with its bars shown.
+  { name: 'a small phone held upright', layout: 'upright', zoom: 2, options: { ...phone, viewport: { width: 360, height: 640 } } },
   { name: 'a phone on its side', layout: 'window', zoom: 2, options: { ...phone, viewport: { width: 844, height: 390 } } },
   // The desktop's window draws its texts larger than the reader's size
   // already; zoom shows on them once they would be drawn smaller.
@@ -67,7 +69,12 @@ async function panesAsRead(options, prepare) {
     const seen = await whatIsSeen(page);
     layouts.add(seen.layout);
     for (const id of panes) if (seen.parts[id].shown) sizes[id] = seen.parts[id].textSize * options.deviceScaleFactor;
-    if (moment === moments[2]) assert.ok(seen.parts.VerderButton.shown, 'VERDER shows');
+    if (moment === moments[2]) {
+      assert.ok(seen.parts.VerderButton.shown, 'VERDER shows');
+      // The round's progress and its button beside the window, drawn unscaled.
+      sizes.RoundControls = options.deviceScaleFactor *
+        (await page.locator('#RoundProgressText').evaluate((text) => parseFloat(getComputedStyle(text).fontSize)));
+    }
     clipped.push(...(await clippedText(page, texts)));
   }
   assert.deepEqual(problems, []);
@@ -82,13 +89,13 @@ describe("the reader's own settings", () => {
       assert.deepEqual(plain.layouts, [screen.layout]);
       assert.deepEqual(plain.clipped, []);
       const settings = [
-        { how: 'default text size 24 px', run: () => panesAsRead(screen.options, defaultTextSize(24)) },
+        { how: 'default text size 200 %', run: () => panesAsRead(screen.options, defaultTextSize(32)) },
         { how: `zoom ${screen.zoom * 100} %`, run: () => panesAsRead(zoomed(screen.options, screen.zoom)) },
       ];
       for (const { how, run } of settings) {
         const read = await run();
         assert.deepEqual(read.clipped, [], how);
-        for (const id of panes) {
+        for (const id of [...panes, 'RoundControls']) {
           assert.ok(read.sizes[id] > plain.sizes[id] * 1.1, `${how}: ${id} at ${read.sizes[id]} device px, ${plain.sizes[id]} before`);
         }
       }

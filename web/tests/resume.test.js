@@ -34,9 +34,10 @@ async function reloadAndAnswer(page, answer) {
   await page.reload();
   await offer(page).waitFor({ state: 'visible' });
   const where = await page.locator('#ResumeWhere').innerText();
+  const doing = (await page.locator('#ResumeDoing').isVisible()) ? await page.locator('#ResumeDoing').innerText() : '';
   await offer(page).getByRole('button', { name: answer, exact: true }).click();
   await offer(page).waitFor({ state: 'hidden' });
-  return where;
+  return { where, doing };
 }
 
 /** Whether the page shows the welcome, with no offer over it. */
@@ -65,7 +66,9 @@ describe('resume after a reload', () => {
       await playTo(page, steps, step);
       const before = await roundAsSeen(page);
       assert.equal(before.progress, where);
-      assert.equal(await reloadAndAnswer(page, 'Doorgaan'), where);
+      // The offer says where, and what that step asked.
+      const prompt = before.prompt.replace(/^ *> ?/, '');
+      assert.deepEqual(await reloadAndAnswer(page, 'Doorgaan'), { where, doing: prompt === '' ? '' : `\u201c${prompt}\u201d` });
       assert.deepEqual(await roundAsSeen(page), before);
       if (finish) {
         // and the round goes on from there to its end
@@ -173,7 +176,7 @@ describe('a round that is over, or kept data that cannot be used', () => {
     const { context, page, problems } = await openTutorial(site.browser, site.url);
     const build = await page.locator('meta[name="telvora-build"]').getAttribute('content');
     await page.evaluate(([k, v]) => localStorage.setItem(k, v), [key, record(build)]);
-    assert.equal(await reloadAndAnswer(page, 'Doorgaan'), 'Spel 1 van 4, stap 2 van 70');
+    assert.equal((await reloadAndAnswer(page, 'Doorgaan')).where, 'Spel 1 van 4, stap 2 van 70');
     assert.deepEqual(await screenAsSeen(page), steps.find((s) => s.step === 1)?.screen);
     assert.deepEqual(problems, []);
     await context.close();

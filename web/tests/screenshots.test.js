@@ -15,12 +15,14 @@ describe('screenshots', () => {
   for (const size of /** @type {(keyof typeof sizes)[]} */ (Object.keys(sizes))) {
     test(`at ${size} size`, async () => {
       const path = join(outputFolder, `screenshot-${size}.png`);
-      const { problems, stage } = await screenshotHalfway(site.browser, site.url, size, path);
+      const { problems, stage, area } = await screenshotHalfway(site.browser, site.url, size, path);
       assert.deepEqual(problems, []);
-      // The whole stage is in the picture, as large as the viewport allows.
+      // The window is as large as its place beside the round's controls
+      // allows, across or down; upright, the column fills the width.
       const { viewport, deviceScaleFactor } = sizes[size];
-      assert.ok(stage);
-      assert.ok(Math.abs(Math.min(viewport.width - stage.width, viewport.height - stage.height)) < 1);
+      assert.ok(stage && area);
+      if (viewport.width > viewport.height) assert.ok(Math.abs(Math.min(area.width - stage.width, area.height - stage.height)) < 1);
+      else assert.ok(Math.abs(area.width - stage.width) < 1);
       const png = await readFile(path);
       assert.equal(png.readUInt32BE(16), viewport.width * deviceScaleFactor, 'width in device pixels');
       assert.equal(png.readUInt32BE(20), viewport.height * deviceScaleFactor, 'height in device pixels');

@@ -1,12 +1,13 @@
 // A phone held upright: the terminal above the panes, keys a fingertip
 // wide, text that can be read, and all that a step needs in view at once;
 // the whole round by touch, with the phone turned on the way; a red text
-// longer than its pane scrolls inside it, with a sign that there is more.
+// longer than the screen has room for reads on as the page scrolls, with a
+// sign at the screen's foot that there is more.
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
+import { openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen, waitForTimeOver } from './support/tutorial.js';
 import { whatIsSeen } from './support/viewing.js';
 
 const site = await startSite();
@@ -42,14 +43,15 @@ async function assertFitsTheHand(page, where) {
   }
   const seen = await whatIsSeen(page);
   assert.equal(seen.layout, 'upright', `terminal above the panes ${where}`);
-  assert.equal(seen.scrolled, 0, `the page is not scrolled ${where}`);
   for (const key of seen.keys) {
     assert.ok(key.box.width >= fingertip && key.box.height >= fingertip,
       `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
   }
   const { parts } = seen;
   if (seen.infoBox) {
-    assert.ok(parts.InfoBox.inView && parts.BoxOKButton.inView, `info box and its button in view ${where}`);
+    // Read from its top; its button follows its text, the page scrolled on.
+    assert.ok(parts.InfoBox.box.y >= -0.5 && parts.InfoBox.box.y < seen.viewport.height / 4, `the info box's top in view ${where}`);
+    assert.ok(parts.BoxOKButton.box.y >= parts.InfoBox.box.y + parts.InfoBox.box.height - 0.5, `OK below the text ${where}`);
     assert.ok(parts.InfoBox.textSize >= readable, `info box text ${parts.InfoBox.textSize} px ${where}`);
     assert.ok(parts.BoxOKButton.box.height >= fingertip, `OK is ${parts.BoxOKButton.box.height} px high ${where}`);
     return;
@@ -129,21 +131,26 @@ describe('a smaller phone held upright', () => {
   });
 });
 
-describe('a red text longer than its pane', () => {
+describe('a red text longer than the screen has room for', () => {
   for (const viewport of phones) {
-    test(`scrolls inside the pane with a sign of more, at ${viewport.width} × ${viewport.height}`, async () => {
+    test(`reads whole by scrolling the page, with a sign of more, at ${viewport.width} × ${viewport.height}`, async () => {
       const { context, page } = await openTutorial(site.browser, site.url, { ...phone, viewport });
       await playTo(page, steps, 38); // the wrong direction explained at length
       const red = page.locator('#InstructionBox');
-      const pane = () =>
-        red.evaluate((element) => ({
-          overflowing: element.scrollHeight > element.clientHeight,
-          scrolls: ['auto', 'scroll'].includes(getComputedStyle(element).overflowY),
-          atEnd: element.scrollTop + element.clientHeight >= element.scrollHeight - 1,
-          sign: getComputedStyle(element, '::after').content !== 'none',
-        }));
-      assert.deepEqual(await pane(), { overflowing: true, scrolls: true, atEnd: false, sign: true });
-      // The sign stands over the pane's foot, inside the pane.
+      const seen = () =>
+        page.evaluate(() => {
+          const pane = /** @type {HTMLElement} */ (document.getElementById('InstructionBox'));
+          const viewport = /** @type {HTMLElement} */ (document.getElementById('Viewport'));
+          return {
+            inItsBox: pane.scrollHeight <= pane.clientHeight + 1,
+            endInView: pane.getBoundingClientRect().bottom <= document.documentElement.clientHeight + 0.5,
+            sign: getComputedStyle(pane, '::after').content !== 'none',
+            scrolled: viewport.scrollTop,
+          };
+        });
+      // The whole text is in the page, not in a box of its own; its end lies
+      // below the screen's foot, and a sign there says so.
+      assert.deepEqual(await seen(), { inItsBox: true, endInView: false, sign: true, scrolled: 0 });
       const sign = await red.evaluate((element) => {
         const style = getComputedStyle(element, '::after');
         return { height: parseFloat(style.height), position: style.position, background: style.backgroundImage };
@@ -151,22 +158,22 @@ describe('a red text longer than its pane', () => {
       assert.equal(sign.position, 'sticky');
       assert.ok(sign.height >= readable, `sign ${sign.height} px high`);
       assert.match(sign.background, /gradient/);
-      // A finger swipes to the end: the sign goes.
-      await red.evaluate((element) => element.scrollTo(0, element.scrollHeight));
-      await page.waitForFunction(
-        (element) => getComputedStyle(element, '::after').content === 'none',
-        await red.elementHandle(),
-      );
-      assert.deepEqual(await pane(), { overflowing: true, scrolls: true, atEnd: true, sign: false });
-      // The next red text starts at its top.
-      const text = await red.textContent();
-      for (const { action } of steps.slice(steps.findIndex(({ step }) => step === 38) + 1)) {
-        await perform(page, action, 'touch');
-        if ((await red.textContent()) !== text) break;
-      }
-      assert.notEqual(await red.textContent(), text);
-      assert.equal(await red.evaluate((element) => element.scrollTop), 0);
+      // A finger swipes the page to the end: the sign goes.
+      await page.locator('#Viewport').evaluate((element) => element.scrollTo(0, element.scrollHeight));
+      await page.waitForFunction(() => getComputedStyle(/** @type {Element} */ (document.getElementById('InstructionBox')), '::after').content === 'none');
+      assert.equal((await seen()).endInView, true);
       await context.close();
     });
   }
+
+  test('a step that comes by itself while the reader is further down brings the keys back into view', async () => {
+    // A phone's browser with its bars shown: the page scrolls at every step.
+    const { context, page } = await openTutorial(site.browser, site.url, { ...phone, viewport: { width: 360, height: 600 } });
+    await playTo(page, steps, 13); // CONTROLE DOOR OOST, then the summary by itself
+    await page.locator('#Viewport').evaluate((element) => element.scrollTo(0, element.scrollHeight));
+    assert.ok(await page.locator('#Viewport').evaluate((element) => element.scrollTop > 0), 'scrolled down');
+    await waitForTimeOver(page);
+    await assertFitsTheHand(page, 'once the summary shows');
+    await context.close();
+  });
 });

@@ -4,7 +4,8 @@
 import { openTutorial, playTo, readTranscript } from './tutorial.js';
 
 export const sizes = {
-  phone: { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+  // A phone's browser with its bars shown.
+  phone: { viewport: { width: 390, height: 664 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
   desktop: { viewport: { width: 1000, height: 700 }, deviceScaleFactor: 1 },
 };
 
@@ -25,6 +26,7 @@ export async function screenshotHalfway(browser, url, size, path, overrides = {}
   await page.clock.runFor(1000);
   await page.screenshot({ path });
   const stage = await page.locator('#TelvoraDemoForm').boundingBox();
+  const area = await page.locator('#StageArea').boundingBox();
   await context.close();
-  return { problems, stage };
+  return { problems, stage, area };
 }

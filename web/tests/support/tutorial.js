@@ -160,8 +160,12 @@ export async function pressKey(page, name, pointer = 'mouse', options = {}) {
   await pressAt(page, pointer, left + side / 2, top + side / 2, options);
 }
 
-/** Clicks a push button at its centre with the mouse or a finger. */
+/**
+ * Clicks a push button at its centre with the mouse or a finger, scrolling
+ * it into view first as a reader of a long text does.
+ */
 export async function clickButton(page, id, pointer = 'mouse') {
+  await page.locator(`#${id}`).scrollIntoViewIfNeeded();
   const box = await page.locator(`#${id}`).boundingBox();
   if (!box) throw new Error(`${id} is not shown`);
   const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];

@@ -1,0 +1,165 @@
+// The page as people really hold it: a phone whose browser bars take part
+// of the screen, upright and turned, and in a club's iframe. At every step
+// nothing lies over the terminal or a key, a tap on a key's face reaches
+// that key, the keys to press, the prompt and VERDER are in view together,
+// and the red text reads whole.
+
+import assert from 'node:assert/strict';
+import { after, describe, test } from 'node:test';
+import { startSite } from './support/browser.js';
+import { openTutorial, perform, readTranscript } from './support/tutorial.js';
+import { whatIsSeen } from './support/viewing.js';
+
+const site = await startSite();
+const { steps } = await readTranscript();
+after(() => site.close());
+
+/** A finger's target, and the least a target may be (WCAG 2.2 AA), in CSS px. */
+const fingertip = 44;
+const smallestTarget = 24;
+
+/** Phones as their browsers leave them, the bars shown. */
+const phones = [
+  { width: 390, height: 664 },
+  { width: 375, height: 667 },
+  { width: 360, height: 640 },
+  { width: 360, height: 600 },
+  { width: 320, height: 568 },
+];
+const phone = { deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+
+/** Whether two boxes share any area. */
+const overlap = (a, b) =>
+  a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
+
+/**
+ * What a step needs, as a finger and an eye need it.
+ * @param {import('playwright-core').Page} page
+ * @param {{width: number, height: number}} viewport
+ * @param {string} where
+ */
+async function assertInReach(page, viewport, where) {
+  if (await page.locator('#ClosingScreen').isVisible()) return;
+  const seen = await whatIsSeen(page);
+  const controls = await page.evaluate(() => {
+    const element = /** @type {HTMLElement} */ (document.getElementById('RoundControls'));
+    const { x, y, width, height } = element.getBoundingClientRect();
+    return element.hidden ? null : { x, y, width, height };
+  });
+  if (seen.infoBox) {
+    assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true }, `the info box's end ${where}`);
+    return;
+  }
+  const upright = viewport.height > viewport.width;
+  for (const key of seen.keys.filter(({ enabled }) => enabled)) {
+    assert.ok(key.inView, `${key.name} in view, and a tap on its face reaches it ${where}`);
+    const least = upright && viewport.width >= 360 ? fingertip : smallestTarget;
+    assert.ok(key.box.width >= least && key.box.height >= least,
+      `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
+  }
+  assert.ok(seen.parts.InstructionBox2.inView, `the blue prompt in view ${where}`);
+  if (seen.parts.VerderButton.shown) assert.ok(seen.parts.VerderButton.inView, `VERDER in view ${where}`);
+  if (controls) {
+    const terminal = await page.locator('#Terminal').boundingBox();
+    for (const part of [terminal, seen.parts.InstructionBox.box, seen.parts.InstructionBox2.box, seen.parts.VerderButton.box]) {
+      assert.ok(!part || !overlap(controls, part), `the round's controls clear of the window ${where}`);
+    }
+  }
+  if (upright) {
+    const scrolls = await page.locator('#InstructionBox').evaluate((red) => red.scrollHeight > red.clientHeight + 1);
+    assert.equal(scrolls, false, `the red text whole, not in a box that scrolls ${where}`);
+  }
+}
+
+/**
+ * The info box's last line as a reader sees it once at the end of the text
+ * (the box or the page scrolled there): whole in the box, and above its
+ * button.
+ * @param {import('playwright-core').Page} page
+ */
+function infoBoxEnd(page) {
+  return page.evaluate(() => {
+    const box = /** @type {HTMLElement} */ (document.getElementById('InfoBox'));
+    box.scrollTop = box.scrollHeight;
+    const range = document.createRange();
+    range.selectNodeContents(box);
+    const lines = [...range.getClientRects()].filter((rect) => rect.height > 0);
+    const last = lines[lines.length - 1];
+    const shown = box.getBoundingClientRect();
+    const button = /** @type {HTMLElement} */ (document.getElementById('BoxOKButton')).getBoundingClientRect();
+    const result = {
+      lastLineWhole: last.top >= shown.top - 0.5 && last.bottom <= shown.bottom + 0.5,
+      aboveButton: last.bottom <= button.top + 0.5,
+    };
+    box.scrollTop = 0;
+    return result;
+  });
+}
+
+describe('the welcome', () => {
+  const screens = [
+    { viewport: { width: 610, height: 424 } },
+    { viewport: { width: 1000, height: 700 } },
+    { viewport: { width: 1280, height: 800 } },
+    ...phones.flatMap((size) => [size, { width: size.height, height: size.width }]).map((viewport) => ({ ...phone, viewport })),
+  ];
+  for (const options of screens) {
+    test(`at ${options.viewport.width} × ${options.viewport.height}: its last line is whole, above OK`, async () => {
+      const { context, page } = await openTutorial(site.browser, site.url, options);
+      assert.match(await page.locator('#InfoBox').innerText(), /Druk op OK om te beginnen met de demonstratie\.\s*$/);
+      assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true });
+      await context.close();
+    });
+  }
+});
+
+describe('real phone heights', () => {
+  for (const size of phones) {
+    for (const turned of [false, true]) {
+      const viewport = turned ? { width: size.height, height: size.width } : size;
+      test(`${viewport.width} × ${viewport.height}: the whole round by touch, every step in reach`, async () => {
+        const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport });
+        for (const { action, step } of steps) {
+          if (action !== 'start') await perform(page, action, 'touch');
+          await assertInReach(page, viewport, `after "${action}" (step ${step})`);
+        }
+        assert.deepEqual(problems, []);
+        await context.close();
+      });
+    }
+  }
+});
+
+describe('VERDER that is not there yet', () => {
+  test('its place counts down the seconds until it comes', async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[2] });
+    const untilVerder = steps.findIndex(({ step, action }) => step === 15 && action === 'JA');
+    for (const { action } of steps.slice(1, untilVerder + 1)) await perform(page, action, 'touch');
+    const coming = page.locator('#VerderComing');
+    assert.equal(await page.locator('#VerderButton').isHidden(), true);
+    assert.equal(await coming.innerText(), 'Verder over 15 s');
+    await page.clock.runFor(5000);
+    assert.equal(await coming.innerText(), 'Verder over 10 s');
+    await page.clock.runFor(10000);
+    assert.equal(await coming.isHidden(), true, 'gone once VERDER shows');
+    assert.equal(await page.locator('#VerderButton').isVisible(), true);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
+
+describe('the closing list on a narrow phone', () => {
+  test('flows as paragraphs, no line starting with blanks', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[4] });
+    const closing = steps.findIndex(({ step, action }) => step === 69 && action === 'VERDER');
+    for (const { action } of steps.slice(1, closing + 1)) await perform(page, action, 'touch');
+    const lines = (await page.locator('#InfoBox').innerText()).split('\n');
+    assert.ok(lines.some((line) => line.startsWith('DE STERKE PUNTEN')), lines.join('\n'));
+    assert.deepEqual(lines.filter((line) => line.startsWith(' ')), []);
+    assert.ok(lines.some((line) => /^• De Telvora is een scoreapparaat .* voor jong en oud\.$/.test(line)), 'an item in one paragraph');
+    // On a larger phone turned, the list is laid out as written for the window.
+    await page.setViewportSize({ width: phones[1].height, height: phones[1].width });
+    assert.ok((await page.locator('#InfoBox').innerText()).includes('\n  Nederlandse bridgespelers.'));
+    await context.close();
+  });
+});

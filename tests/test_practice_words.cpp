@@ -1,0 +1,125 @@
+// What the practice says: the table's result as a player tells it, the score
+// built up in the words Dutch players use, and the verdict on an entry.
+
+#include "practice_words.h"
+
+#include <QTest>
+
+using namespace telvora;
+
+Q_DECLARE_METATYPE(telvora::TableResult)
+Q_DECLARE_METATYPE(telvora::EnteredBoard)
+
+namespace {
+
+/// Board 9 (East-West vulnerable) of a round with pair 6 North-South.
+TableResult played(int level, Strain strain, Doubling doubling, int result, bool northSouth = true)
+{
+    return {9, false, northSouth ? 6 : 5, northSouth, {level, strain, doubling}, result};
+}
+
+EnteredBoard entry(const TableResult& table)
+{
+    return {table.board, table.declarerPair, table.northSouth, table.passedOut, table.contract, table.result};
+}
+
+} // namespace
+
+class PracticeWordsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void told_data();
+    void told();
+    void aRightEntryIsCalledRight();
+    void aWrongEntrySaysWhatDiffers_data();
+    void aWrongEntrySaysWhatDiffers();
+};
+
+void PracticeWordsTest::told_data()
+{
+    QTest::addColumn<TableResult>("table");
+    QTest::addColumn<QString>("story");
+    QTest::addColumn<QString>("score");
+    using enum Strain;
+    using enum Doubling;
+    QTest::newRow("overtrick")
+        << played(4, Hearts, None, 1)
+        << "Spel 9: paar 6 zat Noord-Zuid en speelde 4 harten. Het contract werd gemaakt met 1 overslag."
+        << "+450: 120 contractpunten, 30 voor 1 overslag en 300 manchepremie (niet kwetsbaar).";
+    QTest::newRow("doubled slam") << played(6, Clubs, Doubled, 0, false)
+                                  << "Spel 9: paar 5 zat Oost-West en speelde 6 klaveren gedoubleerd. Het "
+                                     "contract werd precies gemaakt."
+                                  << "+1540: 240 contractpunten, 50 voor gedoubleerd gemaakt, 500 "
+                                     "manchepremie en 750 slempremie (kwetsbaar).";
+    QTest::newRow("partscore")
+        << played(2, Diamonds, None, 2)
+        << "Spel 9: paar 6 zat Noord-Zuid en speelde 2 ruiten. Het contract werd gemaakt met 2 overslagen."
+        << "+130: 40 contractpunten, 40 voor 2 overslagen en 50 deelscorepremie (niet kwetsbaar).";
+    QTest::newRow("down, redoubled")
+        << played(3, NoTrump, Redoubled, -2, false)
+        << "Spel 9: paar 5 zat Oost-West en speelde 3 sans atout geredoubleerd. Het contract ging 2 down."
+        << "-1000: 2 slagen down, geredoubleerd (kwetsbaar).";
+    QTest::newRow("passed out") << TableResult{9, true, 0, true, {}, 0}
+                                << "Spel 9: alle vier spelers hebben gepast."
+                                << "0: een gepast spel levert geen punten op.";
+}
+
+void PracticeWordsTest::told()
+{
+    QFETCH(TableResult, table);
+    QTEST(QString::fromStdString(tableInWords(table)), "story");
+    QTEST(QString::fromStdString(scoreInWords(table)), "score");
+}
+
+void PracticeWordsTest::aRightEntryIsCalledRight()
+{
+    const TableResult table = played(4, Strain::Hearts, Doubling::None, 1);
+    QVERIFY(enteredRight(entry(table), table));
+    QCOMPARE(QString::fromStdString(verdictOn(entry(table), table)),
+        "Goed! +450: 120 contractpunten, 30 voor 1 overslag en 300 manchepremie (niet kwetsbaar).");
+    // A passed-out board is right whatever pair was entered with it.
+    const TableResult passed{9, true, 0, true, {}, 0};
+    QVERIFY(enteredRight({9, 6, true, true, {}, 0}, passed));
+}
+
+void PracticeWordsTest::aWrongEntrySaysWhatDiffers_data()
+{
+    QTest::addColumn<EnteredBoard>("entered");
+    QTest::addColumn<QString>("says");
+    const TableResult table = played(4, Strain::Hearts, Doubling::None, 0);
+    EnteredBoard overtrick = entry(table);
+    overtrick.result = 1;
+    QTest::newRow("the result") << overtrick
+                                << "U voerde 4 harten plus 1 in; aan tafel werd 4 harten precies gemaakt.";
+    EnteredBoard direction = entry(table);
+    direction.northSouth = false;
+    QTest::newRow("the direction")
+        << direction << "U voerde paar 6 Oost-West in; aan tafel speelde paar 6 Noord-Zuid het contract.";
+    EnteredBoard doubled = entry(table);
+    doubled.contract.doubling = Doubling::Doubled;
+    QTest::newRow("the doublet")
+        << doubled << "U voerde 4 harten gedoubleerd precies in; aan tafel werd 4 harten precies gemaakt.";
+    EnteredBoard passed = entry(table);
+    passed.passedOut = true;
+    QTest::newRow("passed for played")
+        << passed << "U voerde pas in; aan tafel werd 4 harten precies gemaakt.";
+    EnteredBoard board = entry(table);
+    board.board = 10;
+    QTest::newRow("the board") << board << "U voerde spel 10 in; aan tafel werd spel 9 gespeeld.";
+}
+
+void PracticeWordsTest::aWrongEntrySaysWhatDiffers()
+{
+    QFETCH(EnteredBoard, entered);
+    QFETCH(QString, says);
+    const TableResult table = played(4, Strain::Hearts, Doubling::None, 0);
+    QVERIFY(!enteredRight(entered, table));
+    const QString verdict = QString::fromStdString(verdictOn(entered, table));
+    QVERIFY2(verdict.startsWith("Niet goed. "), qPrintable(verdict));
+    QVERIFY2(verdict.contains(says), qPrintable(verdict));
+    QVERIFY2(verdict.contains("Oost had bij de controle op NEE moeten drukken"), qPrintable(verdict));
+}
+
+QTEST_APPLESS_MAIN(PracticeWordsTest)
+#include "test_practice_words.moc"

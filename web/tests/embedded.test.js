@@ -8,7 +8,7 @@ import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { startSite, watchConsole } from './support/browser.js';
+import { newContext, startSite, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 
 const site = await startSite();
@@ -52,7 +52,7 @@ ${snippet()}<p>Meer nieuws van de club.</p></body></html>`,
   for (const [name, options] of Object.entries(sizes)) {
     test(`on a ${name}: the club's search field keeps the keyboard until the user turns to the tutorial`, async () => {
       assert.notEqual(new URL(club.url).origin, new URL(site.url).origin);
-      const context = await site.browser.newContext(options);
+      const context = await newContext(site.browser, options);
       const page = await context.newPage();
       const problems = watchConsole(page);
       await page.clock.install({ time: 0 });

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import { appendFile, readdir } from 'node:fs/promises';
 import { join, relative } from 'node:path';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, watchConsole } from './support/browser.js';
+import { launchBrowser, newContext, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 import { buildOf, cachedFiles, copySite, restamp } from './support/site_copy.js';
 import { openTutorial, perform, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
@@ -65,7 +65,7 @@ describe('offline after one visit', () => {
   });
 
   test('the first visit caches every file of the folder under the build\'s hash', async () => {
-    const context = await browser.newContext();
+    const context = await newContext(browser);
     const page = await context.newPage();
     const problems = watchConsole(page);
     await page.goto(server.url);
@@ -109,7 +109,7 @@ describe('a new upload of the folder', () => {
   test('replaces the whole cache at the next visit, never mixing the two builds', async () => {
     const site = await copySite();
     const server = await serveFolder(site.folder);
-    const context = await browser.newContext();
+    const context = await newContext(browser);
     try {
       let page = await context.newPage();
       const problems = watchConsole(page);

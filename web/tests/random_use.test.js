@@ -8,7 +8,7 @@
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
-import { launchBrowser, watchConsole } from './support/browser.js';
+import { launchBrowser, newContext, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 import { copySite, exposeCore } from './support/site_copy.js';
 import { screenAsSeen } from './support/tutorial.js';
@@ -136,7 +136,7 @@ describe('random use in the browser', () => {
   for (const seed of seeds) {
     test(`seed ${seed}: ${inputsPerRun} inputs keep every rule, and the round still ends`, async () => {
       const random = generator(seed);
-      const context = await browser.newContext({ viewport: random.pick(screens), hasTouch: true });
+      const context = await newContext(browser, { viewport: random.pick(screens), hasTouch: true });
       const page = await context.newPage();
       const problems = watchConsole(page);
       await page.clock.install({ time: 0 });

@@ -5,7 +5,7 @@
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
-import { startSite, watchConsole } from './support/browser.js';
+import { newContext, startSite, watchConsole } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
 import { clippedText, whatIsSeen } from './support/viewing.js';
 
@@ -122,7 +122,7 @@ describe('words that fit the device', () => {
 
 describe('a sign of life on a slow line', () => {
   test('a Dutch loading message shows from the first paint until the welcome', async () => {
-    const context = await site.browser.newContext({ viewport: { width: 390, height: 844 } });
+    const context = await newContext(site.browser, { viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     const problems = watchConsole(page);
     /** @type {() => void} */

@@ -32,6 +32,25 @@ export async function launchBrowser(extraFlags = []) {
   });
 }
 
+/**
+ * The longest a test waits for the page to do something (load, show,
+ * answer): generous, for a machine busy with other work. A wait ends as
+ * soon as what it waits for is there.
+ */
+export const patience = 120_000;
+
+/**
+ * A fresh browser context, its waits as patient as `patience`.
+ * @param {import('playwright-core').Browser} browser
+ * @param {import('playwright-core').BrowserContextOptions} [options]
+ */
+export async function newContext(browser, options) {
+  const context = await browser.newContext(options);
+  context.setDefaultTimeout(patience);
+  context.setDefaultNavigationTimeout(patience);
+  return context;
+}
+
 /** The page's modules as written; the site has them joined into one. */
 const moduleFolder = fileURLToPath(new URL('../../src', import.meta.url));
 

@@ -5,7 +5,7 @@
 
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
-import { watchConsole } from './browser.js';
+import { newContext, watchConsole } from './browser.js';
 
 export const client = { width: 610, height: 424 };
 
@@ -115,7 +115,7 @@ export async function readTranscript() {
  * @param {(page: import('playwright-core').Page) => Promise<void>} [prepare] done before the page loads
  */
 export async function openTutorial(browser, url, options = {}, prepare = async () => {}) {
-  const context = await browser.newContext({ viewport: { width: 1000, height: 700 }, ...options });
+  const context = await newContext(browser, { viewport: { width: 1000, height: 700 }, ...options });
   const page = await context.newPage();
   const problems = watchConsole(page);
   await prepare(page);
@@ -124,6 +124,10 @@ export async function openTutorial(browser, url, options = {}, prepare = async (
   await page.goto(url);
   await page.locator('#InfoBox').waitFor({ state: 'visible' });
   await page.evaluate(() => document.fonts.ready);
+  // On a busy machine the page may be shown before it has loaded; it gives
+  // its first focus just after the load, on a timer the paused clock holds.
+  await page.waitForFunction(() => document.readyState === 'complete');
+  await page.clock.runFor(1);
   return { context, page, problems };
 }
 

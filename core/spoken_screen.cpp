@@ -139,12 +139,19 @@ std::string spokenLine(const std::string& line)
                 + std::string(word.substr(dash + 1)));
             continue;
         }
-        // A contract: its level and its suit, "6♣" or "3SA".
+        // A contract: its level and its suit, "6♣" or "3SA", and what may
+        // follow them without a blank, "3SA::-13".
         if (isDigit(word[0]) && !isNumber(word) && word.back() != ',') {
             const std::size_t level = word.find_first_not_of("0123456789");
-            phrase.say(std::string(word.substr(0, level)) + " " + lowered(spokenText(word.substr(level))));
+            // The suit is "SA" or one sign, three bytes in UTF-8.
+            const std::size_t suit
+                = word.substr(level, 2) == "SA" ? 2 : std::min<std::size_t>(3, word.size() - level);
+            phrase.say(
+                std::string(word.substr(0, level)) + " " + lowered(spokenText(word.substr(level, suit))));
             afterContract = true;
-            continue;
+            word.remove_prefix(level + suit);
+            if (word.empty())
+                continue;
         }
         // The doublet, written as one or two colons before the result.
         if (afterContract && word[0] == ':') {

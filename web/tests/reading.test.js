@@ -1,5 +1,6 @@
 // The reader's own settings count: the browser's default text size and its
-// zoom make the panes' text larger, in either layout, and cut nothing off.
+// zoom at 200 % draw every text at least at the reader's size, in either
+// layout, and cut nothing off.
 // The welcome speaks of a finger where a finger is the pointer. On a slow
 // line a loading sign shows until the welcome is there.
 
@@ -88,15 +89,20 @@ describe("the reader's own settings", () => {
       const plain = await panesAsRead(screen.options);
       assert.deepEqual(plain.layouts, [screen.layout]);
       assert.deepEqual(plain.clipped, []);
+      // The reader's own text size in device px under each setting: the
+      // panes' text is never smaller, nor smaller than without it.
+      const { deviceScaleFactor } = screen.options;
       const settings = [
-        { how: 'default text size 200 %', run: () => panesAsRead(screen.options, defaultTextSize(32)) },
-        { how: `zoom ${screen.zoom * 100} %`, run: () => panesAsRead(zoomed(screen.options, screen.zoom)) },
+        { how: 'default text size 200 %', readerSize: 32 * deviceScaleFactor, run: () => panesAsRead(screen.options, defaultTextSize(32)) },
+        { how: `zoom ${screen.zoom * 100} %`, readerSize: 16 * screen.zoom * deviceScaleFactor, run: () => panesAsRead(zoomed(screen.options, screen.zoom)) },
       ];
-      for (const { how, run } of settings) {
+      for (const { how, readerSize, run } of settings) {
         const read = await run();
         assert.deepEqual(read.clipped, [], how);
-        for (const id of [...panes, 'RoundControls']) {
-          assert.ok(read.sizes[id] > plain.sizes[id] * 1.1, `${how}: ${id} at ${read.sizes[id]} device px, ${plain.sizes[id]} before`);
+        // The round's controls are a step below the reader's size (15 of 16 px).
+        for (const [id, share] of [...panes.map((id) => [id, 1]), ['RoundControls', 15 / 16]]) {
+          const least = Math.max(plain.sizes[id], share * readerSize) - 0.5;
+          assert.ok(read.sizes[id] >= least, `${how}: ${id} at ${read.sizes[id]} device px, ${plain.sizes[id]} before`);
         }
       }
     });

@@ -56,10 +56,6 @@ std::string contractText(int level, Strain strain, Doubling doubling)
         + doubletOf(doubling);
 }
 
-std::string withSign(int score)
-{
-    return (score > 0 ? "+" : "") + std::to_string(score);
-}
 
 } // namespace
 

@@ -36,10 +36,6 @@ std::string listed(const std::vector<std::string>& parts)
     return text;
 }
 
-std::string withSign(int score)
-{
-    return (score > 0 ? "+" : "") + std::to_string(score);
-}
 
 /// An entry's result as its keys say it: "4 harten plus 1", "3 schoppen min
 /// 2", "4 harten precies", "pas".

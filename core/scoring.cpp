@@ -65,6 +65,11 @@ int undertrickPoints(int down, Doubling doubling, bool vulnerable)
 
 } // namespace
 
+std::string withSign(int score)
+{
+    return (score > 0 ? "+" : "") + std::to_string(score);
+}
+
 Vulnerability vulnerabilityOf(int board)
 {
     return cycle[static_cast<std::size_t>(((board - 1) % 16 + 16) % 16)];

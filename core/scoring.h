@@ -6,6 +6,7 @@
 // shows them: +450 for four hearts made with an overtrick, not vulnerable.
 
 #include <cstdint>
+#include <string>
 
 namespace telvora {
 
@@ -44,5 +45,8 @@ struct ScoreParts {
 /// it bid: 0 is made exactly. `result` lies between -(6 + level) and
 /// 7 - level.
 ScoreParts scoreOf(Contract contract, int result, bool vulnerable);
+
+/// A score as the summary and the verdict write it: "+450", "-100", "0".
+std::string withSign(int score);
 
 } // namespace telvora

@@ -24,12 +24,15 @@ void TTelvoraDemoForm::ShowInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, true);
     widgets_.setVisible(Widget::BoxOKButton, true);
+    // Practice is offered wherever the info box is: at the welcome and at the end.
+    widgets_.setVisible(Widget::PracticeButton, true);
 }
 
 void TTelvoraDemoForm::HideInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, false);
     widgets_.setVisible(Widget::BoxOKButton, false);
+    widgets_.setVisible(Widget::PracticeButton, false);
 }
 
 void TTelvoraDemoForm::DisplayInfoBox(std::string_view s)

@@ -154,6 +154,12 @@ void TTelvoraDemoForm::showSummary()
 
 void TTelvoraDemoForm::LCDTimerTimer()
 {
+    if (Practice) {
+        widgets_.setTimerEnabled(Timer::LCDTimer, false);
+        Practice->messageOver();
+        drawPractice();
+        return;
+    }
     FillLCDTextArea("");
     widgets_.setTimerEnabled(Timer::LCDTimer, false);
     if (slot(CurrentEvent).Kind != StepKind::TimedMessageLocked) {

@@ -7,6 +7,11 @@ namespace telvora {
 
 void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
 {
+    if (Practice) {
+        if (Practice->press(key))
+            drawPractice();
+        return;
+    }
     switch (key) {
     case KeyCode::OneButton:
     case KeyCode::TwoButton:

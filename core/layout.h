@@ -142,7 +142,7 @@ struct WidgetPlace {
 
 /// The widgets in creation order above the picture and the key regions;
 /// each later one lies over the earlier ones.
-inline constexpr std::array<WidgetPlace, 10> widgets{{
+inline constexpr std::array<WidgetPlace, 12> widgets{{
     {Widget::LCDText, WidgetKind::ScreenField, {389, 55, 171, 46}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
     {Widget::InstructionBox, WidgetKind::Pane, {13, 45, 324, 288}, Colour::White, Colour::Maroon, {PaneFont, 13, true}, true,
         true},
@@ -154,6 +154,8 @@ inline constexpr std::array<WidgetPlace, 10> widgets{{
     {Widget::VerderButton, WidgetKind::PushButton, {266, 339, 70, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
     {Widget::InfoBox, WidgetKind::Pane, {9, 5, 601, 419}, Colour::Green, Colour::WindowText, {PaneFont, 17, true}, true},
     {Widget::BoxOKButton, WidgetKind::PushButton, {511, 389, 94, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::PracticeButton, WidgetKind::PushButton, {393, 389, 110, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::HintButton, WidgetKind::PushButton, {258, 339, 84, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
 }};
 
 /// The place and look of `widget`.
@@ -167,10 +169,10 @@ constexpr const WidgetPlace& place(Widget widget)
 }
 
 /// Whether a widget shows when the window is created: the info box and the
-/// two push buttons wait until the tutorial shows them.
+/// push buttons wait until the tutorial shows them.
 constexpr bool shownAtCreation(Widget widget)
 {
-    return widget != Widget::InfoBox && widget != Widget::BoxOKButton && widget != Widget::VerderButton;
+    return widget != Widget::InfoBox && place(widget).kind != WidgetKind::PushButton;
 }
 
 /// The screen's overlay fields, in stacking order.
@@ -187,6 +189,8 @@ constexpr std::size_t overlayColumn(Widget overlay)
 /// The push buttons' captions when the window is created.
 inline constexpr std::string_view verderCaption = "Verder ";
 inline constexpr std::string_view boxOKCaption = "OK";
+inline constexpr std::string_view practiceCaption = "Zelf oefenen";
+inline constexpr std::string_view hintCaption = "Welke toets?";
 
 /// The colour of a key region's square, combined with the picture by
 /// exclusive-or while the key is lit.
@@ -258,13 +262,15 @@ namespace detail {
 template<std::size_t... Key> constexpr auto tabOrder(std::index_sequence<Key...>)
 {
     // The regions are made row by row, so their order is the keypad's.
-    return std::array<FocusStop, 6 + sizeof...(Key)>{Widget::InfoBox, Widget::BoxOKButton, Widget::InstructionBox,
-        Widget::InstructionBox2, Widget::VerderButton, Widget::LCDText, FocusStop(keyRegions[Key].key)...};
+    return std::array<FocusStop, 8 + sizeof...(Key)>{Widget::InfoBox, Widget::BoxOKButton, Widget::PracticeButton,
+        Widget::InstructionBox, Widget::InstructionBox2, Widget::VerderButton, Widget::HintButton, Widget::LCDText,
+        FocusStop(keyRegions[Key].key)...};
 }
 } // namespace detail
 
-/// The keyboard's Tab order over the whole window: the info box comes
-/// first; then the panes on the left and VERDER beneath them; then the
+/// The keyboard's Tab order over the whole window: the info box and its
+/// buttons come first; then the panes on the left and the button beneath
+/// them; then the
 /// terminal as one reads it, the screen and the keys row by row.
 inline constexpr auto tabOrder = detail::tabOrder(std::make_index_sequence<keyRegions.size()>());
 

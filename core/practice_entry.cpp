@@ -304,13 +304,16 @@ std::string PracticeEntry::firstLine() const
         return mark_ == 'C' ? line : line + "_";
     }
     case Stage::Summary: {
+        // A two-digit board takes the blank after SPEL, so that the contract
+        // keeps its columns.
+        const std::string label = board.size() > 1 ? "SPEL" : "SPEL ";
         if (entered_.passedOut)
-            return "SPEL " + board + ",PAS";
+            return label + board + ",PAS";
         const Contract& c = entered_.contract;
         std::string result = entered_.result == 0
             ? "C"
             : (entered_.result > 0 ? "+" : "-") + std::to_string(std::abs(entered_.result));
-        return "SPEL " + board + "," + contractText(c.level, c.strain, c.doubling) + result;
+        return label + board + "," + contractText(c.level, c.strain, c.doubling) + result;
     }
     case Stage::Check:
     case Stage::Complete: return {};

@@ -71,7 +71,7 @@ private:
     bool contractComplete() const;
     void show(Message message) { message_ = message; }
 
-    const PracticeRound round_;
+    PracticeRound round_;
     Stage stage_ = Stage::Board;
     Message message_ = Message::None;
     EnteredBoard entered_;

@@ -46,11 +46,14 @@ std::string lowered(std::string_view word)
 }
 
 /// The words of a line, a comma after a number set apart: "SPEL 2,6♣" is
-/// "SPEL", "2,", "6♣".
+/// "SPEL", "2,", "6♣", and so is "SPEL12,6♣" "SPEL", "12,", "6♣".
 std::vector<std::string> wordsOf(const std::string& line)
 {
     std::string spaced;
     for (const char c : line) {
+        // A two-digit board follows SPEL without a blank: "SPEL13,4♥".
+        if (isDigit(c) && spaced == "SPEL")
+            spaced += ' ';
         spaced += c;
         if (c == ',')
             spaced += ' ';

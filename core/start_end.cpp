@@ -55,6 +55,11 @@ void TTelvoraDemoForm::SetSurroundings(Surroundings surroundings)
 
 void TTelvoraDemoForm::VerderButtonClick()
 {
+    if (Practice) {
+        Practice->goOn();
+        drawPractice();
+        return;
+    }
     widgets_.setVisible(Widget::VerderButton, false);
     NextEvent();
 }

@@ -18,10 +18,12 @@
 // Its methods are spread over files by concern: keys.cpp (enabling and
 // flashing), display.cpp (screen, panes, info box, cursor), engine.cpp (steps,
 // timed messages, the JA and NEE rules), entry_keys.cpp (what each key enters),
-// start_end.cpp (welcome and closing screens) and script.cpp (the round).
+// start_end.cpp (welcome and closing screens), script.cpp (the round) and
+// practice.cpp (practice on one's own, drawn from a PracticeSession).
 
 #include "event.h"
 #include "key_set.h"
+#include "practice_session.h"
 #include "surroundings.h"
 #include "widgets.h"
 
@@ -74,6 +76,12 @@ public:
     /// The info box's button: starts the script, later the closing screens.
     void BoxOKButtonClick();
     void VerderButtonClick();
+    /// "Zelf oefenen": practice starts with a new series.
+    void PracticeButtonClick();
+    /// "Welke toets?": the next right key of the practice flashes.
+    void HintButtonClick();
+    /// Practice starts at `place`, from the tutorial wherever it is.
+    void StartPractice(const PracticePlace& place);
     /// A press on an enabled key region, whatever the mouse button.
     void KeyMouseDown(KeyCode key);
     /// JA: confirms, with the terminal's check of pair and direction.
@@ -145,6 +153,9 @@ public:
     /// character in its text (CR LF counts two).
     std::optional<Widget> CursorArea;
     std::uint8_t CursorPos = 0;
+    /// Practice on one's own, once the user has chosen it; the script then
+    /// rests.
+    std::optional<PracticeSession> Practice;
 
 private:
     void placeCursor(Widget area, std::size_t position);
@@ -154,6 +165,9 @@ private:
     const event& slot(int index) const;
     void startDisplayTime(std::int32_t seconds);
     void showSummary();
+    /// Shows the practice as it stands: panes, screen, keys and buttons.
+    void drawPractice();
+    void drawPracticeScreen(const std::array<std::string, 2>& lines);
 
     Widgets& widgets_;
     Surroundings surroundings_;

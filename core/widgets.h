@@ -22,9 +22,11 @@ enum class Widget : std::uint8_t {
     InfoBox,         ///< full-window message
     BoxOKButton,     ///< the info box's push button
     VerderButton,    ///< the VERDER push button beside the panes
+    PracticeButton,  ///< "Zelf oefenen", beside the info box's button
+    HintButton,      ///< "Welke toets?", in VERDER's place while practising
 };
 
-inline constexpr std::size_t WidgetCount = 10;
+inline constexpr std::size_t WidgetCount = 12;
 
 /// The widget's name, also its objectName in the window and its id in the page.
 constexpr std::string_view widgetName(Widget widget)
@@ -40,13 +42,15 @@ constexpr std::string_view widgetName(Widget widget)
     case Widget::InfoBox: return "InfoBox";
     case Widget::BoxOKButton: return "BoxOKButton";
     case Widget::VerderButton: return "VerderButton";
+    case Widget::PracticeButton: return "PracticeButton";
+    case Widget::HintButton: return "HintButton";
     }
     return {};
 }
 
 /// The widget's Dutch name for a screen reader, where it has one of its own:
 /// the screen, the three text panes and VERDER, whose caption ends in a
-/// blank. The info box's button is named by its caption and the keys by
+/// blank. The other buttons are named by their captions and the keys by
 /// `KeyInfo::spoken`.
 constexpr std::string_view spokenName(Widget widget)
 {
@@ -60,13 +64,18 @@ constexpr std::string_view spokenName(Widget widget)
     case Widget::ContractSymbol:
     case Widget::DoubletBox:
     case Widget::Resultaat:
-    case Widget::BoxOKButton: break;
+    case Widget::BoxOKButton:
+    case Widget::PracticeButton:
+    case Widget::HintButton: break;
     }
     return {};
 }
 
 /// What VERDER does, for a screen reader.
 inline constexpr std::string_view VerderDescription = "Naar de volgende stap";
+/// What the practice's buttons do, for a screen reader.
+inline constexpr std::string_view PracticeDescription = "Zelf spellen invoeren, zonder aanwijzingen";
+inline constexpr std::string_view HintDescription = "Laat de volgende goede toets knipperen";
 /// Shown in VERDER's place while a message keeps it back, so that nobody
 /// takes the wait for a halt; the number is the seconds left.
 inline constexpr std::string_view VerderComingBefore = "Verder over ";

@@ -52,6 +52,21 @@ QIcon applicationIcon()
     return icon;
 }
 
+std::optional<std::string> practiceSeries(const QStringList& arguments)
+{
+    const QString option = QStringLiteral("--oefenen");
+    for (qsizetype at = 1; at < arguments.size(); ++at) {
+        const QString& argument = arguments.at(at);
+        if (argument.startsWith(option + QLatin1Char('=')))
+            return argument.mid(option.size() + 1).toStdString();
+        if (argument != option)
+            continue;
+        const bool named = at + 1 < arguments.size() && !arguments.at(at + 1).startsWith(QLatin1Char('-'));
+        return named ? arguments.at(at + 1).toStdString() : std::string();
+    }
+    return std::nullopt;
+}
+
 void showCentred(QWidget& window)
 {
     const QRect available = window.screen()->availableGeometry();

@@ -2,6 +2,10 @@
 
 #include <QIcon>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <string>
 
 class QWidget;
 
@@ -18,6 +22,11 @@ bool loadDutchQtTexts(const QString& folder = {});
 
 /// The red heart, sharp at every size the desktop asks for.
 QIcon applicationIcon();
+
+/// The series to practise when the command line asks for practice
+/// (`--oefenen`, `--oefenen REEKS` or `--oefenen=REEKS`; "" for a new
+/// series), or nothing to start with the welcome.
+std::optional<std::string> practiceSeries(const QStringList& arguments);
 
 /// Shows `window` centred on its screen.
 void showCentred(QWidget& window);

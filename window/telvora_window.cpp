@@ -107,12 +107,26 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
         form_.BoxOKButtonClick();
         stepTaken();
     });
+    connect(practiceButton_, &QPushButton::clicked, this, [this] {
+        form_.PracticeButtonClick();
+        stepTaken();
+    });
+    connect(hintButton_, &QPushButton::clicked, this, [this] {
+        form_.HintButtonClick();
+        stepTaken();
+    });
 
     form_.FormCreate();
     stepTaken();
 }
 
 TelvoraWindow::~TelvoraWindow() = default;
+
+void TelvoraWindow::startPractice(const std::string& series)
+{
+    form_.StartPractice({.series = series});
+    stepTaken();
+}
 
 QWidget* TelvoraWindow::createCanvas()
 {
@@ -156,6 +170,8 @@ QWidget* TelvoraWindow::createCanvas()
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
     boxOKButton_->setDefault(true);
+    practiceButton_ = createButton(Widget::PracticeButton, layout::practiceCaption, canvas);
+    hintButton_ = createButton(Widget::HintButton, layout::hintCaption, canvas);
     return canvas;
 }
 
@@ -165,6 +181,8 @@ void TelvoraWindow::setUpAssistiveTechnology()
     for (Widget named : {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox, Widget::VerderButton})
         widget(named)->setAccessibleName(qString(spokenName(named)));
     verderButton_->setAccessibleDescription(qString(VerderDescription));
+    practiceButton_->setAccessibleDescription(qString(PracticeDescription));
+    hintButton_->setAccessibleDescription(qString(HintDescription));
     // The plate shows no text, and the overlays are read within the
     // screen's text: none of them is a stop of its own.
     for (QWidget* part :
@@ -222,7 +240,9 @@ TextArea& TelvoraWindow::textArea(Widget area) const
     case Widget::InstructionBox2: return *promptBox_;
     case Widget::InfoBox: return *infoBox_;
     case Widget::BoxOKButton:
-    case Widget::VerderButton: break;
+    case Widget::VerderButton:
+    case Widget::PracticeButton:
+    case Widget::HintButton: break;
     }
     throw std::invalid_argument("not a text area");
 }
@@ -240,6 +260,8 @@ QWidget* TelvoraWindow::widget(Widget which) const
     case Widget::InfoBox: return infoBox_;
     case Widget::BoxOKButton: return boxOKButton_;
     case Widget::VerderButton: return verderButton_;
+    case Widget::PracticeButton: return practiceButton_;
+    case Widget::HintButton: return hintButton_;
     }
     return nullptr;
 }
@@ -321,13 +343,14 @@ void TelvoraWindow::closeWindow()
 void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && boxOKButton_->isVisible()) {
-        boxOKButton_->click();
+    // Outside a dialog Qt's push buttons take Space only.
+    auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+    if (enter && focusedButton != nullptr && focusedButton != boxOKButton_ && !event->isAutoRepeat()) {
+        focusedButton->click();
         return;
     }
-    // Outside a dialog Qt's push buttons take Space only.
-    if (enter && focusWidget() == verderButton_ && !event->isAutoRepeat()) {
-        verderButton_->click();
+    if (enter && boxOKButton_->isVisible()) {
+        boxOKButton_->click();
         return;
     }
     if (keyboard_->pressShortcut(*event))

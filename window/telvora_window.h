@@ -42,10 +42,13 @@ public:
     TTelvoraDemoForm& form() { return form_; }
     /// What the core has set on the widgets, for tests that set up a case.
     Widgets& widgets() { return widgets_; }
+    /// Practice starts at once, with the boards of `series` (a new series
+    /// when it names none).
+    void startPractice(const std::string& series);
 
 protected:
-    /// Enter presses the info box's button while it is shown, and VERDER
-    /// when it has the focus; a key's character presses that key.
+    /// Enter presses the push button that has the focus, else the info
+    /// box's button while it is shown; a key's character presses that key.
     void keyPressEvent(QKeyEvent* event) override;
     /// A closed window ticks no more: no display time ends and no warning
     /// comes up after the user has closed it.
@@ -89,6 +92,8 @@ private:
     QPushButton* verderButton_ = nullptr;
     MemoBox* infoBox_ = nullptr;
     QPushButton* boxOKButton_ = nullptr;
+    QPushButton* practiceButton_ = nullptr;
+    QPushButton* hintButton_ = nullptr;
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;

@@ -1,0 +1,107 @@
+// Practice on one's own: the session decides, and this draws it on the
+// tutorial's widgets, keys and timers as the script's steps are drawn.
+
+#include "layout.h"
+#include "telvora_demo_form.h"
+#include "windows1252.h"
+
+#include <algorithm>
+
+namespace telvora {
+
+namespace {
+
+/// The suit signs as the screen's suit field shows them in the Symbol face.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> suitCodes{{
+    {"\u2663", Clubs},
+    {"\u2666", Diamonds},
+    {"\u2665", Hearts},
+    {"\u2660", Spades},
+}};
+
+} // namespace
+
+void TTelvoraDemoForm::PracticeButtonClick()
+{
+    StartPractice({});
+}
+
+void TTelvoraDemoForm::StartPractice(const PracticePlace& place)
+{
+    // The script rests: no step of it is shown, nothing of it ticks.
+    CurrentEvent = -1;
+    FinalStage = false;
+    widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, false);
+    widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
+        widgets_.setInterval(timer, DefaultInterval);
+        widgets_.setTimerEnabled(timer, true);
+    }
+    Practice.emplace(place);
+    drawPractice();
+}
+
+void TTelvoraDemoForm::HintButtonClick()
+{
+    if (!Practice)
+        return;
+    Practice->askHint();
+    drawPractice();
+}
+
+void TTelvoraDemoForm::drawPractice()
+{
+    const PracticeSession& practice = *Practice;
+    HideInfoBox();
+    FillInstructionBox(toWindows1252(practice.explanation()));
+    FillInstructionBox2(toWindows1252(practice.instruction()));
+    drawPracticeScreen(practice.screen());
+    // Every key takes presses, as on the real terminal, until VERDER is due.
+    EnableButtons(practice.keysTaken() ? AllKeys : KeySet{}, true);
+    widgets_.setVisible(Widget::VerderButton, practice.verderShown());
+    widgets_.setVisible(Widget::HintButton, practice.keysTaken());
+    const std::optional<KeyCode> hinted = practice.hintedKey();
+    HighlightButtons(hinted ? KeySet(*hinted) : KeySet{});
+    // A message keeps its time, however often the rest is drawn meanwhile.
+    const std::optional<int> seconds = practice.messageSeconds();
+    if (!seconds)
+        widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    else if (!widgets_.isTimerEnabled(Timer::LCDTimer))
+        startDisplayTime(*seconds);
+}
+
+void TTelvoraDemoForm::drawPracticeScreen(const std::array<std::string, 2>& lines)
+{
+    // The session's lines are ASCII but for a suit sign, which always
+    // stands in the suit field's column and is drawn there.
+    std::array<std::string, 2> text;
+    std::optional<std::string_view> suit;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::string_view rest = lines[line];
+        while (!rest.empty()) {
+            const auto sign = std::find_if(suitCodes.begin(), suitCodes.end(),
+                [rest](const auto& code) { return rest.starts_with(code.first); });
+            if (sign != suitCodes.end() && line == 0
+                && text[0].size() == layout::overlayColumn(Widget::ContractSymbol)) {
+                suit = sign->second;
+                text[0] += ' ';
+                rest.remove_prefix(sign->first.size());
+                continue;
+            }
+            text[line] += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    const bool blank = text[0].empty() && text[1].empty();
+    FillLCDTextArea(blank ? std::string() : toWindows1252(text[0] + "\r" + text[1]));
+    if (suit)
+        FillSuitLCD(*suit);
+    hideCursor();
+    // The "_" at the end of a line is where the next entry goes: it blinks.
+    if (!text[0].empty() && text[0].back() == '_')
+        placeCursor(Widget::LCDText, text[0].size());
+    else if (!text[1].empty() && text[1].back() == '_')
+        placeCursor(Widget::LCDText, text[0].size() + 2 + text[1].size());
+}
+
+} // namespace telvora

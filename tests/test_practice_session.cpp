@@ -1,0 +1,260 @@
+// Practice on one's own as the core runs it on the widgets: the screen drawn
+// as the session says, the hint that always leads to a right entry, the
+// series' names and kept places, and a seeded random player of whole
+// rounds that checks the widgets after every input.
+
+#include "practice_session.h"
+#include "telvora_demo_form.h"
+#include "widget_model.h"
+
+#include <QTest>
+
+#include <random>
+
+using namespace telvora;
+using namespace telvora::testing;
+
+namespace {
+
+/// The session's lines as a screen reader reads the screen: the cursor's
+/// "_" and blanks at the ends dropped.
+std::array<std::string, 2> asRead(std::array<std::string, 2> lines)
+{
+    for (std::string& line : lines) {
+        if (!line.empty() && line.back() == '_')
+            line.pop_back();
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+    }
+    return lines;
+}
+
+/// A form in practice over the headless widgets.
+struct Practising {
+    explicit Practising(const std::string& series)
+    {
+        form.FormCreate();
+        form.StartPractice({.series = series});
+    }
+    const PracticeSession& session() const { return *form.Practice; }
+    /// Lets the screen's message end, as the display timer does.
+    void timeOver() { form.TimerTick(Timer::LCDTimer); }
+    /// Presses whatever the hint names until the verdict; false when the
+    /// hint leads nowhere.
+    bool followHints()
+    {
+        for (int presses = 0; presses < 60; ++presses) {
+            if (session().phase() == PracticeSession::Phase::Verdict)
+                return true;
+            if (session().entry().message() != PracticeEntry::Message::None) {
+                timeOver();
+                continue;
+            }
+            form.HintButtonClick();
+            const auto key = session().hintedKey();
+            if (!key || !widgets.isKeyEnabled(*key) || !form.HighlightKeys.contains(*key))
+                return false;
+            form.KeyMouseDown(*key);
+        }
+        return false;
+    }
+
+    WidgetModel widgets;
+    TTelvoraDemoForm form{widgets};
+};
+
+} // namespace
+
+class PracticeSessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void seriesNamesAreSafeToShowAndLink_data()
+    {
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "bridgeclub" << "bridgeclub";
+        QTest::newRow("capitals") << "BridgeClub-2" << "bridgeclub-2";
+        QTest::newRow("markup and blanks") << "<b>club</b> 7" << "bclubb7";
+        QTest::newRow("accents left out") << "café" << "caf";
+        QTest::newRow("too long") << QString(40, 'a') << QString(24, 'a');
+        QTest::newRow("nothing usable") << "%%%" << "";
+    }
+
+    void seriesNamesAreSafeToShowAndLink()
+    {
+        QFETCH(QString, asked);
+        QFETCH(QString, name);
+        QCOMPARE(QString::fromStdString(seriesName(asked.toStdString())), name);
+    }
+
+    void anUnnamedSeriesGetsANewName()
+    {
+        const PracticeSession first({});
+        const PracticeSession second({});
+        QCOMPARE(first.place().series.size(), 6U);
+        QCOMPARE(seriesName(first.place().series), first.place().series);
+        QVERIFY(first.place().series != second.place().series);
+    }
+
+    void theSameSeriesDealsTheSameRounds()
+    {
+        const PracticeSession a({.series = "Club"});
+        const PracticeSession b({.series = "club"});
+        QCOMPARE(a.round(), b.round());
+        QCOMPARE(a.round(), dealRound(seedOfSeries("club"), 0));
+    }
+
+    void aKeptPlaceComesBack_data()
+    {
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("start") << "club/0/0/0" << true;
+        QTest::newRow("mid-round") << "club/2/3/1" << true;
+        QTest::newRow("more right than boards") << "club/0/1/2" << false;
+        QTest::newRow("board past the round") << "club/0/4/0" << false;
+        QTest::newRow("negative") << "club/-1/0/0" << false;
+        QTest::newRow("not a series name") << "Club X/0/0/0" << false;
+        QTest::newRow("too few parts") << "club/0/0" << false;
+        QTest::newRow("too many parts") << "club/0/0/0/0" << false;
+        QTest::newRow("not numbers") << "club/a/0/0" << false;
+        QTest::newRow("empty") << "" << false;
+    }
+
+    void aKeptPlaceComesBack()
+    {
+        QFETCH(QString, kept);
+        QFETCH(bool, valid);
+        const auto place = PracticePlace::fromKept(kept.toStdString());
+        QCOMPARE(place.has_value(), valid);
+        if (place)
+            QCOMPARE(QString::fromStdString(place->kept()), kept);
+    }
+
+    void aKeptBoardStartsWithTheTerminalOn()
+    {
+        const PracticeSession resumed({.series = "club", .roundIndex = 1, .boardIndex = 2, .right = 1});
+        QCOMPARE(resumed.phase(), PracticeSession::Phase::Entering);
+        QCOMPARE(resumed.round(), dealRound(seedOfSeries("club"), 1));
+        QCOMPARE(resumed.table(), resumed.round().boards[2]);
+        QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4, 1 goed"));
+    }
+
+    void theRoundScreenFitsWithTheLargestNumbers()
+    {
+        // Every round and pair the dealer gives, over many series.
+        for (int seed = 0; seed < 300; ++seed) {
+            PracticeSession session({.series = "s" + std::to_string(seed)});
+            session.press(KeyCode::ConfirmButton);
+            for (const std::string& line : session.screen())
+                QVERIFY2(line.size() <= 16, line.c_str());
+            QVERIFY(session.screen()[1].find("NZ: " + std::to_string(session.round().northSouthPair))
+                != std::string::npos);
+        }
+    }
+
+    void theHintLeadsToARightEntryFromAnyMistake()
+    {
+        // From wherever random presses leave the entry, following the hint
+        // enters the board as it was played.
+        std::mt19937 random(20261217);
+        for (int round = 0; round < 40; ++round) {
+            Practising practice("hint" + std::to_string(round));
+            practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+            practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+            const int mistakes = static_cast<int>(random() % 12);
+            for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering; ++i) {
+                if (practice.session().entry().message() != PracticeEntry::Message::None)
+                    practice.timeOver();
+                else
+                    practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(random() % LastKey)));
+            }
+            if (practice.session().phase() == PracticeSession::Phase::Verdict)
+                practice.form.VerderButtonClick();
+            QVERIFY(practice.followHints());
+            QVERIFY2(practice.widgets.text(Widget::InstructionBox).find("Goed! ") != std::string::npos,
+                practice.widgets.text(Widget::InstructionBox).c_str());
+        }
+    }
+
+    void aPassedOutBoardTakesEitherPair()
+    {
+        PracticeRound round;
+        round.northSouthPair = 6;
+        round.eastWestPair = 5;
+        for (int i = 0; i < 4; ++i)
+            round.boards[static_cast<std::size_t>(i)].board = 1 + i;
+        round.boards[0].passedOut = true;
+        for (const auto& [pair, direction] :
+            {std::pair{KeyCode::SixButton, KeyCode::NZButton}, std::pair{KeyCode::FiveButton, KeyCode::OWButton}}) {
+            PracticeEntry entry(round);
+            for (KeyCode key : {KeyCode::OneButton, KeyCode::ConfirmButton, pair, direction, KeyCode::ConfirmButton})
+                entry.press(key);
+            QCOMPARE(nextRightKey(round, round.boards[0], entry), std::optional(KeyCode::PassButton));
+        }
+    }
+
+    void theHintNamesItsKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("digit") << static_cast<int>(KeyCode::FourButton) << "'4'";
+        QTest::newRow("suit") << static_cast<int>(KeyCode::DiamondButton) << "het ruitenteken";
+        QTest::newRow("sans atout") << static_cast<int>(KeyCode::SansButton) << "'SA'";
+        QTest::newRow("redoublet") << static_cast<int>(KeyCode::RedoubletButton) << "'RD'";
+        QTest::newRow("JA") << static_cast<int>(KeyCode::ConfirmButton) << "'JA'";
+    }
+
+    void theHintNamesItsKey()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, named);
+        QCOMPARE(QString::fromStdString(keyInPrompt(keyAt(key))), named);
+    }
+
+    void randomPlayersSeeTheScreenTheSessionSays()
+    {
+        // Random presses of every key, VERDER, the hint and the message's
+        // end: after each input the screen shows the session's lines, the
+        // cursor blinks on their "_", the keys and buttons are those the
+        // phase allows, and the tally never runs past the round.
+        std::mt19937 random(4711);
+        for (int player = 0; player < 150; ++player) {
+            Practising practice("speler" + std::to_string(player));
+            WidgetModel& widgets = practice.widgets;
+            for (int input = 0; input < 400; ++input) {
+                const unsigned choice = random() % 40;
+                if (choice < 25)
+                    practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(choice)));
+                else if (choice < 29 && widgets.isTimerEnabled(Timer::LCDTimer))
+                    practice.timeOver();
+                else if (choice < 31 && widgets.isVisible(Widget::VerderButton))
+                    practice.form.VerderButtonClick();
+                else if (choice < 33 && widgets.isVisible(Widget::HintButton))
+                    practice.form.HintButtonClick();
+                else if (choice < 36)
+                    practice.form.TimerTick(Timer::CursorTimer);
+                else
+                    practice.form.TimerTick(Timer::FlashTimer);
+
+                const PracticeSession& session = practice.session();
+                const auto shown = practice.form.ScreenAsRead();
+                const auto said = asRead(session.screen());
+                QVERIFY2(shown == said, (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
+                if (practice.form.CursorArea) {
+                    const std::string& text = widgets.text(*practice.form.CursorArea);
+                    QVERIFY(practice.form.CursorPos >= 1 && practice.form.CursorPos <= text.size());
+                }
+                QCOMPARE(widgets.isVisible(Widget::VerderButton), session.verderShown());
+                QCOMPARE(widgets.isVisible(Widget::HintButton), session.keysTaken());
+                QCOMPARE(widgets.isKeyEnabled(KeyCode::ConfirmButton), session.keysTaken());
+                QCOMPARE(widgets.isTimerEnabled(Timer::LCDTimer), session.messageSeconds().has_value());
+                QVERIFY(!widgets.isVisible(Widget::InfoBox));
+                QVERIFY(session.place().right <= session.boardNumberInRound());
+            }
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(PracticeSessionTest)
+#include "test_practice_session.moc"

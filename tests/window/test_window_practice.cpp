@@ -1,0 +1,255 @@
+// Practice on one's own in the window: started from the welcome or the
+// command line, boards entered by mouse and by keyboard, the verdicts, the
+// hint, and a round played to its end.
+
+#include "application.h"
+#include "window_driver.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+using namespace telvora;
+using namespace telvora::ui;
+using namespace telvora::ui::test;
+
+namespace {
+
+/// The series whose first round the tests know: round 4, pairs 6 NZ and 5
+/// OW, boards 13 to 16.
+const std::string series = "bridgeclub";
+
+bool shown(const WindowDriver& driver, const char* name)
+{
+    const QWidget* widget = driver.find(QString::fromLatin1(name));
+    return widget != nullptr && widget->isVisible();
+}
+
+const PracticeSession& practice(WindowDriver& driver)
+{
+    return *driver.window().form().Practice;
+}
+
+/// Types a key's character, as a user without a mouse presses it.
+void type(WindowDriver& driver, KeyCode key)
+{
+    QTest::keyClick(driver.handle(), keyInfo(key).shortcut);
+}
+
+/// Clicks a key's region, as a user with a mouse presses it.
+void click(WindowDriver& driver, KeyCode key)
+{
+    driver.clickAt(driver.centreOf(QString::fromLatin1(keyInfo(key).name)));
+}
+
+/// Enters the board being asked as it was played, pressing each key with
+/// `press`, letting every message's time pass; stops at the verdict.
+bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
+{
+    const PracticeSession& session = practice(driver);
+    for (int presses = 0; presses < 40 && session.phase() == PracticeSession::Phase::Entering; ++presses) {
+        if (session.entry().message() != PracticeEntry::Message::None) {
+            if (!driver.clock().fire(QStringLiteral("LCDTimer")))
+                return false;
+            continue;
+        }
+        const auto key = nextRightKey(session.round(), session.table(), session.entry());
+        if (!key)
+            return false;
+        press(driver, *key);
+    }
+    return session.phase() == PracticeSession::Phase::Verdict;
+}
+
+QString practiceScreenshotPath()
+{
+    return QStringLiteral(TELVORA_PRACTICE_SCREENSHOT);
+}
+
+} // namespace
+
+class TestWindowPractice : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWelcomeOffersPractice()
+    {
+        WindowDriver driver;
+        QVERIFY(shown(driver, "PracticeButton"));
+        QVERIFY(!shown(driver, "HintButton"));
+        auto* button = qobject_cast<QPushButton*>(driver.find(QStringLiteral("PracticeButton")));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->text(), QStringLiteral("Zelf oefenen"));
+        // Beside OK, on the same row, whole inside the window.
+        const QWidget* ok = driver.find(QStringLiteral("BoxOKButton"));
+        QCOMPARE(button->geometry().top(), ok->geometry().top());
+        QVERIFY(button->geometry().right() < ok->geometry().left());
+        QVERIFY(button->fontMetrics().horizontalAdvance(button->text()) < button->width());
+
+        driver.clickAt(driver.centreOf(QStringLiteral("PracticeButton")));
+        QVERIFY(!shown(driver, "InfoBox"));
+        QVERIFY(!shown(driver, "PracticeButton"));
+        QVERIFY(shown(driver, "HintButton"));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Zelf oefenen, reeks ")));
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Zet de Telvora aan"));
+        // Every key takes presses, and none flashes.
+        QCOMPARE(driver.enabled().split(QLatin1Char(' ')).size(), LastKey);
+        QVERIFY(driver.window().form().HighlightKeys == KeySet{});
+    }
+
+    void theCommandLineNamesTheSeries_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<QString>("named");
+        const QString program = QStringLiteral("virtuele-telvora");
+        QTest::newRow("none") << QStringList{program} << false << QString();
+        QTest::newRow("new series") << QStringList{program, QStringLiteral("--oefenen")} << true << QString();
+        QTest::newRow("named") << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("club")} << true
+                               << QStringLiteral("club");
+        QTest::newRow("with =") << QStringList{program, QStringLiteral("--oefenen=club")} << true
+                                << QStringLiteral("club");
+        QTest::newRow("an option after it")
+            << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("--other")} << true << QString();
+    }
+
+    void theCommandLineNamesTheSeries()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, asked);
+        QFETCH(QString, named);
+        const auto series = practiceSeries(arguments);
+        QCOMPARE(series.has_value(), asked);
+        if (series)
+            QCOMPARE(QString::fromStdString(*series), named);
+    }
+
+    void aBoardEnteredRightByMouseIsCalledRight()
+    {
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("reeks bridgeclub")));
+        click(driver, KeyCode::ConfirmButton);
+        QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
+        click(driver, KeyCode::ConfirmButton);
+        QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL: _"), QStringLiteral("PAAR: ")}));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
+
+        // The first board, 3 sans atout +1 by pair 5 East-West: its
+        // summary on the screen, two-digit board and all.
+        QVERIFY(enterRight(driver, click));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
+        QCOMPARE(driver.screenLines().at(0), QStringLiteral(" INVOER COMPLEET"));
+        QVERIFY(shown(driver, "VerderButton"));
+        QVERIFY(!shown(driver, "HintButton"));
+        QCOMPARE(driver.enabled(), QStringLiteral("VERDER"));
+        writeScreenshot(driver);
+
+        QVERIFY(driver.act(QStringLiteral("VERDER")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+        QCOMPARE(driver.screenLines().at(0), QStringLiteral("SPEL: _"));
+    }
+
+    void theSummaryShowsTheSuitInItsField()
+    {
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton, KeyCode::ThreeButton,
+                 KeyCode::ConfirmButton, KeyCode::SixButton, KeyCode::NZButton, KeyCode::ConfirmButton,
+                 KeyCode::FourButton, KeyCode::HeartButton, KeyCode::PlusButton, KeyCode::OneButton})
+            type(driver, key);
+        // The suit in its own field over the ninth column, as the tutorial
+        // draws it.
+        QCOMPARE(driver.screenLines().at(0).left(9), QStringLiteral("C+RES: 4 "));
+        QCOMPARE(driver.overlays(), QStringLiteral("ContractSymbol ♥"));
+        type(driver, KeyCode::ConfirmButton);
+        QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
+        // Board 13 is vulnerable for both sides: 4 hearts +1 makes 650.
+        QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL13,4   +1"), QStringLiteral("door 6 NZ  +650")}));
+        QCOMPARE(driver.overlays(), QStringLiteral("ContractSymbol ♥"));
+    }
+
+    void aWrongBoardIsOfferedAgain()
+    {
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        // 3 sans atout made exactly by pair 6, where pair 5 made one more.
+        for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton, KeyCode::ThreeButton,
+                 KeyCode::ConfirmButton, KeyCode::SixButton, KeyCode::NZButton, KeyCode::ConfirmButton,
+                 KeyCode::ThreeButton, KeyCode::SansButton, KeyCode::ContractButton, KeyCode::ConfirmButton})
+            type(driver, key);
+        QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
+        type(driver, KeyCode::ConfirmButton);
+        const QString verdict = driver.plainText(QStringLiteral("InstructionBox"));
+        QVERIFY2(verdict.contains(QStringLiteral("Niet goed. U voerde paar 6 Noord-Zuid in; aan tafel speelde paar 5 "
+                                                 "Oost-West het contract. U voerde 3 sans atout precies in")),
+            qPrintable(verdict));
+        QVERIFY(verdict.contains(QStringLiteral("Oost had bij de controle op NEE moeten drukken")));
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
+            QStringLiteral("Druk op VERDER om dit spel opnieuw in te voeren"));
+
+        // The same board again; right now, it counts for the tally no more.
+        QVERIFY(driver.act(QStringLiteral("VERDER")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+        QVERIFY(enterRight(driver, type));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+    }
+
+    void theHintLightsTheNextRightKey()
+    {
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        type(driver, KeyCode::ConfirmButton);
+        type(driver, KeyCode::ConfirmButton);
+        type(driver, KeyCode::TwoButton); // board 2 is not in the round
+        // Enter on the focused button asks, as a click does.
+        driver.find(QStringLiteral("HintButton"))->setFocus();
+        QTest::keyClick(driver.handle(), Qt::Key_Return);
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op 'NEE'"));
+        QCOMPARE(driver.window().form().HighlightKeys, KeySet(KeyCode::CancelButton));
+        QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
+        QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);
+        // The hint lasts until the next key.
+        type(driver, KeyCode::CancelButton);
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
+        QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
+        QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Nop);
+    }
+
+    void aWholeRoundEndsAndAnotherFollows()
+    {
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        type(driver, KeyCode::ConfirmButton);
+        type(driver, KeyCode::ConfirmButton);
+        for (int board = 1; board <= 4; ++board) {
+            QVERIFY(enterRight(driver, type));
+            QVERIFY(driver.act(QStringLiteral("VERDER")));
+        }
+        QCOMPARE(driver.screenLines().at(0), QStringLiteral("   EINDE RONDE"));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .contains(QStringLiteral("U hebt 4 van de 4 spellen in één keer goed ingevoerd.")));
+        const PracticeRound first = practice(driver).round();
+        QVERIFY(driver.act(QStringLiteral("VERDER")));
+        QVERIFY(practice(driver).round() != first);
+        QVERIFY(driver.screenLines().at(0).startsWith(QStringLiteral("  RONDE ")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("oefenronde 2.")));
+    }
+
+private:
+    static void writeScreenshot(WindowDriver& driver)
+    {
+        // A practice board and its verdict, for the project's front page.
+        const QImage screen = driver.screenImage();
+        if (screen.devicePixelRatio() != 1.0)
+            return;
+        QVERIFY(QDir().mkpath(QFileInfo(practiceScreenshotPath()).path()));
+        QVERIFY(screen.save(practiceScreenshotPath()));
+    }
+};
+
+QTEST_MAIN(TestWindowPractice)
+#include "test_window_practice.moc"

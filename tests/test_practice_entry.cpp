@@ -120,9 +120,9 @@ void PracticeEntryTest::screen_data()
     row("CONTROLE DOOR OOST", "9 JA 6 NZ JA 4 H + 1 JA", "    CONTROLE", "   DOOR  OOST");
     row("the summary with its score", "9 JA 6 NZ JA 4 H + 1 JA time", "SPEL 9,4♥  +1", "door 6 NZ  +450");
     row("a passed-out board scores 0", "9 JA 6 NZ JA PAS JA time", "SPEL 9,PAS", "door 6 NZ  0");
-    row("the largest loss fits", "1 0 JA 5 OW JA 7 SA RD - 1 3 JA time", "SPEL 10,7SA::-13",
+    row("the largest loss fits", "1 0 JA 5 OW JA 7 SA RD - 1 3 JA time", "SPEL10,7SA::-13",
         "door 5 OW  -7600");
-    row("the largest score fits", "1 0 JA 6 NZ JA 7 SA RD C JA time", "SPEL 10,7SA::C", "door 6 NZ  +2980");
+    row("the largest score fits", "1 0 JA 6 NZ JA 7 SA RD C JA time", "SPEL10,7SA::C", "door 6 NZ  +2980");
     row("INVOER COMPLEET", "9 JA 6 NZ JA 4 H + 1 JA time JA", " INVOER COMPLEET", "");
 }
 

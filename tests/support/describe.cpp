@@ -6,9 +6,7 @@ namespace telvora::testing {
 
 std::string nameOf(Widget widget)
 {
-    constexpr std::array names{"LCDText", "ContractNr", "ContractSymbol", "DoubletBox", "Resultaat",
-        "InstructionBox", "InstructionBox2", "InfoBox", "BoxOKButton", "VerderButton"};
-    return names.at(static_cast<std::size_t>(widget));
+    return std::string(widgetName(widget));
 }
 
 std::string overlaysOf(const WidgetModel& widgets)

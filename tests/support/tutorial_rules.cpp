@@ -57,6 +57,28 @@ std::optional<std::string> brokenSummaryRule(const std::string& screen)
     return std::nullopt;
 }
 
+/// Practice's rules: every key takes presses until VERDER is due, only a
+/// key asked for flashes, the hint is offered while keys are, a display
+/// time runs exactly while a message shows.
+std::optional<std::string> brokenPracticeRule(
+    const PracticeSession& practice, const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown)
+{
+    const KeySet expected = (practice.keysTaken() ? AllKeys : KeySet{}) | (practice.verderShown() ? VerderButton : KeySet{});
+    const KeySet enabled = enabledKeys(widgets, isShown);
+    if (enabled != expected)
+        return "practising, enabled: " + namesOf(enabled) + "; expected " + namesOf(expected);
+    const std::optional<KeyCode> hinted = practice.hintedKey();
+    if (form.HighlightKeys != (hinted ? KeySet(*hinted) : KeySet{}))
+        return "practising, flashing: " + namesOf(form.HighlightKeys);
+    if (isShown(Widget::HintButton) != practice.keysTaken())
+        return "practising, the hint is offered while no key takes presses, or missing";
+    if (isShown(Widget::InfoBox) || isShown(Widget::BoxOKButton) || isShown(Widget::PracticeButton))
+        return "practising, the info box or its buttons show";
+    if (widgets.isTimerEnabled(Timer::LCDTimer) != practice.messageSeconds().has_value())
+        return "practising, a display time runs without a message, or a message has none";
+    return brokenCursorRule(form, widgets, isShown);
+}
+
 } // namespace
 
 std::optional<std::string> brokenRule(
@@ -66,6 +88,8 @@ std::optional<std::string> brokenRule(
         return "the current step " + std::to_string(form.CurrentEvent) + " lies outside the script";
     if (closed)
         return std::nullopt;
+    if (form.Practice)
+        return brokenPracticeRule(*form.Practice, form, widgets, isShown);
     const event* step
         = form.CurrentEvent >= 0 ? &form.Script.at(static_cast<std::size_t>(form.CurrentEvent)) : nullptr;
     const bool displayTimeRuns = widgets.isTimerEnabled(Timer::LCDTimer);
@@ -75,8 +99,9 @@ std::optional<std::string> brokenRule(
         return broken;
 
     const bool closingScreens = !step || form.FinalStage;
-    if (isShown(Widget::InfoBox) != isShown(Widget::BoxOKButton))
-        return "the info box and its button do not show together";
+    if (isShown(Widget::InfoBox) != isShown(Widget::BoxOKButton)
+        || isShown(Widget::InfoBox) != isShown(Widget::PracticeButton))
+        return "the info box and its buttons do not show together";
     if (isShown(Widget::InfoBox) != closingScreens)
         return isShown(Widget::InfoBox) ? "the info box shows during the round" : "the info box is missing";
 

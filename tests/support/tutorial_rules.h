@@ -21,7 +21,9 @@ namespace telvora::testing {
 ///   and always in an unlocked one;
 /// - a summary shows the score of its board;
 /// - until the window closes, the user can go on: a key or button is there to
-///   press, or a display time runs.
+///   press, or a display time runs;
+/// - practising, the practice's own rules hold (every key or VERDER, the
+///   hint, the display time while a message shows, the cursor).
 std::optional<std::string> brokenRule(
     const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown, bool closed);
 

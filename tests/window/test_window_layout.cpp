@@ -27,7 +27,7 @@ namespace {
 /// The canvas's widgets from bottom to top.
 const QStringList stackingOrder{"TelvoraPicture", "picInfo", "Image1", "LCDBG", "LCDText", "InstructionBox",
     "InstructionBox2", "ContractNr", "ContractSymbol", "DoubletBox", "Resultaat", "VerderButton", "InfoBox",
-    "BoxOKButton"};
+    "BoxOKButton", "PracticeButton", "HintButton"};
 
 /// The key regions from bottom to top.
 const QStringList regionOrder{"ClubButton", "DiamondButton", "HeartButton", "SpadeButton", "SansButton",
@@ -83,6 +83,8 @@ private slots:
             {"InfoBox", {9, 5, 601, 419}},
             {"VerderButton", {266, 339, 70, 26}},
             {"BoxOKButton", {511, 389, 94, 28}},
+            {"PracticeButton", {393, 389, 110, 28}},
+            {"HintButton", {258, 339, 84, 26}},
             {"ClubButton", {384, 197, 37, 37}},
             {"DiamondButton", {421, 197, 35, 38}},
             {"HeartButton", {456, 197, 37, 37}},
@@ -143,8 +145,8 @@ private slots:
     {
         // The info box over everything, the panes and VERDER on the left,
         // then the terminal: its screen and its keys row by row.
-        const QStringList expected = QStringList{"InfoBox", "BoxOKButton", "InstructionBox",
-                                         "InstructionBox2", "VerderButton", "LCDText"}
+        const QStringList expected = QStringList{"InfoBox", "BoxOKButton", "PracticeButton", "InstructionBox",
+                                         "InstructionBox2", "VerderButton", "HintButton", "LCDText"}
             + regionOrder;
         // Every widget in the chain must be a tab stop; the chain may hold
         // other widgets that are not.

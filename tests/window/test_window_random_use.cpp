@@ -206,7 +206,8 @@ private:
             if (driver_.find(name)->isEnabled())
                 offered << name;
         }
-        for (const QString& button : {QStringLiteral("VerderButton"), QStringLiteral("BoxOKButton")})
+        for (const QString& button : {QStringLiteral("VerderButton"), QStringLiteral("BoxOKButton"),
+                 QStringLiteral("PracticeButton"), QStringLiteral("HintButton")})
             if (driver_.find(button)->isVisible())
                 offered << button;
         if (offered.isEmpty())

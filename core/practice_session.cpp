@@ -328,10 +328,12 @@ std::string PracticeSession::instruction() const
             return "Wacht tot de Telvora verdergaat";
         return "Voer dit spel in";
     case Phase::Verdict:
+        // The verdict in a word where it is always in view; the red pane
+        // tells why.
         if (!lastRight_)
-            return "Druk op VERDER om dit spel opnieuw in te voeren";
-        return place_.boardIndex + 1 < boardsInRound ? "Druk op VERDER voor het volgende spel"
-                                                      : "Druk op VERDER om de ronde af te sluiten";
+            return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
+        return place_.boardIndex + 1 < boardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
+                                                      : "Goed! Druk op VERDER om de ronde af te sluiten";
     case Phase::RoundOver: return "Druk op VERDER voor een nieuwe ronde";
     }
     return {};

@@ -101,8 +101,6 @@ private:
     bool lastRight_ = false;
     std::string verdict_;
     bool hintAsked_ = false;
-    /// "EINDE RONDE" shows for a while, then the screen is blank.
-    bool roundEndShown_ = false;
 };
 
 /// The key that brings the entry one step nearer to `table`, as the

@@ -4,6 +4,7 @@
 // rounds that checks the widgets after every input.
 
 #include "practice_session.h"
+#include "step_announcer.h"
 #include "telvora_demo_form.h"
 #include "widget_model.h"
 
@@ -192,6 +193,25 @@ private slots:
                 entry.press(key);
             QCOMPARE(nextRightKey(round, round.boards[0], entry), std::optional(KeyCode::PassButton));
         }
+    }
+
+    void aScreenReaderHearsTheBoardTheScreenAndTheVerdict()
+    {
+        Practising practice("bridgeclub");
+        StepAnnouncer announcer;
+        (void)announcer.next(practice.form, practice.widgets);
+        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+        QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
+            QStringLiteral("Oefenspel 1 van 4, 0 goed. Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het "
+                           "contract werd gemaakt met 1 overslag. Voer dit spel in. Scherm: spel; paar"));
+        practice.form.KeyMouseDown(KeyCode::OneButton);
+        QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
+            QStringLiteral("Scherm: spel 1; paar"));
+        QVERIFY(practice.followHints());
+        const QString verdict = QString::fromStdString(announcer.next(practice.form, practice.widgets));
+        QVERIFY2(verdict.contains(QStringLiteral("Goed! plus 630: 100 contractpunten")), qPrintable(verdict));
+        QVERIFY(verdict.contains(QStringLiteral("Goed! Druk op VERDER voor het volgende spel")));
     }
 
     void theHintNamesItsKey_data()

@@ -188,7 +188,7 @@ private slots:
             qPrintable(verdict));
         QVERIFY(verdict.contains(QStringLiteral("Oost had bij de controle op NEE moeten drukken")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
-            QStringLiteral("Druk op VERDER om dit spel opnieuw in te voeren"));
+            QStringLiteral("Niet goed. Druk op VERDER om dit spel opnieuw in te voeren"));
 
         // The same board again; right now, it counts for the tally no more.
         QVERIFY(driver.act(QStringLiteral("VERDER")));

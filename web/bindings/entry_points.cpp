@@ -11,6 +11,8 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -40,11 +42,24 @@ bool running()
 }
 
 /// Where the round is now; before the start, the welcome of an empty script.
+/// Practising, the board of the practice round.
 RoundProgress progressNow()
 {
     if (!running())
         return progressAt(script{}, -1);
+    if (form->Practice) {
+        const int board = form->Practice->boardNumberInRound();
+        return {board, 4, board, 4};
+    }
     return progressAt(form->Script, form->CurrentEvent);
+}
+
+/// Where the page writes a text for the core: a series or a kept place.
+std::array<char, 64> textIn{};
+
+std::string_view textWritten(int length)
+{
+    return {textIn.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(textIn.size())))};
 }
 
 } // namespace
@@ -110,6 +125,69 @@ EMSCRIPTEN_KEEPALIVE void telvora_verder_click()
         form->VerderButtonClick();
 }
 
+EMSCRIPTEN_KEEPALIVE void telvora_practice_click()
+{
+    if (running())
+        form->PracticeButtonClick();
+}
+
+EMSCRIPTEN_KEEPALIVE void telvora_hint_click()
+{
+    if (running())
+        form->HintButtonClick();
+}
+
+/// Where the page writes a text of up to telvora_text_in_size() bytes
+/// before it calls telvora_start_practice.
+EMSCRIPTEN_KEEPALIVE char* telvora_text_in()
+{
+    return textIn.data();
+}
+
+EMSCRIPTEN_KEEPALIVE int telvora_text_in_size()
+{
+    return static_cast<int>(textIn.size());
+}
+
+/// Starts afresh, as telvora_start does, and goes straight to practice:
+/// with the series of the `length` bytes written at telvora_text_in (none
+/// for a new series), or, when `kept`, at the place they name as
+/// telvora_practice_place gave it. Returns 0, at the welcome, for a kept
+/// place that is not one.
+EMSCRIPTEN_KEEPALIVE int telvora_start_practice(int length, int kept)
+{
+    const std::string_view text = textWritten(length);
+    const std::optional<PracticePlace> place
+        = kept != 0 ? PracticePlace::fromKept(text) : PracticePlace{.series = std::string(text)};
+    telvora_start();
+    if (!place)
+        return 0;
+    form->StartPractice(*place);
+    return 1;
+}
+
+/// Where the practice stands, to be kept across a reload
+/// ("series/round/board/right"), or "" outside practice. Valid until the
+/// next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_practice_place()
+{
+    static std::string kept;
+    kept = running() && form->Practice ? form->Practice->place().kept() : std::string();
+    return kept.c_str();
+}
+
+/// The board the practice asks for, as JSON ({"board":13,"pair":5,
+/// "direction":"OW","level":3,"strain":"SA","doublet":"","result":"+1"};
+/// "result" is "PAS" for a passed-out board), or "" outside practice.
+EMSCRIPTEN_KEEPALIVE const char* telvora_practice_board()
+{
+    static std::string json;
+    json.clear();
+    if (running() && form->Practice)
+        json = web::practiceBoardJson(form->Practice->round(), form->Practice->table());
+    return json.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE void telvora_box_ok_click()
 {
     if (running())
@@ -169,11 +247,12 @@ EMSCRIPTEN_KEEPALIVE int telvora_steps()
     return progressNow().steps;
 }
 
-/// "Spel 2 van 4, stap 18 van 70" (ASCII), valid until the next call.
+/// "Spel 2 van 4, stap 18 van 70", practising "Oefenspel 2 van 4, 1 goed"
+/// (ASCII), valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* telvora_progress_text()
 {
     static std::string text;
-    text = describe(progressNow());
+    text = running() && form->Practice ? form->Practice->tally() : describe(progressNow());
     return text.c_str();
 }
 

@@ -3,6 +3,7 @@
 #include "layout.h"
 #include "windows1252.h"
 
+#include <array>
 #include <initializer_list>
 #include <string_view>
 
@@ -155,6 +156,10 @@ std::string layoutJson()
     json.raw(",").key("verderDescription").string(VerderDescription);
     json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
+    json.raw(",").key("practiceCaption").string(layout::practiceCaption);
+    json.raw(",").key("practiceDescription").string(PracticeDescription);
+    json.raw(",").key("hintCaption").string(layout::hintCaption);
+    json.raw(",").key("hintDescription").string(HintDescription);
 
     json.raw(",").key("widgets").raw("[");
     bool first = true;
@@ -211,6 +216,28 @@ std::string layoutJson()
         json.key("id").number(static_cast<int>(timer)).raw(",").key("name").string(timerName(timer)).raw("}");
     }
     json.raw("]}");
+    return json.text();
+}
+
+std::string practiceBoardJson(const PracticeRound& round, const TableResult& table)
+{
+    // A passed-out board is entered by either pair: North-South's, say.
+    const int pair = table.passedOut ? round.northSouthPair : table.declarerPair;
+    const bool northSouth = table.passedOut || table.northSouth;
+    constexpr std::array<std::string_view, 5> strains{"K", "R", "H", "S", "SA"};
+    constexpr std::array<std::string_view, 3> doublets{"", "X", "XX"};
+    const Contract& contract = table.contract;
+    std::string result = table.passedOut ? "PAS"
+        : table.result == 0              ? "C"
+                                         : withSign(table.result);
+    Json json;
+    json.raw("{").key("board").number(table.board);
+    json.raw(",").key("pair").number(pair);
+    json.raw(",").key("direction").string(northSouth ? "NZ" : "OW");
+    json.raw(",").key("level").number(table.passedOut ? 0 : contract.level);
+    json.raw(",").key("strain").string(table.passedOut ? "" : strains.at(static_cast<std::size_t>(contract.strain)));
+    json.raw(",").key("doublet").string(doublets.at(static_cast<std::size_t>(contract.doubling)));
+    json.raw(",").key("result").string(result).raw("}");
     return json.text();
 }
 

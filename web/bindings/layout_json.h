@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice_deal.h"
+
 #include <string>
 
 namespace telvora::web {
@@ -10,5 +12,11 @@ namespace telvora::web {
 /// in UTF-8. The page builds itself from this, so it keeps no copy of the
 /// table. Rectangles are [left, top, width, height]; colours "#rrggbb".
 std::string layoutJson();
+
+/// The board a practice asks for, as the page's tests read it: board, pair,
+/// direction ("NZ" or "OW"), level, strain ("K", "R", "H", "S" or "SA"),
+/// doublet ("", "X" or "XX") and result ("C", "+n", "-n", or "PAS" for a
+/// passed-out board, which the North-South pair enters).
+std::string practiceBoardJson(const PracticeRound& round, const TableResult& table);
 
 } // namespace telvora::web

@@ -24,6 +24,27 @@ export async function loadCore(host) {
     /** @param {string} character */
     keyWithShortcut: (character) => module._telvora_key_with_shortcut(character.charCodeAt(0)),
     verderClick: () => module._telvora_verder_click(),
+    practiceClick: () => module._telvora_practice_click(),
+    hintClick: () => module._telvora_hint_click(),
+    /**
+     * Starts afresh straight into practice: with a series (or a new one for
+     * ""), or at a place kept from `practicePlace`. False, at the welcome,
+     * when a kept place is not one.
+     * @param {string} text
+     * @param {boolean} kept
+     */
+    startPractice: (text, kept) => {
+      const bytes = new TextEncoder().encode(text).subarray(0, module._telvora_text_in_size());
+      module.HEAPU8.set(bytes, module._telvora_text_in());
+      return module._telvora_start_practice(bytes.length, kept ? 1 : 0) !== 0;
+    },
+    /** Where the practice stands, to keep it across a reload; "" outside practice. */
+    practicePlace: () => zeroTerminated(module._telvora_practice_place()),
+    /** The board the practice asks for, or undefined outside practice. */
+    practiceBoard: () => {
+      const json = zeroTerminated(module._telvora_practice_board());
+      return json === '' ? undefined : JSON.parse(json);
+    },
     boxOKClick: () => module._telvora_box_ok_click(),
     tick: (timer) => module._telvora_tick(timer),
     /** The screen's two lines as a screen reader says them, cursor left out. */

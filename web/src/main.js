@@ -9,6 +9,7 @@ import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './pres
 import { bringStepIntoView, fitToViewport, upright } from './stage.js';
 import { ResumeOffer, RoundRecord, recordingCore, replayRound } from './resume.js';
 import { RoundControls } from './progress.js';
+import { PracticeKeeper } from './practice.js';
 import { keepForOffline } from './offline.js';
 
 // The welcome's face, read into the browser while the core loads rather
@@ -29,14 +30,22 @@ fitToViewport(stage, layout);
 
 // A round is kept per build of the page and per folder of the site.
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
-const record = new RoundRecord(/^[0-9a-f]{16}$/.test(build) ? build : '', `telvora-round ${new URL('.', location.href).pathname}`);
-const showProgress = () => controls.update(core.progress(), page.infoBox.visible);
+const folder = new URL('.', location.href).pathname;
+const record = new RoundRecord(/^[0-9a-f]{16}$/.test(build) ? build : '', `telvora-round ${folder}`);
+const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('PracticeBoard'), [
+  byId('PracticeStart'),
+  byId('ClosingPractice'),
+]);
+const showProgress = () => {
+  controls.update(core.progress(), page.infoBox.visible);
+  practice.update();
+};
 
 const page = new Page(layout, stage, recordingCore(core, record, showProgress), () => {
   record.clear();
   viewport.hidden = true;
   closing.hidden = false;
-  if (focusIsOurs()) closing.querySelector('button')?.focus();
+  if (focusIsOurs()) byId('ClosingRestart').focus();
 }, () => bringStepIntoView(stage));
 host.page = page;
 
@@ -53,11 +62,26 @@ for (const query of [finger, upright]) {
 }
 const startAgain = () => {
   record.clear();
+  practice.clear();
   page.reset();
   core.start();
   // The controls hide before the focus settles: it may have been on them.
   showProgress();
   page.afterInput();
+};
+/**
+ * Practice from the start of a series ("" for a new one), or from a place
+ * kept before; false, at the welcome, when that place is not one.
+ * @param {string} text
+ * @param {boolean} kept
+ */
+const startPractice = (text, kept) => {
+  record.clear();
+  page.reset();
+  const started = core.startPractice(text, kept);
+  showProgress();
+  page.afterInput();
+  return started;
 };
 const controls = new RoundControls(
   byId('RoundControls'),
@@ -82,15 +106,33 @@ routeKeyboard({
 // settles as it would have.
 window.addEventListener('focus', () => page.afterInput());
 
-closing.querySelector('button')?.addEventListener('click', () => {
+byId('ClosingRestart').addEventListener('click', () => {
   closing.hidden = true;
   viewport.hidden = false;
   startAgain();
 });
+byId('ClosingPractice').addEventListener('click', () => {
+  closing.hidden = true;
+  viewport.hidden = false;
+  startPractice('', false);
+});
+byId('PracticeStart').addEventListener('click', () => startPractice('', false));
 
+// `?oefenen` goes straight to practice, `?oefenen=REEKS` with that series,
+// so that a club hands out one link for everyone to practise the same
+// boards. A practice kept from last time goes on where it was, if it is of
+// the series asked.
+const asked = new URLSearchParams(location.search);
+const askedSeries = asked.has('oefenen') ? (asked.get('oefenen') ?? '') : undefined;
+const keptPractice = practice.kept();
+const keptSeries = keptPractice?.split('/')[0];
 core.start();
 const kept = record.load();
-if (kept) {
+if (keptPractice && (askedSeries === undefined || askedSeries === '' || askedSeries.toLowerCase() === keptSeries)) {
+  if (!startPractice(keptPractice, true)) startAgain();
+} else if (askedSeries !== undefined) {
+  startPractice(askedSeries, false);
+} else if (kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
   const shown = { boxButtonShown: () => !byId('BoxOKButton').hidden, verderShown: () => !byId('VerderButton').hidden };

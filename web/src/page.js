@@ -25,6 +25,8 @@ import { WarningBox } from './warning.js';
  * @property {(character: string) => number} keyWithShortcut
  * @property {() => void} verderClick
  * @property {() => void} boxOKClick
+ * @property {() => void} practiceClick
+ * @property {() => void} hintClick
  * @property {(timer: number) => void} tick
  * @property {() => string} screenReading
  * @property {() => number} focusTarget
@@ -58,6 +60,8 @@ export class Page {
       keyWithShortcut: core.keyWithShortcut,
       verderClick: input(core.verderClick),
       boxOKClick: input(core.boxOKClick),
+      practiceClick: input(core.practiceClick),
+      hintClick: input(core.hintClick),
     };
 
     // The terminal: the picture and everything registered with it, scaled
@@ -127,6 +131,12 @@ export class Page {
         created.element.setAttribute('aria-description', layout.verderDescription);
       } else if (widget.name === 'BoxOKButton') {
         created = this.boxOK = new PushButton(widget, layout.boxOKCaption, this.core.boxOKClick);
+      } else if (widget.name === 'PracticeButton') {
+        created = new PushButton(widget, layout.practiceCaption, this.core.practiceClick);
+        created.element.setAttribute('aria-description', layout.practiceDescription);
+      } else if (widget.name === 'HintButton') {
+        created = new PushButton(widget, layout.hintCaption, this.core.hintClick);
+        created.element.setAttribute('aria-description', layout.hintDescription);
       } else if (widget === lcd) {
         created = new ScreenField(widget, cells(layout.firstCell));
       } else if (widget.kind === 'ScreenField') {
@@ -164,9 +174,11 @@ export class Page {
     stage.append(
       widgetElement('InfoBox'),
       widgetElement('BoxOKButton'),
+      widgetElement('PracticeButton'),
       widgetElement('InstructionBox'),
       widgetElement('InstructionBox2'),
       widgetElement('VerderButton'),
+      widgetElement('HintButton'),
       this.terminal,
       infoIcon,
       handIcon,
@@ -186,7 +198,7 @@ export class Page {
     // The closing list is broken by hand to the window's width.
     infoPage.flowWhen(upright);
     const covered = [...stage.children].filter(
-      (child) => child !== infoPage.element && child !== this.boxOK.element,
+      (child) => child !== infoPage.element && child !== this.boxOK.element && child !== widgetElement('PracticeButton'),
     );
     this.infoBox = new InfoBox(infoPage, () => covered, this.picture, () => void picture.draw());
     // The button goes with the box's text: a screen reader reads it out

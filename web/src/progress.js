@@ -16,7 +16,7 @@ export class RoundControls {
     this.shown = '';
     this.bar = /** @type {HTMLProgressElement} */ (controls.querySelector('progress'));
     this.label = /** @type {HTMLElement} */ (controls.querySelector('#RoundProgressText'));
-    const button = /** @type {HTMLButtonElement} */ (controls.querySelector('button'));
+    const button = /** @type {HTMLButtonElement} */ (controls.querySelector('#RestartButton'));
     // The safe answer has the focus. Not by `autofocus`: in a frame of
     // another site the browser refuses that, and says so on the console.
     const keepGoing = /** @type {HTMLButtonElement} */ (confirmation.querySelector('button[value="cancel"]'));

@@ -19,6 +19,9 @@ const recordFormat = 1;
  * @property {(timer: number) => void} tick
  * @property {(timer: number) => boolean} tickMovesRound
  * @property {() => {board: number, boards: number, step: number, steps: number, text: string}} progress
+ * @property {() => void} practiceClick
+ * @property {() => void} hintClick
+ * @property {() => string} practicePlace
  */
 
 /** The round's inputs in the browser's storage, for one build of the page. */
@@ -94,14 +97,16 @@ export class RoundRecord {
 
 /**
  * The core as the page calls it, with every input that moves the round on
- * added to the record, and `changed` called after every input.
+ * added to the record, and `changed` called after every input. Practice is
+ * kept otherwise (practice.js): once it starts, the round is forgotten.
  * @param {RoundCore} core
  * @param {RoundRecord} record
  * @param {() => void} changed
  */
 export function recordingCore(core, record, changed) {
   const took = (input) => {
-    record.add(input, core.progress());
+    if (core.practicePlace() === '') record.add(input, core.progress());
+    else record.clear();
     changed();
   };
   return {
@@ -123,6 +128,14 @@ export function recordingCore(core, record, changed) {
     boxOKClick: () => {
       core.boxOKClick();
       took('o');
+    },
+    practiceClick: () => {
+      core.practiceClick();
+      took('p');
+    },
+    hintClick: () => {
+      core.hintClick();
+      changed();
     },
     tick: (timer) => {
       core.tick(timer);

@@ -111,7 +111,7 @@ export function bringStepIntoView(stage) {
     return;
   }
   const needed = stage.querySelectorAll(
-    '.key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #VerderComing:not([hidden])',
+    '.key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #HintButton:not([hidden]), #VerderComing:not([hidden])',
   );
   const view = viewport.getBoundingClientRect();
   let top = Infinity;

@@ -1,0 +1,170 @@
+// Practice on the page: started from the welcome by touch on a phone held
+// upright, and from a club's link (`?oefenen=REEKS`) by keyboard; a board
+// entered right is called right and scored, a wrong one is offered again,
+// the hint lights a key, and the practice is still there after a reload.
+
+import assert from 'node:assert/strict';
+import { mkdir } from 'node:fs/promises';
+import { resolve } from 'node:path';
+import { after, describe, test } from 'node:test';
+import { newContext, startSite, watchConsole } from './support/browser.js';
+import { clickButton, openTutorial, pressKey } from './support/tutorial.js';
+
+const site = await startSite();
+after(() => site.close());
+
+const phone = { viewport: { width: 390, height: 664 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const output = resolve(process.env.TELVORA_OUTPUT ?? '../build-web/web-test-output');
+
+/** The keys of the terminal by their region's name, for a board's fields. */
+const digitKeys = ['ZeroButton', 'OneButton', 'TwoButton', 'ThreeButton', 'FourButton', 'FiveButton', 'SixButton',
+  'SevenButton', 'EightButton', 'NineButton'];
+const strainKeys = { K: 'ClubButton', R: 'DiamondButton', H: 'HeartButton', S: 'SpadeButton', SA: 'SansButton' };
+const digits = (number) => [...String(number)].map((digit) => digitKeys[Number(digit)]);
+
+/**
+ * The keys that enter a board as `#PracticeBoard` tells it, each message's
+ * time ('time') included.
+ * @param {DOMStringMap} board
+ */
+function keysFor(board) {
+  const contract =
+    board.result === 'PAS'
+      ? ['PassButton']
+      : [
+          ...digits(board.level),
+          strainKeys[board.strain],
+          ...(board.doublet === 'X' ? ['DoubletButton'] : board.doublet === 'XX' ? ['RedoubletButton'] : []),
+          ...(board.result === 'C'
+            ? ['ContractButton']
+            : [board.result.startsWith('+') ? 'PlusButton' : 'MinusButton', ...digits(board.result.slice(1))]),
+        ];
+  return [
+    ...digits(board.board),
+    'ConfirmButton',
+    ...digits(board.pair),
+    board.direction === 'NZ' ? 'NZButton' : 'OWButton',
+    'ConfirmButton',
+    ...contract,
+    'ConfirmButton',
+    'time',
+    'ConfirmButton',
+  ];
+}
+
+/** The board asked, as the page's tests read it. */
+const askedBoard = (page) => page.evaluate(() => ({ ...document.getElementById('PracticeBoard').dataset }));
+const text = (page, id) => page.evaluate((which) => document.getElementById(which).innerText, id);
+
+/**
+ * Enters the board asked, each key pressed with `press`; a message's time
+ * passes on the page's clock.
+ */
+async function enterBoard(page, press) {
+  for (const key of keysFor(await askedBoard(page))) {
+    if (key === 'time') await page.clock.runFor(3000);
+    else await press(key);
+  }
+}
+
+/** Opens the page at `?oefenen=…`, where no welcome shows. */
+async function openPractice(url, options) {
+  const context = await newContext(site.browser, options);
+  const page = await context.newPage();
+  const problems = watchConsole(page);
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1000);
+  await page.goto(url);
+  await page.locator('#HintButton').waitFor({ state: 'visible' });
+  await page.waitForFunction(() => document.readyState === 'complete');
+  await page.clock.runFor(1);
+  return { context, page, problems };
+}
+
+describe('practice on the page', () => {
+  test('from the welcome, by touch on a phone held upright', async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, phone);
+    await clickButton(page, 'PracticeButton', 'touch');
+    assert.match(await text(page, 'InstructionBox'), /^Zelf oefenen, reeks [a-z0-9]{6}, oefenronde 1\./);
+    assert.equal(await text(page, 'InstructionBox2'), 'Zet de Telvora aan');
+    await pressKey(page, 'ConfirmButton', 'touch');
+    await pressKey(page, 'ConfirmButton', 'touch');
+    assert.equal(await text(page, 'InstructionBox2'), 'Voer dit spel in');
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4, 0 goed$/);
+    // The practice's own button is not offered while practising.
+    assert.equal(await page.locator('#PracticeStart').isVisible(), false);
+
+    await enterBoard(page, (key) => pressKey(page, key, 'touch'));
+    assert.match(await text(page, 'InstructionBox'), /Goed! [+-]?\d+/);
+    await mkdir(output, { recursive: true });
+    await page.screenshot({ path: resolve(output, 'practice-phone.png') });
+    await clickButton(page, 'VerderButton', 'touch');
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 1 goed$/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("from a club's link, by keyboard, kept across a reload", async () => {
+    const url = new URL('?oefenen=bridgeclub', site.url).href;
+    const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } });
+    assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
+    const typeKey = async (name) => {
+      const character = await page.evaluate(
+        (key) => document.getElementById(key)?.getAttribute('aria-keyshortcuts') ?? '',
+        name,
+      );
+      assert.notEqual(character, '', `${name} has a character`);
+      await page.keyboard.press(character);
+    };
+    await typeKey('ConfirmButton');
+    await typeKey('ConfirmButton');
+    // The series deals the same boards as in the desktop program.
+    assert.deepEqual(await askedBoard(page), {
+      board: '13',
+      pair: '5',
+      direction: 'OW',
+      level: '3',
+      strain: 'SA',
+      doublet: '',
+      result: '+1',
+    });
+
+    // Made exactly, where the table made one more: called wrong, offered again.
+    for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'FiveButton', 'OWButton', 'ConfirmButton',
+      'ThreeButton', 'SansButton', 'ContractButton', 'ConfirmButton']) {
+      await typeKey(key);
+    }
+    await page.clock.runFor(3000);
+    await typeKey('ConfirmButton');
+    assert.match(await text(page, 'InstructionBox'), /Niet goed\. U voerde 3 sans atout precies in/);
+    await page.keyboard.press('Enter'); // VERDER has the focus
+    assert.equal(await text(page, 'InstructionBox2'), 'Voer dit spel in');
+
+    // The hint, by keyboard too.
+    await page.locator('#HintButton').focus();
+    await page.keyboard.press('Enter');
+    assert.equal(await text(page, 'InstructionBox2'), "Druk op '1'");
+    await page.clock.runFor(1000);
+    assert.equal(await page.locator('#OneButton .square').evaluate((square) => square.classList.contains('lit')), true);
+
+    await enterBoard(page, typeKey);
+    assert.match(await text(page, 'InstructionBox'), /Goed! \+630: 100 contractpunten/);
+    await page.keyboard.press('Enter');
+    assert.equal((await askedBoard(page)).board, '14');
+
+    await page.reload();
+    await page.locator('#HintButton').waitFor({ state: 'visible' });
+    await page.clock.runFor(1);
+    assert.equal((await askedBoard(page)).board, '14');
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 0 goed$/);
+    assert.equal(await page.locator('#InfoBox').isVisible(), false);
+
+    // Back to the welcome: the practice is forgotten.
+    await page.locator('#RestartButton').click();
+    await page.locator('#RestartConfirm button[value="restart"]').click();
+    await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    assert.equal(await page.evaluate(() => document.getElementById('PracticeBoard').dataset.board), undefined);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});

@@ -35,10 +35,13 @@ const phones = [
 async function assertFitsTheHand(page, where) {
   const closing = page.locator('#ClosingScreen');
   if (await closing.isVisible()) {
-    // The window has closed: the closing screen offers to start again.
-    const again = await closing.getByRole('button').boundingBox();
-    assert.ok(again && again.height >= fingertip && again.y + again.height <= /** @type {any} */ (page.viewportSize()).height,
-      `a button to start again, a fingertip high and in view ${where}`);
+    // The window has closed: the closing screen offers to start again, or
+    // to practise.
+    for (const button of await closing.getByRole('button').all()) {
+      const box = await button.boundingBox();
+      assert.ok(box && box.height >= fingertip && box.y + box.height <= /** @type {any} */ (page.viewportSize()).height,
+        `${await button.innerText()}: a fingertip high and in view ${where}`);
+    }
     return;
   }
   const seen = await whatIsSeen(page);

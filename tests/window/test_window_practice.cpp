@@ -37,6 +37,13 @@ void type(WindowDriver& driver, KeyCode key)
     QTest::keyClick(driver.handle(), keyInfo(key).shortcut);
 }
 
+/// Types the keys' characters one after another: "jj13j" is JA, JA, 1, 3, JA.
+void typeAll(WindowDriver& driver, const char* characters)
+{
+    for (; *characters != '\0'; ++characters)
+        QTest::keyClick(driver.handle(), *characters);
+}
+
 /// Clicks a key's region, as a user with a mouse presses it.
 void click(WindowDriver& driver, KeyCode key)
 {
@@ -156,10 +163,8 @@ private slots:
     {
         WindowDriver driver;
         driver.window().startPractice(series);
-        for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton, KeyCode::ThreeButton,
-                 KeyCode::ConfirmButton, KeyCode::SixButton, KeyCode::NZButton, KeyCode::ConfirmButton,
-                 KeyCode::FourButton, KeyCode::HeartButton, KeyCode::PlusButton, KeyCode::OneButton})
-            type(driver, key);
+        // Switched on, board 13, pair 6 North-South, 4 hearts +1.
+        typeAll(driver, "jj13j6zj4h+1");
         // The suit in its own field over the ninth column, as the tutorial
         // draws it.
         QCOMPARE(driver.screenLines().at(0).left(9), QStringLiteral("C+RES: 4 "));
@@ -176,10 +181,7 @@ private slots:
         WindowDriver driver;
         driver.window().startPractice(series);
         // 3 sans atout made exactly by pair 6, where pair 5 made one more.
-        for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton, KeyCode::ThreeButton,
-                 KeyCode::ConfirmButton, KeyCode::SixButton, KeyCode::NZButton, KeyCode::ConfirmButton,
-                 KeyCode::ThreeButton, KeyCode::SansButton, KeyCode::ContractButton, KeyCode::ConfirmButton})
-            type(driver, key);
+        typeAll(driver, "jj13j6zj3acj");
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         type(driver, KeyCode::ConfirmButton);
         const QString verdict = driver.plainText(QStringLiteral("InstructionBox"));

@@ -83,7 +83,8 @@ async function loaded(page) {
 
 /**
  * Plays from wherever the page is to the closing screen, pressing what can
- * be pressed; board 4's free choices are random too.
+ * be pressed, after leaving practice if the user went there; board 4's free
+ * choices are random too.
  */
 async function finishRound(page, random) {
   for (let moves = 0; moves < 600; ++moves) {
@@ -97,6 +98,7 @@ async function finishRound(page, random) {
         offer: shown('ResumeOffer'),
         dialog: document.querySelector('dialog[open]')?.id,
         box: shown('BoxOKButton'),
+        practising: document.getElementById('PracticeBoard')?.dataset.board !== undefined,
         verder: shown('VerderButton'),
         keys: [...document.querySelectorAll('.key:not([aria-disabled="true"])')].map((key) => key.id),
       };
@@ -105,7 +107,11 @@ async function finishRound(page, random) {
     if (state.offer) await page.locator('#ResumeContinue').click();
     else if (state.dialog === 'RestartConfirm') await page.keyboard.press('Escape');
     else if (state.dialog) await page.locator(`#${state.dialog} button`).first().click();
-    else if (state.box) await page.locator('#BoxOKButton').click();
+    else if (state.practising) {
+      // Practice has no end: back to the welcome, to play the round.
+      await page.locator('#RestartButton').click();
+      await page.locator('#RestartConfirm button[value="restart"]').click();
+    } else if (state.box) await page.locator('#BoxOKButton').click();
     else if (state.verder || state.keys.length > 0) {
       const choice = random.pick([...state.keys, ...(state.verder ? ['VerderButton'] : [])]);
       await page.locator(`#${choice}`).click();

@@ -281,6 +281,16 @@ void PracticeSession::goOn()
     }
 }
 
+PracticePlace PracticeSession::place() const
+{
+    const bool boardDone = (phase_ == Phase::Verdict && lastRight_) || phase_ == Phase::RoundOver;
+    if (!boardDone)
+        return place_;
+    if (phase_ == Phase::Verdict && place_.boardIndex + 1 < boardsInRound)
+        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right};
+    return {place_.series, place_.roundIndex + 1, 0, 0};
+}
+
 void PracticeSession::askHint()
 {
     if (keysTaken())

@@ -68,8 +68,9 @@ public:
     int boardNumberInRound() const { return place_.boardIndex + 1; }
     const TableResult& table() const;
     const PracticeEntry& entry() const { return entry_; }
-    /// Where the practice stands, from the start of the board being asked.
-    const PracticePlace& place() const { return place_; }
+    /// Where to come back to after a break: the start of the board still
+    /// to be entered (the next one once a board is judged right).
+    PracticePlace place() const;
 
     /// The red pane: what happened at the table, or the verdict.
     std::string explanation() const;

@@ -36,4 +36,12 @@ constexpr bool tickMovesRound(Timer timer)
     return timer == Timer::LCDTimer;
 }
 
+/// Whether a tick of `timer` can change what a reader hears or what can be
+/// pressed: the cursor's blink and a key's flash change neither, so a front
+/// end has nothing to tell or to move after them.
+constexpr bool tickChangesReading(Timer timer)
+{
+    return timer != Timer::FlashTimer && timer != Timer::CursorTimer;
+}
+
 } // namespace telvora

@@ -141,6 +141,26 @@ private slots:
         QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4, 1 goed"));
     }
 
+    void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()
+    {
+        Practising practice("club");
+        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+        QVERIFY(practice.followHints());
+        // Judged right, VERDER not yet pressed: back at the next board.
+        QCOMPARE(practice.session().place(), (PracticePlace{"club", 0, 1, 1}));
+        for (int board = 1; board < 4; ++board) {
+            practice.form.VerderButtonClick();
+            QVERIFY(practice.followHints());
+        }
+        // The round done: back at the start of the next.
+        QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
+        practice.form.VerderButtonClick();
+        QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
+        for (const PracticePlace& place : {PracticePlace{"club", 0, 1, 1}, PracticePlace{"club", 1, 0, 0}})
+            QVERIFY(PracticePlace::fromKept(place.kept()));
+    }
+
     void theRoundScreenFitsWithTheLargestNumbers()
     {
         // Every round and pair the dealer gives, over many series.
@@ -271,6 +291,8 @@ private slots:
                 QCOMPARE(widgets.isTimerEnabled(Timer::LCDTimer), session.messageSeconds().has_value());
                 QVERIFY(!widgets.isVisible(Widget::InfoBox));
                 QVERIFY(session.place().right <= session.boardNumberInRound());
+                // Wherever the user leaves, the page can bring them back.
+                QVERIFY2(PracticePlace::fromKept(session.place().kept()), session.place().kept().c_str());
             }
         }
     }

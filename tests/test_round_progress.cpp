@@ -3,9 +3,12 @@
 // a replayed round must repeat.
 
 #include "round_progress.h"
+#include "step_announcer.h"
 #include "terminal.h"
 
 #include <QTest>
+
+#include <tuple>
 
 using namespace telvora;
 using namespace telvora::testing;
@@ -19,6 +22,7 @@ private slots:
     void sentence_data();
     void sentence();
     void onlyTheDisplayTimeMovesTheRound();
+    void blinksChangeNothingToTellOrPress();
 };
 
 void RoundProgressTest::boardAndStepAlongTheRound_data()
@@ -98,6 +102,41 @@ void RoundProgressTest::onlyTheDisplayTimeMovesTheRound()
     QCOMPARE(terminal.form.CurrentEvent, 13);
     terminal.tick(Timer::LCDTimer);
     QCOMPARE(terminal.form.CurrentEvent, 14);
+}
+
+void RoundProgressTest::blinksChangeNothingToTellOrPress()
+{
+    // At every step of the round, practice included, a flash or a blink
+    // leaves what a reader hears and what can be pressed as they were: a
+    // front end may skip telling and moving the focus after such a tick.
+    for (const Timer timer : AllTimers)
+        QCOMPARE(tickChangesReading(timer), timer != Timer::FlashTimer && timer != Timer::CursorTimer);
+    const auto state = [](const Terminal& terminal) {
+        return std::tuple(StepAnnouncer::readingOf(terminal.form, terminal.widgets),
+            terminal.widgets.enabledKeys(), terminal.widgets.isVisible(Widget::InfoBox),
+            terminal.widgets.isVisible(Widget::HintButton));
+    };
+    Terminal terminal;
+    const std::vector<Action> round = happyPath();
+    for (std::size_t step = 0; step < round.size(); ++step) {
+        const auto before = state(terminal);
+        for (int i = 0; i < 3; ++i) {
+            terminal.tick(Timer::FlashTimer);
+            terminal.tick(Timer::CursorTimer);
+            QVERIFY2(state(terminal) == before, qPrintable(QStringLiteral("at action %1").arg(step)));
+        }
+        if (step + 1 < round.size())
+            terminal.perform(round[step]);
+    }
+    Terminal practising;
+    practising.form.StartPractice({.series = "club"});
+    for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton}) {
+        practising.form.KeyMouseDown(key);
+        const auto before = state(practising);
+        practising.tick(Timer::CursorTimer);
+        practising.tick(Timer::FlashTimer);
+        QCOMPARE(state(practising) == before, true);
+    }
 }
 
 QTEST_APPLESS_MAIN(RoundProgressTest)

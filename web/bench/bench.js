@@ -2,9 +2,11 @@
 // time from navigation to the drawn welcome against a static page showing
 // the same, on a first visit and on a repeat visit answered from the
 // service worker's cache, and the CPU a flashing step costs against a page
-// that repaints the same two small areas from two 1-s timers.
+// that repaints the same two small areas from two 1-s timers, and the
+// calls across the WebAssembly boundary each way at that step.
 //
 //   cmake --build --preset web && node web/bench/bench.js [build-web/site]
+//   BENCH_ONLY=crossings node web/bench/bench.js   (the calls across alone)
 
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -273,6 +275,47 @@ async function crossings(browser, url) {
   }
 }
 
+/**
+ * Calls from the page into the core per second at step 3 in the real page,
+ * counted at the WebAssembly module's exports, which every call crosses.
+ */
+async function pageToCore(browser, url) {
+  const seconds = Number(process.env.BENCH_SECONDS ?? 20);
+  const { steps } = await readTranscript();
+  const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await page.addInitScript(() => {
+    const counted = { calls: 0 };
+    globalThis.telvoraCrossings = counted;
+    const wrap = (instance) => {
+      const exports = {};
+      for (const [name, value] of Object.entries(instance.exports)) {
+        exports[name] = typeof value === 'function' ? (...args) => (++counted.calls, value(...args)) : value;
+      }
+      return { exports };
+    };
+    const { instantiate, instantiateStreaming } = WebAssembly;
+    WebAssembly.instantiateStreaming = async (...args) => {
+      const result = await instantiateStreaming(...args);
+      return { module: result.module, instance: wrap(result.instance) };
+    };
+    WebAssembly.instantiate = async (...args) => {
+      const result = await instantiate(...args);
+      return result instanceof WebAssembly.Instance
+        ? wrap(result)
+        : { module: result.module, instance: wrap(result.instance) };
+    };
+  });
+  await page.goto(url);
+  await page.locator('#InfoBox').waitFor({ state: 'visible' });
+  await playTo(page, steps, 3);
+  await page.evaluate(() => void (globalThis.telvoraCrossings.calls = 0));
+  await page.waitForTimeout(seconds * 1000);
+  const calls = await page.evaluate(() => globalThis.telvoraCrossings.calls);
+  await page.close();
+  console.log('Calls from the page into the core at step 3 (one key flashing, the cursor blinking)');
+  console.log(`  per second                 ${(calls / seconds).toFixed(1).padStart(6)}`);
+}
+
 /** A static server for a folder in a process of its own. */
 async function serveApart(folder) {
   const child = spawn(process.execPath, [new URL('serve.js', import.meta.url).pathname, folder], {
@@ -282,13 +325,16 @@ async function serveApart(folder) {
   return { url: String(line).trim(), close: async () => void child.kill() };
 }
 
-await sizes();
+// BENCH_ONLY=crossings prints the calls across the boundary alone.
+const all = process.env.BENCH_ONLY !== 'crossings';
+if (all) await sizes();
 const server = await serveApart(site);
 const browser = await launchBrowser([marker]);
 try {
-  await startup(browser, server.url);
-  await flashing(browser, server.url);
+  if (all) await startup(browser, server.url);
+  if (all) await flashing(browser, server.url);
   await crossings(browser, server.url);
+  await pageToCore(browser, server.url);
 } finally {
   await browser.close();
   await server.close();

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -194,10 +195,16 @@ EMSCRIPTEN_KEEPALIVE void telvora_box_ok_click()
         form->BoxOKButtonClick();
 }
 
-EMSCRIPTEN_KEEPALIVE void telvora_tick(int timer)
+/// A tick of the timer. Returns what it can have changed: bit 0 set when
+/// it can move the round on (a kept round must repeat it), bit 1 when it
+/// can change what a reader hears or what can be pressed.
+EMSCRIPTEN_KEEPALIVE int telvora_tick(int timer)
 {
-    if (running() && timer >= 0 && timer < static_cast<int>(AllTimers.size()))
-        form->TimerTick(AllTimers[static_cast<std::size_t>(timer)]);
+    if (!running() || timer < 0 || timer >= static_cast<int>(AllTimers.size()))
+        return 0;
+    const Timer which = AllTimers[static_cast<std::size_t>(timer)];
+    form->TimerTick(which);
+    return (tickMovesRound(which) ? 1 : 0) | (tickChangesReading(which) ? 2 : 0);
 }
 
 /// The screen as a screen reader says it (StepAnnouncer::spokenScreen), in
@@ -226,34 +233,20 @@ EMSCRIPTEN_KEEPALIVE int telvora_focus_target()
     return running() ? static_cast<int>(tabIndex(focusTarget(*widgets))) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE int telvora_board()
-{
-    return progressNow().board;
-}
-
-EMSCRIPTEN_KEEPALIVE int telvora_boards()
-{
-    return progressNow().boards;
-}
-
-/// The step the user is at, 1 to telvora_steps(); 0 before the first.
-EMSCRIPTEN_KEEPALIVE int telvora_step()
-{
-    return progressNow().step;
-}
-
-EMSCRIPTEN_KEEPALIVE int telvora_steps()
-{
-    return progressNow().steps;
-}
-
-/// "Spel 2 van 4, stap 18 van 70", practising "Oefenspel 2 van 4, 1 goed"
-/// (ASCII), valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* telvora_progress_text()
+/// Where the round is, read by the page in one call: board, boards, step
+/// (1 to steps; 0 before the first) and steps as 32-bit integers, then the
+/// address of the words for it, "Spel 2 van 4, stap 18 van 70" or,
+/// practising, "Oefenspel 2 van 4, 1 goed" (ASCII). Valid until the next
+/// call.
+EMSCRIPTEN_KEEPALIVE const std::int32_t* telvora_progress()
 {
     static std::string text;
-    text = running() && form->Practice ? form->Practice->tally() : describe(progressNow());
-    return text.c_str();
+    static std::array<std::int32_t, 5> record{};
+    const RoundProgress progress = progressNow();
+    text = running() && form->Practice ? form->Practice->tally() : describe(progress);
+    record = {progress.board, progress.boards, progress.step, progress.steps,
+        static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()))};
+    return record.data();
 }
 
 /// 1 when a tick of the timer can move the round on, so that a round kept

@@ -46,6 +46,10 @@ export async function loadCore(host) {
       return json === '' ? undefined : JSON.parse(json);
     },
     boxOKClick: () => module._telvora_box_ok_click(),
+    /**
+     * A tick; returns bit 0 when it can move the round on, bit 1 when it can
+     * change what a reader hears or what can be pressed.
+     */
     tick: (timer) => module._telvora_tick(timer),
     /** The screen's two lines as a screen reader says them, cursor left out. */
     screenReading: () => zeroTerminated(module._telvora_screen_reading()),
@@ -53,14 +57,12 @@ export async function loadCore(host) {
     focusTarget: () => module._telvora_focus_target(),
     /** What a screen reader is to hear of the step just taken, or "". */
     announcement: (screenTakesFocus) => zeroTerminated(module._telvora_announcement(screenTakesFocus ? 1 : 0)),
-    /** Where the round is (core/round_progress.h); step 0 before the first. */
-    progress: () => ({
-      board: module._telvora_board(),
-      boards: module._telvora_boards(),
-      step: module._telvora_step(),
-      steps: module._telvora_steps(),
-      text: zeroTerminated(module._telvora_progress_text()),
-    }),
+    /** Where the round is (core/round_progress.h); step 0 before the first. One call. */
+    progress: () => {
+      const at = module._telvora_progress() >>> 2;
+      const [board, boards, step, steps, text] = module.HEAP32.subarray(at, at + 5);
+      return { board, boards, step, steps, text: zeroTerminated(text) };
+    },
     /** Whether a tick of the timer can move the round on, rather than only blink. */
     tickMovesRound: (timer) => module._telvora_tick_moves_round(timer) !== 0,
     /** Whether a message on the screen holds VERDER back until its time is over. */

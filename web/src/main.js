@@ -36,12 +36,22 @@ const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('Pr
   byId('PracticeStart'),
   byId('ClosingPractice'),
 ]);
+/** The progress's words last shown: practice keeps its place only when they change. */
+let progressText = '';
 const showProgress = () => {
-  controls.update(core.progress(), page.infoBox.visible);
+  const progress = core.progress();
+  controls.update(progress, page.infoBox.visible);
+  if (progress.text === progressText) return;
+  progressText = progress.text;
   practice.update();
 };
+// After an input, only if it drew more than a key's flash: a flash tick
+// then crosses into the core once, for the tick itself.
+const inputShown = () => {
+  if (page.changed) showProgress();
+};
 
-const page = new Page(layout, stage, recordingCore(core, record, showProgress), () => {
+const page = new Page(layout, stage, recordingCore(core, record, inputShown), () => {
   record.clear();
   viewport.hidden = true;
   closing.hidden = false;

@@ -27,7 +27,7 @@ import { WarningBox } from './warning.js';
  * @property {() => void} boxOKClick
  * @property {() => void} practiceClick
  * @property {() => void} hintClick
- * @property {(timer: number) => void} tick
+ * @property {(timer: number) => number} tick
  * @property {() => string} screenReading
  * @property {() => number} focusTarget
  * @property {(screenTakesFocus: boolean) => string} announcement
@@ -208,8 +208,9 @@ export class Page {
 
     this.warning = new WarningBox(document.body, layout.warningTitle);
     this.timers = new Timers(layout.timers.length, (timer) => {
-      core.tick(timer);
-      this.afterInput();
+      // The cursor's blink and a key's flash are drawn, and that is all.
+      if ((core.tick(timer) & 2) === 0) this.changed = false;
+      else this.afterInput();
     });
     const messageTimer = this.timers.timer(layout.timers.find(({ name }) => name === 'LCDTimer').id);
     const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');

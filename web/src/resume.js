@@ -16,7 +16,7 @@ const recordFormat = 1;
  * @property {(code: number) => number} pressKey
  * @property {() => void} verderClick
  * @property {() => void} boxOKClick
- * @property {(timer: number) => void} tick
+ * @property {(timer: number) => number} tick
  * @property {(timer: number) => boolean} tickMovesRound
  * @property {() => {board: number, boards: number, step: number, steps: number, text: string}} progress
  * @property {() => void} practiceClick
@@ -138,9 +138,10 @@ export function recordingCore(core, record, changed) {
       changed();
     },
     tick: (timer) => {
-      core.tick(timer);
-      if (core.tickMovesRound(timer)) took(`t${timer}`);
-      else changed();
+      const effect = core.tick(timer);
+      if (effect & 1) took(`t${timer}`);
+      else if (effect & 2) changed();
+      return effect;
     },
   };
 }

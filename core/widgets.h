@@ -233,7 +233,6 @@ public:
     /// The user closed the window from outside (its close box): it ticks no
     /// more either.
     void windowClosed();
-    bool isClosed() const { return closed_; }
 
     /// A character of a text area, 1-based, as the cursor names its place.
     struct Place {

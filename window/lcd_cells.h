@@ -29,7 +29,6 @@ public:
     /// `firstCell` is the top-left corner of the first cell in the widget.
     LcdCells(const QString& name, QPoint firstCell, QWidget* parent);
 
-    const std::string& text() const override { return text_; }
     void replaceText(const std::string& text) override;
 
     /// The text as shown, lines separated by "\n".

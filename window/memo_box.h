@@ -30,7 +30,6 @@ public:
 
     MemoBox(const QString& name, const Look& look, QWidget* parent);
 
-    const std::string& text() const override { return text_; }
     void replaceText(const std::string& text) override;
 
     /// The text as shown, lines separated by "\n".

@@ -7,13 +7,13 @@
 
 namespace telvora::ui {
 
-/// A text area as the tutorial sees it: it keeps the text exactly as set
+/// A text area as the tutorial sees it: it is given the text exactly as set
 /// (Windows-1252, CR LF breaks), whatever the widget makes of it on screen.
+/// The core keeps the text; nothing asks it back from here.
 class TextArea {
 public:
     virtual ~TextArea() = default;
 
-    virtual const std::string& text() const = 0;
     /// Shows a new text from its first line. Callers have already turned
     /// every break into CR LF and skip texts equal to the stored one.
     virtual void replaceText(const std::string& text) = 0;

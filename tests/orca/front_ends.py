@@ -48,6 +48,17 @@ def type_key(environment, key):
     subprocess.run(["xdotool", "key", "--delay", "0", key], env=environment, check=True, timeout=60)
 
 
+def end(process):
+    """Asks a program to end, and makes it if it does not within 10 s."""
+    if process is None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        stop(process)
+
+
 class DesktopProgram:
     def __init__(self, program, environment, log_path):
         self.command = [program]
@@ -64,12 +75,7 @@ class DesktopProgram:
         return self
 
     def __exit__(self, *_):
-        if self.process is not None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                stop(self.process)
+        end(self.process)
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -136,12 +142,7 @@ class WebPage:
         return self
 
     def __exit__(self, *_):
-        if self.process is not None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                stop(self.process)
+        end(self.process)
         if self.server is not None:
             self.server.shutdown()
             self.server.server_close()

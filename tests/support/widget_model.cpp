@@ -4,11 +4,8 @@ namespace telvora::testing {
 
 KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown)
 {
-    KeySet keys = isShown(Widget::VerderButton) ? VerderButton : KeySet{};
-    for (int code = FirstKey; code <= LastKey; ++code)
-        if (widgets.isKeyEnabled(keyAt(code)))
-            keys = keys | keyAt(code);
-    return keys;
+    // VERDER as the front end shows it, the keys as the core enabled them.
+    return widgets.enabledKeys().without(VerderButton) | (isShown(Widget::VerderButton) ? VerderButton : KeySet{});
 }
 
 void Recorder::drawText(Widget area, const std::string&)

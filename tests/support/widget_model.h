@@ -13,7 +13,8 @@ namespace telvora::testing {
 /// Whether a widget shows, as the window (or the model) tells it.
 using IsShown = std::function<bool(Widget)>;
 
-/// The keys enabled now, and whether VERDER shows, as a step names them.
+/// The keys enabled now, and whether VERDER shows where the front end
+/// shows it (`isShown`), as a step names them.
 KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown);
 
 /// A front end without a screen: records what the core drew and counts the

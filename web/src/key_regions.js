@@ -96,9 +96,4 @@ export class KeyRegions {
   reset() {
     for (const region of this.regions.values()) region.reset();
   }
-
-  /** @returns {HTMLElement[]} */
-  get elements() {
-    return [...this.regions.values()].map((region) => region.button);
-  }
 }

@@ -1,5 +1,6 @@
 // The welcome screen before the script, and the closing screens after it.
 
+#include "layout.h"
 #include "telvora_demo_form.h"
 #include "texts.h"
 #include "windows1252.h"
@@ -51,6 +52,20 @@ void TTelvoraDemoForm::SetSurroundings(Surroundings surroundings)
         FillInstructionBox(slot(CurrentEvent).Info);
     else if (widgets_.isVisible(Widget::InfoBox))
         DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
+}
+
+bool TTelvoraDemoForm::ButtonClick(Widget button)
+{
+    if (layout::place(button).kind != layout::WidgetKind::PushButton || !widgets_.isVisible(button))
+        return false;
+    switch (button) {
+    case Widget::BoxOKButton: BoxOKButtonClick(); break;
+    case Widget::VerderButton: VerderButtonClick(); break;
+    case Widget::PracticeButton: PracticeButtonClick(); break;
+    case Widget::HintButton: HintButtonClick(); break;
+    default: return false;
+    }
+    return true;
 }
 
 void TTelvoraDemoForm::VerderButtonClick()

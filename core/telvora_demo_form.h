@@ -80,6 +80,10 @@ public:
     void PracticeButtonClick();
     /// "Welke toets?": the next right key of the practice flashes.
     void HintButtonClick();
+    /// A click on one of the push buttons, taken only while it shows: a
+    /// hidden button (or a widget that is none) changes nothing, and false
+    /// says so. Front ends hand every click through here.
+    bool ButtonClick(Widget button);
     /// Practice starts at `place`, from the tutorial wherever it is.
     void StartPractice(const PracticePlace& place);
     /// A press on an enabled key region, whatever the mouse button.

@@ -17,6 +17,7 @@ private slots:
     void okStartsTheScript();
     void verderHidesItselfAndComesBackWhenExpected();
     void closingScreensLeadToTheEnd();
+    void aHiddenButtonTakesNoClick();
 };
 
 void StartEndTest::welcomeScreenCoversTheWindow()
@@ -97,6 +98,26 @@ void StartEndTest::closingScreensLeadToTheEnd()
     terminal.play(actions("box"));
     QVERIFY(terminal.widgets.closed());
     QCOMPARE(terminal.form.CurrentEvent, 69);
+}
+
+void StartEndTest::aHiddenButtonTakesNoClick()
+{
+    // The welcome shows OK and "Zelf oefenen", not VERDER nor the hint; a
+    // click on a hidden one (a page's script can make one) changes nothing.
+    Terminal terminal;
+    for (Widget hidden : {Widget::VerderButton, Widget::HintButton, Widget::LCDText}) {
+        QVERIFY(!terminal.form.ButtonClick(hidden));
+        QCOMPARE(terminal.form.CurrentEvent, -1);
+        QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
+        QVERIFY(!terminal.form.Practice);
+    }
+    QVERIFY(terminal.form.ButtonClick(Widget::BoxOKButton));
+    QCOMPARE(terminal.form.CurrentEvent, 0);
+    // OK and "Zelf oefenen" went with the info box.
+    QVERIFY(!terminal.form.ButtonClick(Widget::BoxOKButton));
+    QVERIFY(!terminal.form.ButtonClick(Widget::PracticeButton));
+    QCOMPARE(terminal.form.CurrentEvent, 0);
+    QVERIFY(!terminal.form.Practice);
 }
 
 QTEST_APPLESS_MAIN(StartEndTest)

@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <initializer_list>
+#include <utility>
 #include <stdexcept>
 
 namespace telvora::ui {
@@ -99,22 +100,15 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
         form_.KeyMouseDown(key);
         stepTaken();
     });
-    connect(verderButton_, &QPushButton::clicked, this, [this] {
-        form_.VerderButtonClick();
-        stepTaken();
-    });
-    connect(boxOKButton_, &QPushButton::clicked, this, [this] {
-        form_.BoxOKButtonClick();
-        stepTaken();
-    });
-    connect(practiceButton_, &QPushButton::clicked, this, [this] {
-        form_.PracticeButtonClick();
-        stepTaken();
-    });
-    connect(hintButton_, &QPushButton::clicked, this, [this] {
-        form_.HintButtonClick();
-        stepTaken();
-    });
+    // The core takes a click only while its button shows.
+    for (const auto& [button, which] : {std::pair{verderButton_, Widget::VerderButton},
+             std::pair{boxOKButton_, Widget::BoxOKButton}, std::pair{practiceButton_, Widget::PracticeButton},
+             std::pair{hintButton_, Widget::HintButton}}) {
+        connect(button, &QPushButton::clicked, this, [this, which] {
+            if (form_.ButtonClick(which))
+                stepTaken();
+        });
+    }
 
     form_.FormCreate();
     stepTaken();

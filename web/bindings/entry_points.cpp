@@ -120,22 +120,21 @@ EMSCRIPTEN_KEEPALIVE int telvora_key_with_shortcut(int c)
     return key ? static_cast<int>(*key) : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void telvora_verder_click()
+/// A click on a push button: 1 when taken, 0 when the button is hidden and
+/// nothing changed.
+EMSCRIPTEN_KEEPALIVE int telvora_verder_click()
 {
-    if (running())
-        form->VerderButtonClick();
+    return running() && form->ButtonClick(Widget::VerderButton) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void telvora_practice_click()
+EMSCRIPTEN_KEEPALIVE int telvora_practice_click()
 {
-    if (running())
-        form->PracticeButtonClick();
+    return running() && form->ButtonClick(Widget::PracticeButton) ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void telvora_hint_click()
+EMSCRIPTEN_KEEPALIVE int telvora_hint_click()
 {
-    if (running())
-        form->HintButtonClick();
+    return running() && form->ButtonClick(Widget::HintButton) ? 1 : 0;
 }
 
 /// Where the page writes a text of up to telvora_text_in_size() bytes
@@ -189,10 +188,9 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_practice_board()
     return json.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE void telvora_box_ok_click()
+EMSCRIPTEN_KEEPALIVE int telvora_box_ok_click()
 {
-    if (running())
-        form->BoxOKButtonClick();
+    return running() && form->ButtonClick(Widget::BoxOKButton) ? 1 : 0;
 }
 
 /// A tick of the timer. Returns what it can have changed: bit 0 set when

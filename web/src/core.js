@@ -23,9 +23,10 @@ export async function loadCore(host) {
     pressKey: (code) => module._telvora_press_key(code),
     /** @param {string} character */
     keyWithShortcut: (character) => module._telvora_key_with_shortcut(character.charCodeAt(0)),
-    verderClick: () => module._telvora_verder_click(),
-    practiceClick: () => module._telvora_practice_click(),
-    hintClick: () => module._telvora_hint_click(),
+    /** A push button's click: true when taken, false when it is hidden. */
+    verderClick: () => module._telvora_verder_click() !== 0,
+    practiceClick: () => module._telvora_practice_click() !== 0,
+    hintClick: () => module._telvora_hint_click() !== 0,
     /**
      * Starts afresh straight into practice: with a series (or a new one for
      * ""), or at a place kept from `practicePlace`. False, at the welcome,
@@ -45,7 +46,7 @@ export async function loadCore(host) {
       const json = zeroTerminated(module._telvora_practice_board());
       return json === '' ? undefined : JSON.parse(json);
     },
-    boxOKClick: () => module._telvora_box_ok_click(),
+    boxOKClick: () => module._telvora_box_ok_click() !== 0,
     /**
      * A tick; returns bit 0 when it can move the round on, bit 1 when it can
      * change what a reader hears or what can be pressed.

@@ -105,9 +105,9 @@ showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
   blocked: () => viewport.hidden || offer.open || document.querySelector('dialog:modal') !== null,
-  boxButton: page.boxOK.element,
+  answer: () => page.core.boxOKClick(),
+  // The core presses only a key it has enabled: none while the info box shows.
   typed: (character) => {
-    if (page.infoBox.visible) return;
     const code = page.core.keyWithShortcut(character);
     if (code !== 0) page.core.pressKey(code);
   },
@@ -145,15 +145,14 @@ if (keptPractice && (askedSeries === undefined || askedSeries === '' || askedSer
 } else if (kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
-  const shown = { boxButtonShown: () => !byId('BoxOKButton').hidden, verderShown: () => !byId('VerderButton').hidden };
-  const holds = replayRound(core, kept, shown);
+  const holds = replayRound(core, kept);
   const where = core.progress().text;
   const doing = byId('InstructionBox2').innerText.trim();
   page.reset();
   core.start();
   page.afterInput();
   showProgress();
-  if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept, shown)) {
+  if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept)) {
     record.inputs = [...kept.inputs];
   } else {
     startAgain();

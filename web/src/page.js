@@ -23,10 +23,10 @@ import { WarningBox } from './warning.js';
  * @property {(x: number, y: number) => void} pressAt
  * @property {(code: number) => void} pressKey
  * @property {(character: string) => number} keyWithShortcut
- * @property {() => void} verderClick
- * @property {() => void} boxOKClick
- * @property {() => void} practiceClick
- * @property {() => void} hintClick
+ * @property {() => boolean} verderClick
+ * @property {() => boolean} boxOKClick
+ * @property {() => boolean} practiceClick
+ * @property {() => boolean} hintClick
  * @property {(timer: number) => number} tick
  * @property {() => string} screenReading
  * @property {() => number} focusTarget
@@ -51,8 +51,9 @@ export class Page {
     /** Whether the core has drawn anything but a key's flash since the last input. */
     this.changed = true;
     const input = (handler) => (...args) => {
-      handler(...args);
+      const result = handler(...args);
       this.afterInput();
+      return result;
     };
     this.core = {
       pressAt: input(core.pressAt),

@@ -43,19 +43,17 @@ function windowPixel(coordinate) {
  * The keyboard: Enter answers the info box; a key's character presses it.
  * @param {object} page
  * @param {() => boolean} page.blocked a modal dialog is open
- * @param {HTMLButtonElement} page.boxButton the info box's button
+ * @param {() => boolean} page.answer clicks the info box's button; false when it is not shown
  * @param {(character: string) => void} page.typed
  */
-export function routeKeyboard({ blocked, boxButton, typed }) {
+export function routeKeyboard({ blocked, answer, typed }) {
   document.addEventListener('keydown', (event) => {
     if (blocked() || event.ctrlKey || event.altKey || event.metaKey || event.isComposing) return;
     const onControl = event.target instanceof Element && event.target.closest('button, dialog');
     if (event.key === 'Enter') {
-      // A focused button takes Enter itself.
-      if (!onControl && !boxButton.hidden) {
-        event.preventDefault();
-        boxButton.click();
-      }
+      // A focused button takes Enter itself; elsewhere the core says
+      // whether the info box is there to answer.
+      if (!onControl && answer()) event.preventDefault();
       return;
     }
     // A held key presses once, as the terminal's keys do.

@@ -14,13 +14,13 @@ const recordFormat = 1;
  * @typedef {object} RoundCore what the page calls on the core (core.js)
  * @property {(x: number, y: number) => number} pressAt
  * @property {(code: number) => number} pressKey
- * @property {() => void} verderClick
- * @property {() => void} boxOKClick
+ * @property {() => boolean} verderClick
+ * @property {() => boolean} boxOKClick
  * @property {(timer: number) => number} tick
  * @property {(timer: number) => boolean} tickMovesRound
  * @property {() => {board: number, boards: number, step: number, steps: number, text: string}} progress
- * @property {() => void} practiceClick
- * @property {() => void} hintClick
+ * @property {() => boolean} practiceClick
+ * @property {() => boolean} hintClick
  * @property {() => string} practicePlace
  */
 
@@ -122,20 +122,24 @@ export function recordingCore(core, record, changed) {
       return pressed;
     },
     verderClick: () => {
-      core.verderClick();
-      took('v');
+      const taken = core.verderClick();
+      if (taken) took('v');
+      return taken;
     },
     boxOKClick: () => {
-      core.boxOKClick();
-      took('o');
+      const taken = core.boxOKClick();
+      if (taken) took('o');
+      return taken;
     },
     practiceClick: () => {
-      core.practiceClick();
-      took('p');
+      const taken = core.practiceClick();
+      if (taken) took('p');
+      return taken;
     },
     hintClick: () => {
-      core.hintClick();
-      changed();
+      const taken = core.hintClick();
+      if (taken) changed();
+      return taken;
     },
     tick: (timer) => {
       const effect = core.tick(timer);
@@ -147,22 +151,25 @@ export function recordingCore(core, record, changed) {
 }
 
 /**
- * Replays kept inputs on a core that has just started, each only where the
- * page would have let the user make it. True when every input was taken
+ * Replays kept inputs on a core that has just started; the core takes each
+ * only where the user could have made it. True when every input was taken
  * and the round stands at the kept step.
  * @param {RoundCore} core
  * @param {{inputs: string[], step: number}} kept
- * @param {{boxButtonShown: () => boolean, verderShown: () => boolean}} page
  */
-export function replayRound(core, { inputs, step }, page) {
+export function replayRound(core, { inputs, step }) {
   for (const input of inputs) {
     const kind = input[0];
     const number = Number(input.slice(1));
-    if (kind === 'o' && page.boxButtonShown()) core.boxOKClick();
-    else if (kind === 'v' && page.verderShown()) core.verderClick();
-    else if (kind === 'k' && core.pressKey(number) !== 0) continue;
-    else if (kind === 't' && core.tickMovesRound(number)) core.tick(number);
-    else return false;
+    const taken =
+      kind === 'o'
+        ? core.boxOKClick()
+        : kind === 'v'
+          ? core.verderClick()
+          : kind === 'k'
+            ? core.pressKey(number) !== 0
+            : core.tickMovesRound(number) && (core.tick(number) & 1) !== 0;
+    if (!taken) return false;
   }
   return core.progress().step === step;
 }

@@ -71,6 +71,11 @@ constexpr std::string_view spokenName(Widget widget)
     return {};
 }
 
+/// The terminal and its keypad as a screen reader names them, where a front
+/// end makes a group of each.
+inline constexpr std::string_view TerminalSpokenName = "Telvora";
+inline constexpr std::string_view KeypadSpokenName = "Toetsen";
+
 /// What VERDER does, for a screen reader.
 inline constexpr std::string_view VerderDescription = "Naar de volgende stap";
 /// What the practice's buttons do, for a screen reader.

@@ -156,6 +156,8 @@ std::string layoutJson()
     json.raw(",").key("verderDescription").string(VerderDescription);
     json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
+    json.raw(",").key("terminalSpoken").string(TerminalSpokenName);
+    json.raw(",").key("keypadSpoken").string(KeypadSpokenName);
     json.raw(",").key("practiceCaption").string(layout::practiceCaption);
     json.raw(",").key("practiceDescription").string(PracticeDescription);
     json.raw(",").key("hintCaption").string(layout::hintCaption);

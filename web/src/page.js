@@ -71,7 +71,10 @@ export class Page {
     // A screen reader stays in focus mode on the terminal, so that typed
     // digits and letters press its keys; the panes lie outside it, to be
     // read as text.
-    this.terminal = element('div', { id: 'Terminal', attributes: { role: 'application', 'aria-label': 'Telvora' } });
+    this.terminal = element('div', {
+      id: 'Terminal',
+      attributes: { role: 'application', 'aria-label': layout.terminalSpoken },
+    });
     place(this.terminal, layout.picture);
     const terminalParts = element('div', { className: 'terminal-parts' });
     place(terminalParts, [0, 0, 0, 0], [layout.picture[0], layout.picture[1]]);
@@ -162,8 +165,9 @@ export class Page {
       layer.style.zIndex = String(i + 1);
     });
 
-    // The document's order is the order of Tab and of reading: the info
-    // box, what happens, what to press and VERDER, then the terminal.
+    // The document's order is the order of Tab and of reading, the core's
+    // (layout.tabOrder): the info box and its buttons, what happens, what
+    // to press and the button beneath, then the terminal.
     const widgetElement = (name) => named.get(name).element;
     terminalParts.append(
       plate,
@@ -172,21 +176,12 @@ export class Page {
       ...overlays.map((overlay) => overlay.element),
       this.picture,
     );
-    stage.append(
-      widgetElement('InfoBox'),
-      widgetElement('BoxOKButton'),
-      widgetElement('PracticeButton'),
-      widgetElement('InstructionBox'),
-      widgetElement('InstructionBox2'),
-      widgetElement('VerderButton'),
-      widgetElement('HintButton'),
-      this.terminal,
-      infoIcon,
-      handIcon,
-    );
+    // The widgets outside the terminal in the core's Tab order.
+    const beside = layout.tabOrder.filter((name) => named.has(name) && !terminalParts.contains(widgetElement(name)));
+    stage.append(...beside.map(widgetElement), this.terminal, infoIcon, handIcon);
     // The keys as a toolbar: a screen reader switches to focus mode as a
     // key takes the focus, and stays in it within the terminal.
-    const keypad = element('div', { id: 'Keypad', attributes: { role: 'toolbar', 'aria-label': 'Toetsen' } });
+    const keypad = element('div', { id: 'Keypad', attributes: { role: 'toolbar', 'aria-label': layout.keypadSpoken } });
     terminalParts.append(keypad);
     this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, keypad, this.core.pressKey);
     stage.style.setProperty('--focus-ring', layout.focusRingColour);

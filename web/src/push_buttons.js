@@ -1,9 +1,10 @@
-// The window's two push buttons, VERDER and the info box's button.
+// The window's push buttons: VERDER, the info box's OK, "Zelf oefenen" and
+// "Welke toets?".
 
 import { element, place, setReadableFont } from './geometry.js';
 import { asciiBytes, unicodeText } from './text.js';
 
-/** A push button of the window: `VerderButton` or `BoxOKButton`. */
+/** A push button of the window (`VerderButton`, `BoxOKButton`, `PracticeButton`, `HintButton`). */
 export class PushButton {
   /**
    * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,

@@ -36,13 +36,8 @@ const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('Pr
   byId('PracticeStart'),
   byId('ClosingPractice'),
 ]);
-/** The progress's words last shown: practice keeps its place only when they change. */
-let progressText = '';
 const showProgress = () => {
-  const progress = core.progress();
-  controls.update(progress, page.infoBox.visible);
-  if (progress.text === progressText) return;
-  progressText = progress.text;
+  controls.update(core.progress(), page.infoBox.visible);
   practice.update();
 };
 // After an input, only if it drew more than a key's flash: a flash tick

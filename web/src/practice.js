@@ -22,6 +22,7 @@ export class PracticeKeeper {
     this.board = board;
     this.offers = offers;
     this.place = '';
+    this.shownBoard = 'null';
   }
 
   /** The place kept last time, or undefined; the core checks it when it starts there. */
@@ -34,28 +35,37 @@ export class PracticeKeeper {
     }
   }
 
-  /** After every input: keeps the place, and shows the board asked. */
+  /**
+   * After every input: keeps the place and shows the board asked, each when
+   * it changed. They change apart: once a board is judged right, the place
+   * kept is already the next board's.
+   */
   update() {
     const place = this.core.practicePlace();
-    if (place === this.place) return;
-    this.place = place;
-    try {
-      if (place === '') localStorage.removeItem(this.key);
-      else localStorage.setItem(this.key, place);
-    } catch {
-      // Storage full or refused: the practice goes on, only not kept.
+    if (place !== this.place) {
+      this.place = place;
+      try {
+        if (place === '') localStorage.removeItem(this.key);
+        else localStorage.setItem(this.key, place);
+      } catch {
+        // Storage full or refused: the practice goes on, only not kept.
+      }
+      for (const offer of this.offers) offer.hidden = place !== '';
     }
     const asked = this.core.practiceBoard();
+    const shown = JSON.stringify(asked ?? null);
+    if (shown === this.shownBoard) return;
+    this.shownBoard = shown;
     for (const name of ['board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result']) {
       if (asked) this.board.dataset[name] = String(asked[name]);
       else delete this.board.dataset[name];
     }
-    for (const offer of this.offers) offer.hidden = place !== '';
   }
 
   /** Forgets the practice: the page starts from the welcome. */
   clear() {
     this.place = undefined;
+    this.shownBoard = undefined;
     try {
       localStorage.removeItem(this.key);
     } catch {

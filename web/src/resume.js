@@ -109,6 +109,12 @@ export function recordingCore(core, record, changed) {
     else record.clear();
     changed();
   };
+  /** A button's click, kept when the core took it. */
+  const clicked = (click, input) => () => {
+    const taken = click();
+    if (taken) took(input);
+    return taken;
+  };
   return {
     ...core,
     pressAt: (x, y) => {
@@ -121,21 +127,9 @@ export function recordingCore(core, record, changed) {
       if (pressed !== 0) took(`k${pressed}`);
       return pressed;
     },
-    verderClick: () => {
-      const taken = core.verderClick();
-      if (taken) took('v');
-      return taken;
-    },
-    boxOKClick: () => {
-      const taken = core.boxOKClick();
-      if (taken) took('o');
-      return taken;
-    },
-    practiceClick: () => {
-      const taken = core.practiceClick();
-      if (taken) took('p');
-      return taken;
-    },
+    verderClick: clicked(core.verderClick, 'v'),
+    boxOKClick: clicked(core.boxOKClick, 'o'),
+    practiceClick: clicked(core.practiceClick, 'p'),
     hintClick: () => {
       const taken = core.hintClick();
       if (taken) changed();

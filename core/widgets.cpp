@@ -46,6 +46,27 @@ Widgets::Widgets(WidgetOutput& output)
     penModes_.fill(PenMode::Nop);
 }
 
+void Widgets::drawAll()
+{
+    for (const layout::WidgetPlace& place : layout::widgets) {
+        const Widget widget = place.widget;
+        if (place.kind != layout::WidgetKind::PushButton)
+            output_.drawText(widget, text(widget));
+        if (place.kind == layout::WidgetKind::ScreenField)
+            output_.drawFontName(widget, fontName(widget));
+        output_.showWidget(widget, isVisible(widget));
+    }
+    output_.drawInfoBoxCentred(infoBoxCentred_);
+    output_.drawCaption(caption_);
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        output_.enableKey(keyAt(code), isKeyEnabled(keyAt(code)));
+        output_.drawKey(keyAt(code), penMode(keyAt(code)));
+    }
+    for (Timer timer : AllTimers)
+        drawTimer(timer);
+    changed_ = true;
+}
+
 void Widgets::setText(Widget area, std::string_view text)
 {
     std::string stored = withCrLf(text);
@@ -53,6 +74,7 @@ void Widgets::setText(Widget area, std::string_view text)
     if (stored == current)
         return;
     current = std::move(stored);
+    changed_ = true;
     output_.drawText(area, current);
 }
 
@@ -67,6 +89,7 @@ void Widgets::setVisible(Widget widget, bool visible)
     if (visible == current)
         return;
     current = visible;
+    changed_ = true;
     output_.showWidget(widget, visible);
 }
 
@@ -81,6 +104,7 @@ void Widgets::setFontName(Widget area, std::string_view name)
     if (name == current)
         return;
     current = name;
+    changed_ = true;
     output_.drawFontName(area, current);
 }
 
@@ -94,7 +118,8 @@ void Widgets::centreInfoBox()
     if (infoBoxCentred_)
         return;
     infoBoxCentred_ = true;
-    output_.centreInfoBoxLines();
+    changed_ = true;
+    output_.drawInfoBoxCentred(true);
 }
 
 void Widgets::setCaption(std::string_view caption)
@@ -102,6 +127,7 @@ void Widgets::setCaption(std::string_view caption)
     if (caption == caption_)
         return;
     caption_ = caption;
+    changed_ = true;
     output_.drawCaption(caption_);
 }
 
@@ -111,6 +137,7 @@ void Widgets::setKeyEnabled(KeyCode key, bool enabled)
     if (enabled == current)
         return;
     current = enabled;
+    changed_ = true;
     output_.enableKey(key, enabled);
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace telvora {
 
@@ -133,8 +134,9 @@ public:
     virtual void showWidget(Widget widget, bool shown) = 0;
     /// Draws an area's text in another face; size, weight and colour stay.
     virtual void drawFontName(Widget area, std::string_view name) = 0;
-    /// Centres every line of `InfoBox`, now and from then on.
-    virtual void centreInfoBoxLines() = 0;
+    /// Centres every line of `InfoBox`, now and from then on, or aligns
+    /// them left again.
+    virtual void drawInfoBoxCentred(bool centred) = 0;
     /// `BoxOKButton` shows a new caption.
     virtual void drawCaption(const std::string& caption) = 0;
     /// An enabled key region turns a press into a call of the core's press
@@ -181,11 +183,22 @@ protected:
 class Widgets {
 public:
     /// Every widget as the window creates it: every key enabled and plain,
-    /// the info box and both buttons hidden, every other area shown and
-    /// empty, the timers disabled at `DefaultInterval`.
+    /// the info box and the push buttons hidden, every other area shown and
+    /// empty, the timers disabled at `DefaultInterval`. Nothing is drawn
+    /// until `drawAll`.
     explicit Widgets(WidgetOutput& output);
     Widgets(const Widgets&) = delete;
     Widgets& operator=(const Widgets&) = delete;
+
+    /// Draws every widget and timer as it stands, so that a front end
+    /// makes its widgets without a state of their own, and a page that
+    /// starts again shows the window as created.
+    void drawAll();
+    /// Whether anything but a key's drawing mode or a timer was drawn since
+    /// the last call: a text, what shows, a face, the caption, what can be
+    /// pressed.
+    bool takeChanged() { return std::exchange(changed_, false); }
+    bool hasChanged() const { return changed_; }
 
     /// Stores `text` in a text area with every line break as CR LF; a
     /// different text is drawn, shown from its first line. A hidden area
@@ -272,6 +285,7 @@ private:
     std::array<PenMode, LastKey + 1> penModes_{};
     std::array<TimerState, AllTimers.size()> timers_{};
     bool closed_ = false;
+    bool changed_ = false;
 };
 
 /// The text with every lone CR and every lone LF turned into CR LF.

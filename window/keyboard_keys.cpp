@@ -1,7 +1,6 @@
 #include "keyboard_keys.h"
 
 #include "key_region.h"
-#include "keyboard_focus.h"
 #include "terminal_picture.h"
 
 #include <QCoreApplication>
@@ -39,7 +38,7 @@ bool KeyboardKeys::pressShortcut(const QKeyEvent& event)
         || event.isAutoRepeat())
         return false;
     const std::optional<KeyCode> key = keyWithShortcut(typed.at(0).toLatin1());
-    if (!key || !picture_.region(*key)->isEnabled())
+    if (!key || !widgets_.isKeyEnabled(*key))
         return false;
     picture_.press(*key);
     return true;
@@ -50,43 +49,18 @@ void KeyboardKeys::release(QWidget* widget)
     QWidget* focus = window_.focusWidget();
     if (!focus || (focus != widget && !widget->isAncestorOf(focus)))
         return;
-    // Cleared now, so that Qt does not pass focus down the chain, to be
-    // announced there and moved again once the step has run.
     released_ = focus;
-    releasedFocus_ = true;
     focus->clearFocus();
 }
 
-QWidget* KeyboardKeys::focusTarget() const
+FocusNow KeyboardKeys::focusNow() const
 {
-    if (released_ && released_->isEnabled() && released_->isVisibleTo(&window_))
-        return released_;
-    return widgetOf_(telvora::focusTarget(widgets_));
-}
-
-QWidget* KeyboardKeys::settledFocus() const
-{
-    QWidget* focus = window_.focusWidget();
-    const bool parked = parkedOnScreen_ && focus == widgetOf_(Widget::LCDText);
-    if (focus && !releasedFocus_ && !parked)
-        return focus;
-    return focusTarget();
-}
-
-void KeyboardKeys::settleFocus()
-{
-    QWidget* screen = widgetOf_(Widget::LCDText);
-    QWidget* focus = window_.focusWidget();
-    if (focus != screen)
-        parkedOnScreen_ = false;
-    if (focus && !releasedFocus_ && !parkedOnScreen_)
-        return;
-    QWidget* target = focusTarget();
-    released_ = nullptr;
-    releasedFocus_ = false;
-    parkedOnScreen_ = target == screen;
-    if (target != focus)
-        target->setFocus(Qt::OtherFocusReason);
+    QWidget* focus = window_.focusWidget() ? window_.focusWidget() : released_.data();
+    for (const layout::FocusStop& stop : layout::tabOrder) {
+        if (focus && widgetOf_(stop) == focus)
+            return {.stop = stop};
+    }
+    return {};
 }
 
 bool KeyboardKeys::eventFilter(QObject* watched, QEvent* event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "layout.h"
+#include "session.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,13 +19,8 @@ class TerminalPicture;
 /// The window worked by keyboard alone. Tab and Shift+Tab go round the
 /// stops in the core's Tab order (the info box and its button, the readable
 /// panes, VERDER, the screen and the enabled keys in keypad order); a key's
-/// character presses it; and focus is never left on a key that a step
-/// disabled or a button that it hid.
-///
-/// The window tells it before it disables or hides a widget and after every
-/// step; focus then goes back where it was if that can take it again, or
-/// else where the core's rule sends it (`focusTarget`), and from the screen,
-/// where it rests while nothing can be pressed, on once something can.
+/// character presses it; and it tells the core where the focus is, for the
+/// core to say where it goes after a step.
 class KeyboardKeys : public QObject {
     Q_OBJECT
 
@@ -34,17 +30,19 @@ public:
 
     KeyboardKeys(QWidget& window, TerminalPicture& picture, const Widgets& widgets, WidgetOf widgetOf);
 
-    /// Presses the key whose character `event` types, if that key is
-    /// enabled; returns whether it did.
+    /// Presses the key whose character `event` types, if the core has
+    /// enabled that key; returns whether it did.
     bool pressShortcut(const QKeyEvent& event);
 
-    /// `widget` is about to be disabled or hidden.
+    /// `widget` is about to be disabled or hidden: the focus leaves it now,
+    /// so that Qt does not pass it down the chain, to be announced there and
+    /// moved again once the core has said where it goes.
     void release(QWidget* widget);
-    /// Where the focus is to be once the step has run: where it is, or
-    /// where it must move.
-    QWidget* settledFocus() const;
-    /// A step has run: focus goes where it should.
-    void settleFocus();
+    /// The stop that has the focus, or had it until it was released since
+    /// the last step, for the core.
+    FocusNow focusNow() const;
+    /// The core has said where the focus goes after a step.
+    void stepFollowed() { released_ = nullptr; }
 
 protected:
     /// Watches the window's input: a key shows the focus ring, a mouse
@@ -54,7 +52,6 @@ protected:
 private:
     void chainTabOrder();
     void allowFocusRing(bool allowed);
-    QWidget* focusTarget() const;
 
     QWidget& window_;
     TerminalPicture& picture_;
@@ -63,8 +60,6 @@ private:
     /// The keys in keypad order, row by row.
     QList<KeyRegion*> keys_;
     QPointer<QWidget> released_;
-    bool releasedFocus_ = false;
-    bool parkedOnScreen_ = false;
     bool ringAllowed_ = false;
 };
 

@@ -76,10 +76,10 @@ void MemoBox::replaceText(const std::string& text)
     verticalScrollBar()->setValue(0);
 }
 
-void MemoBox::centreLines()
+void MemoBox::centreLines(bool centred)
 {
     QTextOption option = document()->defaultTextOption();
-    option.setAlignment(Qt::AlignHCenter);
+    option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
     document()->setDefaultTextOption(option);
 }
 

@@ -36,7 +36,7 @@ public:
     QString plainText() const { return unicodeText(text_); }
 
     /// Centres every line, of this text and of every later one.
-    void centreLines();
+    void centreLines(bool centred);
 
 protected:
     bool event(QEvent* event) override;

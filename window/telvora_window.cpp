@@ -38,7 +38,6 @@ QPushButton* createButton(Widget which, std::string_view caption, QWidget* paren
     button->setObjectName(qString(widgetName(which)));
     button->setGeometry(qRect(place.rect));
     button->setFont(fontOf(place.font));
-    button->hide();
     return button;
 }
 
@@ -96,30 +95,23 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     setUpAssistiveTechnology();
     createTimers();
 
-    connect(picture_, &TerminalPicture::keyPressed, this, [this](KeyCode key) {
-        form_.KeyMouseDown(key);
-        stepTaken();
-    });
-    // The core takes a click only while its button shows.
+    connect(picture_, &TerminalPicture::keyPressed, this,
+        [this](KeyCode key) { follow(session_.press(key, keyboard_->focusNow())); });
     for (const auto& [button, which] : {std::pair{verderButton_, Widget::VerderButton},
              std::pair{boxOKButton_, Widget::BoxOKButton}, std::pair{practiceButton_, Widget::PracticeButton},
              std::pair{hintButton_, Widget::HintButton}}) {
-        connect(button, &QPushButton::clicked, this, [this, which] {
-            if (form_.ButtonClick(which))
-                stepTaken();
-        });
+        connect(button, &QPushButton::clicked, this,
+            [this, which] { follow(session_.click(which, keyboard_->focusNow())); });
     }
 
-    form_.FormCreate();
-    stepTaken();
+    follow(session_.start(keyboard_->focusNow()));
 }
 
 TelvoraWindow::~TelvoraWindow() = default;
 
 void TelvoraWindow::startPractice(const std::string& series)
 {
-    form_.StartPractice({.series = series});
-    stepTaken();
+    follow(session_.startPractice({.series = series}, keyboard_->focusNow()));
 }
 
 QWidget* TelvoraWindow::createCanvas()
@@ -159,7 +151,6 @@ QWidget* TelvoraWindow::createCanvas()
     // nothing beneath it while it is shown: the terminal picture is rendered
     // only once the welcome text is gone, not while the program starts.
     infoBox_->setAttribute(Qt::WA_OpaquePaintEvent);
-    infoBox_->hide();
     boxOKButton_ = createButton(Widget::BoxOKButton, layout::boxOKCaption, canvas);
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
@@ -182,30 +173,31 @@ void TelvoraWindow::setUpAssistiveTechnology()
     for (QWidget* part :
         std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
         part->setFocusPolicy(Qt::NoFocus);
-    screenText_ = new ScreenText(*lcdText_, [this] { return StepAnnouncer::spokenScreen(form_); });
-    keyboard_ = new KeyboardKeys(*this, *picture_, widgets_, [this](const layout::FocusStop& stop) -> QWidget* {
-        if (const auto* key = std::get_if<KeyCode>(&stop))
-            return picture_->region(*key);
-        return widget(std::get<Widget>(stop));
-    });
+    screenText_ = new ScreenText(*lcdText_, [this] { return session_.screenReading(); });
+    keyboard_ = new KeyboardKeys(*this, *picture_, session_.widgets(),
+        [this](const layout::FocusStop& stop) { return widget(stop); });
 }
 
-void TelvoraWindow::stepTaken()
+void TelvoraWindow::follow(const AfterInput& after)
 {
-    screenText_->refresh();
-    // The info box's text goes with its button, which takes the focus while
-    // the box shows: a screen reader reads both together.
-    const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
-    if (boxOKButton_->accessibleDescription() != message)
-        boxOKButton_->setAccessibleDescription(message);
+    if (after.changed) {
+        screenText_->refresh();
+        // The info box's text goes with its button, which takes the focus
+        // while the box shows: a screen reader reads both together.
+        const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
+        if (boxOKButton_->accessibleDescription() != message)
+            boxOKButton_->setAccessibleDescription(message);
+    }
     // What the step changed is told through the widget that has the focus
     // afterwards, before the focus moves there: a widget that takes the
-    // focus is read with it, the screen with its text.
-    QWidget* focus = keyboard_->settledFocus();
+    // focus is read with it.
+    QWidget* focus = after.focus ? widget(*after.focus) : focusWidget();
     const bool focusMoves = focus != focusWidget();
-    const bool screenTakesFocus = focus == lcdText_ && focusMoves;
-    spokenSteps_.tell(focus, focusMoves, QString::fromStdString(announcer_.next(form_, widgets_, screenTakesFocus)));
-    keyboard_->settleFocus();
+    spokenSteps_.tell(focus, focusMoves, QString::fromStdString(after.words));
+    if (after.focus)
+        keyboard_->stepFollowed();
+    if (focus && focusMoves)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TelvoraWindow::createTimers()
@@ -215,10 +207,8 @@ void TelvoraWindow::createTimers()
         created->setObjectName(qString(timerName(which)));
         created->setInterval(DefaultInterval);
         timers_.at(static_cast<std::size_t>(which)) = created;
-        connect(created, &QTimer::timeout, this, [this, which] {
-            form_.TimerTick(which);
-            stepTaken();
-        });
+        connect(created, &QTimer::timeout, this,
+            [this, which] { follow(session_.tick(which, keyboard_->focusNow())); });
     }
 }
 
@@ -260,6 +250,13 @@ QWidget* TelvoraWindow::widget(Widget which) const
     return nullptr;
 }
 
+QWidget* TelvoraWindow::widget(const layout::FocusStop& stop) const
+{
+    if (const auto* key = std::get_if<KeyCode>(&stop))
+        return picture_->region(*key);
+    return widget(std::get<Widget>(stop));
+}
+
 QTimer* TelvoraWindow::timer(Timer which) const
 {
     return timers_.at(static_cast<std::size_t>(which));
@@ -283,9 +280,9 @@ void TelvoraWindow::drawFontName(Widget area, std::string_view name)
         cells->setFontName(qString(name));
 }
 
-void TelvoraWindow::centreInfoBoxLines()
+void TelvoraWindow::drawInfoBoxCentred(bool centred)
 {
-    infoBox_->centreLines();
+    infoBox_->centreLines(centred);
 }
 
 void TelvoraWindow::drawCaption(const std::string& caption)
@@ -318,7 +315,7 @@ void TelvoraWindow::stopTimer(Timer which)
 void TelvoraWindow::openWarning(const std::string& message)
 {
     // What the step has shown so far is told before the box takes over.
-    stepTaken();
+    follow(session_.settle(keyboard_->focusNow()));
     // Modal for the whole program: no press reaches the window until it is
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(QMessageBox::Warning, qString(WarningTitle), unicodeText(message), QMessageBox::Ok, this);
@@ -354,7 +351,7 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 
 void TelvoraWindow::closeEvent(QCloseEvent* event)
 {
-    widgets_.windowClosed();
+    session_.windowClosed();
     QWidget::closeEvent(event);
 }
 

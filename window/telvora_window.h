@@ -1,8 +1,7 @@
 #pragma once
 
+#include "session.h"
 #include "spoken_steps.h"
-#include "step_announcer.h"
-#include "telvora_demo_form.h"
 #include "widgets.h"
 
 #include <QTimer>
@@ -39,9 +38,9 @@ public:
 
     /// The core that runs the tutorial in this window, for tests and tools
     /// that set up a case.
-    TTelvoraDemoForm& form() { return form_; }
+    TTelvoraDemoForm& form() { return session_.form(); }
     /// What the core has set on the widgets, for tests that set up a case.
-    Widgets& widgets() { return widgets_; }
+    Widgets& widgets() { return session_.widgets(); }
     /// Practice starts at once, with the boards of `series` (a new series
     /// when it names none).
     void startPractice(const std::string& series);
@@ -59,7 +58,7 @@ private:
     void drawText(Widget area, const std::string& text) override;
     void showWidget(Widget widget, bool shown) override;
     void drawFontName(Widget area, std::string_view name) override;
-    void centreInfoBoxLines() override;
+    void drawInfoBoxCentred(bool centred) override;
     void drawCaption(const std::string& caption) override;
     void enableKey(KeyCode key, bool enabled) override;
     void drawKey(KeyCode key, PenMode mode) override;
@@ -72,12 +71,13 @@ private:
     QWidget* createCanvas();
     void createTimers();
     void setUpAssistiveTechnology();
-    /// After a step of the core: tells assistive technology what changed
-    /// and puts the keyboard focus where it should be.
-    void stepTaken();
+    /// Does what the core says after an input: tells assistive technology
+    /// what changed and puts the keyboard focus where it goes.
+    void follow(const AfterInput& after);
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
+    QWidget* widget(const layout::FocusStop& stop) const;
     QTimer* timer(Timer which) const;
 
     TerminalPicture* picture_ = nullptr;
@@ -97,11 +97,9 @@ private:
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
-    StepAnnouncer announcer_;
     SpokenSteps spokenSteps_{*this};
 
-    Widgets widgets_{*this};
-    TTelvoraDemoForm form_{widgets_};
+    Session session_{*this};
 };
 
 } // namespace telvora::ui

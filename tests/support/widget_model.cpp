@@ -24,7 +24,7 @@ void Recorder::drawFontName(Widget, std::string_view)
     ++calls_;
 }
 
-void Recorder::centreInfoBoxLines()
+void Recorder::drawInfoBoxCentred(bool)
 {
     ++calls_;
 }

@@ -42,7 +42,7 @@ protected:
     void drawText(Widget area, const std::string& text) override;
     void showWidget(Widget widget, bool shown) override;
     void drawFontName(Widget area, std::string_view name) override;
-    void centreInfoBoxLines() override;
+    void drawInfoBoxCentred(bool centred) override;
     void drawCaption(const std::string& caption) override;
     void enableKey(KeyCode key, bool enabled) override;
     void drawKey(KeyCode key, PenMode mode) override;

@@ -326,7 +326,7 @@ private slots:
     {
         // Amid a step the core may disable a key and enable it again: the
         // focus is off it meanwhile, and back on it, not on the first key,
-        // once the step (here a tick of the flash) is over.
+        // once the step (here the press of another key) is over.
         driver_->window().form().Script = waitingWith(NumberKeys);
         type(*driver_, QStringLiteral("Enter"));
         QWidget* seven = driver_->find(QStringLiteral("SevenButton"));
@@ -334,7 +334,7 @@ private slots:
         driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, false);
         QCOMPARE(QApplication::focusWidget(), nullptr);
         driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, true);
-        QVERIFY(driver_->clock().fire(QStringLiteral("FlashTimer")));
+        type(*driver_, QStringLiteral("8"));
         QCOMPARE(QApplication::focusWidget(), seven);
     }
 

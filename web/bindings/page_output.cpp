@@ -16,8 +16,8 @@ EM_JS(void, pageShowWidget, (int widget, int shown), {
 EM_JS(void, pageDrawFontName, (int area, const char* name, int length), {
     Module.page.drawFontName(area, String.fromCharCode.apply(null, HEAPU8.subarray(name, name + length)));
 });
-EM_JS(void, pageCentreInfoBoxLines, (), {
-    Module.page.centreInfoBoxLines();
+EM_JS(void, pageDrawInfoBoxCentred, (int centred), {
+    Module.page.drawInfoBoxCentred(centred !== 0);
 });
 EM_JS(void, pageDrawCaption, (const char* bytes, int length), {
     Module.page.drawCaption(HEAPU8.slice(bytes, bytes + length));
@@ -73,9 +73,9 @@ void PageOutput::drawFontName(Widget area, std::string_view name)
     pageDrawFontName(number(area), name.data(), length(name));
 }
 
-void PageOutput::centreInfoBoxLines()
+void PageOutput::drawInfoBoxCentred(bool centred)
 {
-    pageCentreInfoBoxLines();
+    pageDrawInfoBoxCentred(centred ? 1 : 0);
 }
 
 void PageOutput::drawCaption(const std::string& caption)

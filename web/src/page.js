@@ -311,8 +311,9 @@ export class Page {
     if ('setFontName' in widget) widget.setFontName(name);
   }
 
-  centreInfoBoxLines() {
-    this.infoBox.page.centreLines();
+  /** @param {boolean} centred */
+  drawInfoBoxCentred(centred) {
+    this.infoBox.page.centreLines(centred);
   }
 
   /** @param {Uint8Array} bytes */

@@ -87,7 +87,8 @@ export class MemoBox {
     this.element.replaceChildren((this.narrow?.matches ? flowedLines(lines) : lines).join('\n'), this.end);
   }
 
-  centreLines() {
-    this.element.style.textAlign = 'center';
+  /** @param {boolean} centred */
+  centreLines(centred) {
+    this.element.style.textAlign = centred ? 'center' : 'left';
   }
 }

@@ -1,0 +1,118 @@
+#include "session.h"
+
+#include "keyboard_focus.h"
+#include "round_progress.h"
+
+namespace telvora {
+
+namespace {
+
+bool inTerminal(const layout::FocusStop& stop)
+{
+    return std::holds_alternative<KeyCode>(stop) || stop == layout::FocusStop{Widget::LCDText};
+}
+
+/// What a screen reader says of a push button with a name of its own as
+/// the focus comes to it: its name, then what it does.
+std::string buttonSpoken(const layout::FocusStop& stop)
+{
+    if (stop != layout::FocusStop{Widget::VerderButton})
+        return {};
+    return std::string(spokenName(Widget::VerderButton)) + ". " + std::string(VerderDescription);
+}
+
+} // namespace
+
+Session::Session(WidgetOutput& output, Surroundings surroundings)
+    : widgets_(output)
+    , form_(widgets_, surroundings)
+{
+}
+
+AfterInput Session::start(const FocusNow& focus)
+{
+    widgets_.drawAll();
+    form_.FormCreate();
+    return after(true, focus);
+}
+
+AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& focus)
+{
+    form_.StartPractice(place);
+    return after(true, focus);
+}
+
+AfterInput Session::press(KeyCode key, const FocusNow& focus)
+{
+    const bool taken = widgets_.isKeyEnabled(key);
+    if (taken)
+        form_.KeyMouseDown(key);
+    return after(taken, focus);
+}
+
+AfterInput Session::click(Widget button, const FocusNow& focus)
+{
+    return after(form_.ButtonClick(button), focus);
+}
+
+AfterInput Session::tick(Timer timer, const FocusNow& focus)
+{
+    const bool changedBefore = widgets_.hasChanged();
+    form_.TimerTick(timer);
+    if (tickChangesReading(timer))
+        return after(true, focus);
+    // A blink or a flash: drawn, and nothing more to do. What inputs seen
+    // by nobody changed before it is still to be told.
+    if (!changedBefore)
+        widgets_.takeChanged();
+    AfterInput blink;
+    blink.taken = true;
+    return blink;
+}
+
+AfterInput Session::settle(const FocusNow& focus)
+{
+    return after(false, focus);
+}
+
+void Session::setSurroundings(Surroundings surroundings)
+{
+    form_.SetSurroundings(surroundings);
+}
+
+AfterInput Session::after(bool taken, const FocusNow& focus)
+{
+    AfterInput result;
+    result.taken = taken;
+    // Unseen, what changed is left to be told at the next input seen.
+    result.changed = focus.unseen ? widgets_.hasChanged() : widgets_.takeChanged();
+    if (focus.unseen)
+        return result;
+    result.focus = focusAfterStep(focus);
+    const bool focusMoves = result.focus && result.focus != focus.stop;
+    if (!result.changed && !focusMoves)
+        return result;
+    const bool screenTakesFocus = focusMoves && *result.focus == layout::FocusStop{Widget::LCDText};
+    result.words = announcer_.next(form_, widgets_, screenTakesFocus);
+    if (focusMoves && focus.stop && inTerminal(*focus.stop) && !inTerminal(*result.focus))
+        result.focusLeavingTerminal = buttonSpoken(*result.focus);
+    return result;
+}
+
+std::optional<layout::FocusStop> Session::focusAfterStep(const FocusNow& focus)
+{
+    if (!focus.mayMove)
+        return std::nullopt;
+    const layout::FocusStop screen = Widget::LCDText;
+    if (focus.stop != screen)
+        parkedOnScreen_ = false;
+    if (focus.elsewhere)
+        return std::nullopt;
+    if (focus.stop && canTakeFocus(widgets_, *focus.stop) && !parkedOnScreen_)
+        return focus.stop;
+    const layout::FocusStop target = focusTarget(widgets_);
+    parkedOnScreen_ = target == screen;
+    return target;
+}
+
+} // namespace telvora

@@ -1,0 +1,117 @@
+#pragma once
+
+// One run of the tutorial in a front end, and everything a front end does
+// with it. The session holds the widgets' state, the form that runs the
+// script and practice, what a screen reader has been told and where the
+// keyboard focus rests. A front end draws what the widgets tell it
+// (WidgetOutput), hands each input here with where the focus is, and does
+// what the answer says: nothing more is decided outside the core.
+
+#include "layout.h"
+#include "practice_session.h"
+#include "step_announcer.h"
+#include "surroundings.h"
+#include "telvora_demo_form.h"
+#include "widgets.h"
+
+#include <optional>
+#include <string>
+
+namespace telvora {
+
+/// Where the keyboard focus is as the front end hands over an input.
+struct FocusNow {
+    /// The stop that has the focus, or had it until a step just hid or
+    /// disabled it; none when the focus is elsewhere or nowhere.
+    std::optional<layout::FocusStop> stop{};
+    /// The focus is on something of the front end's own outside the Tab
+    /// order (the page's links and buttons around the window): it stays.
+    bool elsewhere = false;
+    /// Whether the front end may move the focus now: a page inside another
+    /// site's page leaves that page's focus alone until the user acts on it.
+    bool mayMove = true;
+    /// The input is replayed out of sight (a kept round brought back): the
+    /// focus stays and nothing is told, so the next input tells all that
+    /// changed meanwhile.
+    bool unseen = false;
+};
+
+/// What a front end does after an input, in this order: when `changed`,
+/// redraw what follows the widgets (the screen's text for a screen reader,
+/// the progress, VERDER's countdown); give `words` to the screen reader,
+/// through the stop the focus goes to when it moves, else without moving
+/// it; then move the focus to `focus`.
+struct AfterInput {
+    /// The input reached the core: a press on a disabled key or a click on a
+    /// hidden button does not, and changes nothing.
+    bool taken = false;
+    /// The input changed more than a key's flash or the cursor's blink:
+    /// what shows, what can be pressed, or a text.
+    bool changed = false;
+    /// Where the focus must be now; none: it stays where it is.
+    std::optional<layout::FocusStop> focus;
+    /// What a screen reader is to hear of the step, or "". When the screen
+    /// takes the focus, it is read with it and not told here again.
+    std::string words;
+    /// When the focus leaves the terminal for a button beside it: the
+    /// button's name and what it does, for a front end whose screen reader
+    /// says nothing as the focus leaves an application; else "".
+    std::string focusLeavingTerminal;
+};
+
+class Session {
+public:
+    /// The widgets as the window creates them, drawn on `output` only once
+    /// `start` is called.
+    explicit Session(WidgetOutput& output, Surroundings surroundings = {});
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    /// Draws every widget as created, then shows the welcome.
+    AfterInput start(const FocusNow& focus);
+    /// Starts practice at `place`, wherever the tutorial is.
+    AfterInput startPractice(const PracticePlace& place, const FocusNow& focus);
+    /// A press on a key region or the key's shortcut: taken while it is
+    /// enabled.
+    AfterInput press(KeyCode key, const FocusNow& focus);
+    /// A click on a push button: taken while it shows.
+    AfterInput click(Widget button, const FocusNow& focus);
+    /// A tick of a running timer.
+    AfterInput tick(Timer timer, const FocusNow& focus);
+    /// What the input so far has changed, for a front end that must tell it
+    /// before the input is over (a modal warning that a tick opens).
+    AfterInput settle(const FocusNow& focus);
+
+    /// The user now meets the terminal in other surroundings: the texts
+    /// shown now are worded for them.
+    void setSurroundings(Surroundings surroundings);
+    /// The user closed the window from outside: it ticks no more.
+    void windowClosed() { widgets_.windowClosed(); }
+
+    /// The screen as a screen reader says it, the cursor left out; "" when
+    /// it is blank.
+    std::string screenReading() const { return StepAnnouncer::spokenScreen(form_); }
+
+    /// What the widgets hold, for what a front end shows beside them; tests
+    /// set up a case on them.
+    Widgets& widgets() { return widgets_; }
+    const Widgets& widgets() const { return widgets_; }
+    /// The script and practice: where they stand, for what a front end
+    /// shows beside the window (progress, the practice's board).
+    TTelvoraDemoForm& form() { return form_; }
+    const TTelvoraDemoForm& form() const { return form_; }
+
+private:
+    AfterInput after(bool taken, const FocusNow& focus);
+    /// Where the focus belongs once a step has run.
+    std::optional<layout::FocusStop> focusAfterStep(const FocusNow& focus);
+
+    Widgets widgets_;
+    TTelvoraDemoForm form_;
+    StepAnnouncer announcer_;
+    /// The focus rests on the screen because nothing could be pressed: it
+    /// moves on as soon as something can.
+    bool parkedOnScreen_ = false;
+};
+
+} // namespace telvora

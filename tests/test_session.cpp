@@ -1,0 +1,242 @@
+// What a front end is told to do after an input: where the focus goes, what
+// a screen reader hears, whether more than a blink changed.
+
+#include "describe.h"
+#include "session.h"
+#include "terminal.h"
+#include "widget_model.h"
+
+#include <QTest>
+
+#include <optional>
+
+using namespace telvora;
+using namespace telvora::testing;
+
+Q_DECLARE_METATYPE(std::optional<layout::FocusStop>)
+Q_DECLARE_METATYPE(telvora::FocusNow)
+
+namespace {
+
+/// A session over a front end that only records, started at the welcome.
+struct Run {
+    Recorder recorder;
+    Session session{recorder};
+    AfterInput started = session.start({});
+
+    AfterInput perform(const Action& action, const FocusNow& focus = {})
+    {
+        switch (action.type) {
+        case Action::Type::Key: return session.press(action.key, focus);
+        case Action::Type::Verder: return session.click(Widget::VerderButton, focus);
+        case Action::Type::BoxButton: return session.click(Widget::BoxOKButton, focus);
+        case Action::Type::TimeOver: return session.tick(Timer::LCDTimer, focus);
+        case Action::Type::Tick: return session.tick(action.timer, focus);
+        }
+        return {};
+    }
+
+    /// Plays the happy path unseen up to `step`.
+    void playTo(int step)
+    {
+        for (const Action& action : happyPathTo(step))
+            QVERIFY(perform(action, {.unseen = true}).taken);
+    }
+};
+
+/// The round's first step that enables exactly `keys`.
+int firstStepWith(KeySet keys)
+{
+    const Terminal terminal;
+    for (int slot = 0; slot <= LastSlot; ++slot)
+        if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
+            return slot;
+    return -1;
+}
+
+QString stopName(const std::optional<layout::FocusStop>& stop)
+{
+    if (!stop)
+        return QStringLiteral("(stays)");
+    if (const auto* key = std::get_if<KeyCode>(&*stop))
+        return QString::fromUtf8(keyInfo(*key).name);
+    return QString::fromStdString(nameOf(std::get<Widget>(*stop)));
+}
+
+const layout::FocusStop screen = Widget::LCDText;
+
+} // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theStartDrawsEveryWidgetAndFocusesTheWelcomesButton();
+    void focusAfterAStep_data();
+    void focusAfterAStep();
+    void aKeyTakenAwayAndGivenBackAmidAStepKeepsTheFocus();
+    void theScreenHoldsTheFocusOnlyWhileNothingCanBePressed();
+    void aScreenTakingTheFocusIsNotToldAgain();
+    void aBlinkHasNothingToTell();
+    void aRefusedInputChangesNothing();
+    void inputsReplayedUnseenAreToldAtTheNextStep();
+    void focusLeavingTheTerminalForVerderNamesIt();
+};
+
+void SessionTest::theStartDrawsEveryWidgetAndFocusesTheWelcomesButton()
+{
+    Run run;
+    // A front end makes its widgets without a state of its own: every text
+    // area and every key is drawn at the start.
+    for (const layout::WidgetPlace& place : layout::widgets)
+        if (place.kind != layout::WidgetKind::PushButton)
+            QVERIFY2(run.recorder.redraws(place.widget) >= 1, nameOf(place.widget).c_str());
+    for (int code = FirstKey; code <= LastKey; ++code)
+        QVERIFY(run.recorder.redraws(keyAt(code)) >= 1);
+    QVERIFY(run.started.changed);
+    QCOMPARE(stopName(run.started.focus), QStringLiteral("BoxOKButton"));
+    // The button reads the welcome out as it takes the focus.
+    QCOMPARE(run.started.words, std::string());
+}
+
+void SessionTest::focusAfterAStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<FocusNow>("focus");
+    QTest::addColumn<QString>("after");
+    const int directions = firstStepWith(DirectionKeys);
+    QTest::newRow("an enabled key keeps it")
+        << directions << FocusNow{.stop = KeyCode::OWButton} << "OWButton";
+    QTest::newRow("a disabled key: the first key")
+        << directions << FocusNow{.stop = KeyCode::ConfirmButton} << "NZButton";
+    QTest::newRow("a pane keeps it") << directions << FocusNow{.stop = Widget::InstructionBox2}
+                                     << "InstructionBox2";
+    QTest::newRow("a hidden button: the info box's")
+        << -1 << FocusNow{.stop = Widget::VerderButton} << "BoxOKButton";
+    QTest::newRow("nowhere: the first key") << directions << FocusNow{} << "NZButton";
+    QTest::newRow("nothing to press: the screen") << 13 << FocusNow{} << "LCDText";
+    QTest::newRow("the front end's own keeps it") << directions << FocusNow{.elsewhere = true} << "(stays)";
+    QTest::newRow("not to be moved") << directions
+                                     << FocusNow{.stop = KeyCode::ConfirmButton, .mayMove = false}
+                                     << "(stays)";
+}
+
+void SessionTest::focusAfterAStep()
+{
+    QFETCH(int, step);
+    QFETCH(FocusNow, focus);
+    QFETCH(QString, after);
+    Run run;
+    run.playTo(step);
+    QCOMPARE(stopName(run.session.settle(focus).focus), after);
+}
+
+void SessionTest::aKeyTakenAwayAndGivenBackAmidAStepKeepsTheFocus()
+{
+    // The front end takes the focus off a key as the core disables it; the
+    // core says where it goes once the step is over.
+    Run run;
+    run.playTo(firstStepWith(DirectionKeys));
+    run.session.widgets().setKeyEnabled(KeyCode::OWButton, false);
+    run.session.widgets().setKeyEnabled(KeyCode::OWButton, true);
+    QCOMPARE(stopName(run.session.settle({.stop = KeyCode::OWButton}).focus), QStringLiteral("OWButton"));
+    run.session.widgets().setKeyEnabled(KeyCode::OWButton, false);
+    QCOMPARE(stopName(run.session.settle({.stop = KeyCode::OWButton}).focus), QStringLiteral("NZButton"));
+}
+
+void SessionTest::theScreenHoldsTheFocusOnlyWhileNothingCanBePressed()
+{
+    Run run;
+    run.playTo(13);
+    AfterInput after = run.session.settle({});
+    QCOMPARE(stopName(after.focus), QStringLiteral("LCDText"));
+
+    // Resting there, it moves on as soon as a key can be pressed.
+    const std::vector<Action> path = happyPath();
+    auto next = path.begin() + static_cast<std::ptrdiff_t>(happyPathTo(13).size());
+    while (run.session.widgets().enabledKeys() == KeySet{}) {
+        QVERIFY(next != path.end());
+        after = run.perform(*next++, {.stop = screen});
+    }
+    QVERIFY(std::holds_alternative<KeyCode>(after.focus.value()));
+
+    // Put there by the user, the screen keeps it.
+    QCOMPARE(stopName(run.session.settle({.stop = screen}).focus), QStringLiteral("LCDText"));
+}
+
+void SessionTest::aScreenTakingTheFocusIsNotToldAgain()
+{
+    // Where nothing can be pressed the screen takes the focus, which reads
+    // it; a screen that already has it is told what it now shows.
+    for (const bool focusOnScreen : {false, true}) {
+        Run run;
+        run.playTo(13);
+        const AfterInput after
+            = run.session.settle({.stop = focusOnScreen ? std::optional(screen) : std::nullopt});
+        QCOMPARE(stopName(after.focus), QStringLiteral("LCDText"));
+        const std::string told = "Scherm: " + run.session.screenReading();
+        QCOMPARE(after.words.find(told) != std::string::npos, focusOnScreen);
+    }
+}
+
+void SessionTest::aBlinkHasNothingToTell()
+{
+    Run run;
+    run.playTo(1);
+    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
+        const AfterInput after = run.session.tick(timer, {.stop = KeyCode::ConfirmButton});
+        QVERIFY(!after.changed);
+        QVERIFY(!after.focus);
+        QCOMPARE(after.words, std::string());
+    }
+}
+
+void SessionTest::aRefusedInputChangesNothing()
+{
+    Run run;
+    const int drawn = run.recorder.calls();
+    for (const AfterInput& after :
+        {run.session.click(Widget::VerderButton, {}), run.session.press(KeyCode::ConfirmButton, {})}) {
+        QVERIFY(!after.taken);
+        QVERIFY(!after.changed);
+        QCOMPARE(after.words, std::string());
+    }
+    QCOMPARE(run.recorder.calls(), drawn);
+}
+
+void SessionTest::inputsReplayedUnseenAreToldAtTheNextStep()
+{
+    Run run;
+    run.playTo(1);
+    const AfterInput after = run.session.settle({.stop = KeyCode::ConfirmButton});
+    const StepAnnouncer::Reading reading
+        = StepAnnouncer::readingOf(run.session.form(), run.session.widgets());
+    QCOMPARE(after.words.substr(0, reading.explanation.size()), reading.explanation);
+    QVERIFY(after.words.find(reading.instruction) != std::string::npos);
+}
+
+void SessionTest::focusLeavingTheTerminalForVerderNamesIt()
+{
+    // Through the round, wherever the focus goes from a key or the screen
+    // to VERDER, and only there.
+    Run run;
+    int named = 0;
+    layout::FocusStop focus = run.started.focus.value();
+    for (const Action& action : happyPath()) {
+        if (action.type == Action::Type::Key)
+            focus = action.key;
+        else if (action.type == Action::Type::Verder)
+            focus = Widget::VerderButton;
+        const bool fromTerminal = std::holds_alternative<KeyCode>(focus) || focus == screen;
+        const AfterInput after = run.perform(action, {.stop = focus});
+        const bool toVerder = after.focus == layout::FocusStop(Widget::VerderButton);
+        const std::string expected = fromTerminal && toVerder ? "Verder. Naar de volgende stap" : "";
+        QCOMPARE(after.focusLeavingTerminal, expected);
+        named += expected.empty() ? 0 : 1;
+        focus = after.focus.value_or(focus);
+    }
+    QVERIFY(named > 0);
+}
+
+QTEST_APPLESS_MAIN(SessionTest)
+#include "test_session.moc"

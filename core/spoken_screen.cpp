@@ -1,6 +1,6 @@
 #include "spoken_screen.h"
 
-#include "spoken.h"
+#include "voice_text.h"
 
 #include <algorithm>
 #include <cctype>

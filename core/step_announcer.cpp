@@ -1,6 +1,6 @@
 #include "step_announcer.h"
 
-#include "spoken.h"
+#include "voice_text.h"
 #include "spoken_screen.h"
 #include "windows1252.h"
 

@@ -25,7 +25,7 @@ public:
         const KeyInfo& info = keyInfo(region()->key());
         switch (t) {
         case QAccessible::Name: return QString::fromUtf8(info.spoken);
-        // The hint, unless a step has something to tell (SpokenSteps).
+        // The hint, unless a step has something to tell (AnnouncementDelivery).
         case QAccessible::Description:
             return region()->accessibleDescription().isEmpty() ? QString::fromUtf8(info.hint)
                                                                : region()->accessibleDescription();

@@ -193,7 +193,7 @@ void TelvoraWindow::follow(const AfterInput& after)
     // focus is read with it.
     QWidget* focus = after.focus ? widget(*after.focus) : focusWidget();
     const bool focusMoves = focus != focusWidget();
-    spokenSteps_.tell(focus, focusMoves, QString::fromStdString(after.words));
+    announcements_.tell(focus, focusMoves, QString::fromStdString(after.words));
     if (after.focus)
         keyboard_->stepFollowed();
     if (focus && focusMoves)

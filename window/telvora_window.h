@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session.h"
-#include "spoken_steps.h"
+#include "announcement_delivery.h"
 #include "widgets.h"
 
 #include <QTimer>
@@ -97,7 +97,7 @@ private:
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
-    SpokenSteps spokenSteps_{*this};
+    AnnouncementDelivery announcements_{*this};
 
     Session session_{*this};
 };

@@ -13,16 +13,16 @@ import os
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
 from dutch_locale import dutch_locale_environment
 from speech_log import SpeechLog
 
-# Only bounds for what the programs need to start and to pass a message on,
-# generous for a machine busy with other work: a wait ends as soon as what
-# it waits for has come; nothing here measures time.
-PATIENCE_SECONDS = 120
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import PATIENCE_SECONDS, Failure, wait_for  # noqa: E402  (re-exported to the harness)
+
 # Orca will not start while another Orca of the same user runs, anywhere on
 # the machine. The runs of this harness take turns through a lock; a run of
 # another checkout's tests holds it for a few minutes.
@@ -54,21 +54,6 @@ orca.settings.enableKeyEcho = False
 orca.settings.enableEchoByCharacter = False
 orca.settings.enableEchoByWord = False
 """
-
-class Failure(Exception):
-    pass
-
-
-def wait_for(what, found, patience=PATIENCE_SECONDS):
-    """Returns found()'s first true value; fails after `patience` seconds."""
-    deadline = time.monotonic() + patience
-    while True:
-        value = found()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"never came: {what}")
-        time.sleep(0.05)
 
 
 def other_orcas():

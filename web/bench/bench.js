@@ -252,16 +252,20 @@ async function crossings(browser, url) {
     let calls = {};
     const page = new Proxy({}, { get: (_, name) => () => void (calls[String(name)] = (calls[String(name)] ?? 0) + 1) });
     const core = await createTelvora({ page });
-    core._telvora_start();
-    core._telvora_box_ok_click();
-    core._telvora_verder_click();
+    const text = (address) => new TextDecoder().decode(core.HEAPU8.subarray(address, core.HEAPU8.indexOf(0, address)));
+    const layout = JSON.parse(text(core._telvora_layout()));
+    const id = (name) => layout.widgets.find((widget) => widget.name === name).id;
+    const { nowhere } = layout.focusCodes;
+    core._telvora_start(nowhere);
+    core._telvora_click(id('BoxOKButton'), nowhere);
+    core._telvora_click(id('VerderButton'), nowhere);
     const ja = 24;
-    core._telvora_press_key(ja);
-    core._telvora_press_key(ja);
+    core._telvora_press_key(ja, nowhere);
+    core._telvora_press_key(ja, nowhere);
     const perTick = (timer) => {
       calls = {};
       const ticks = 10;
-      for (let i = 0; i < ticks; ++i) core._telvora_tick(timer);
+      for (let i = 0; i < ticks; ++i) core._telvora_tick(timer, nowhere);
       return Object.fromEntries(Object.entries(calls).map(([name, count]) => [name, count / ticks]));
     };
     return { flash: perTick(0), cursor: perTick(1) };

@@ -1,13 +1,14 @@
 // What the page calls: starting the tutorial, presses, clicks and timer
-// ticks. Each hands the event to the core, which decides everything.
+// ticks. Each hands the input to the core's session, with where the page's
+// focus is, and answers with one record of what the page is to do.
 
+#include "focus_codes.h"
+#include "keyboard_focus.h"
 #include "layout.h"
 #include "layout_json.h"
-#include "keyboard_focus.h"
 #include "page_output.h"
-#include "step_announcer.h"
 #include "round_progress.h"
-#include "telvora_demo_form.h"
+#include "session.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,36 +24,95 @@ namespace {
 
 web::PageOutput output;
 /// Created anew for every run of the tutorial, as the window is.
-std::optional<Widgets> widgets;
-std::optional<TTelvoraDemoForm> form;
-/// What the screen reader has been told of the round so far.
-std::optional<StepAnnouncer> announcer;
+std::optional<Session> session;
 /// What the user presses with and where the terminal stands, as the page
 /// last told; kept across runs of the tutorial.
 Surroundings surroundings;
+
+/// The page's focus as the core takes it (focus_codes.h).
+FocusNow focusFrom(int code)
+{
+    if (code >= 0 && code < static_cast<int>(layout::tabOrder.size()))
+        return {.stop = layout::tabOrder[static_cast<std::size_t>(code)]};
+    switch (static_cast<web::FocusCode>(code)) {
+    case web::FocusCode::Elsewhere: return {.elsewhere = true};
+    case web::FocusCode::NotToMove: return {.mayMove = false};
+    case web::FocusCode::Unseen: return {.unseen = true};
+    case web::FocusCode::Nowhere: break;
+    }
+    return {};
+}
+
+/// What the page reads after an input, as 32-bit integers; texts are
+/// addresses of UTF-8 text ended by a zero, valid until the next input.
+struct Answer {
+    /// 0: not taken; else 1, or for a press the pressed key's code.
+    std::int32_t taken = 0;
+    /// 1: more than a flash or a blink changed.
+    std::int32_t changed = 0;
+    /// Where the focus goes, as a place in the Tab order; -1: it stays.
+    std::int32_t focus = -1;
+    std::int32_t words = 0;
+    std::int32_t focusLeavingTerminal = 0;
+    /// The screen as a screen reader says it, the cursor left out.
+    std::int32_t screenReading = 0;
+    /// 1: a message holds VERDER back until its time is over.
+    std::int32_t verderComes = 0;
+    /// 1: a tick that moved the round on, which a kept round repeats.
+    std::int32_t movesRound = 0;
+};
+
+std::int32_t address(const std::string& text)
+{
+    return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()));
+}
+
+const Answer* answer(const AfterInput& after, int taken = 1, bool movesRound = false)
+{
+    static Answer record;
+    static std::string words;
+    static std::string leaving;
+    static std::string reading;
+    words = after.words;
+    leaving = after.focusLeavingTerminal;
+    reading = after.changed ? session->screenReading() : std::string();
+    record = {.taken = after.taken ? taken : 0,
+        .changed = after.changed ? 1 : 0,
+        .focus = after.focus ? static_cast<std::int32_t>(tabIndex(*after.focus)) : -1,
+        .words = address(words),
+        .focusLeavingTerminal = address(leaving),
+        .screenReading = address(reading),
+        .verderComes = session->form().VerderComes() ? 1 : 0,
+        .movesRound = movesRound ? 1 : 0};
+    return &record;
+}
+
+/// The answer to an input that came before the core runs: nothing taken.
+const Answer* nothing()
+{
+    static Answer none;
+    static const std::string empty;
+    none = {.words = address(empty), .focusLeavingTerminal = address(empty), .screenReading = address(empty)};
+    return &none;
+}
 
 bool isKey(int code)
 {
     return code >= FirstKey && code <= LastKey;
 }
 
-/// Events reach the core only once it runs; the page starts it first.
-bool running()
-{
-    return form.has_value();
-}
-
 /// Where the round is now; before the start, the welcome of an empty script.
 /// Practising, the board of the practice round.
 RoundProgress progressNow()
 {
-    if (!running())
+    if (!session)
         return progressAt(script{}, -1);
-    if (form->Practice) {
-        const int board = form->Practice->boardNumberInRound();
+    const TTelvoraDemoForm& form = session->form();
+    if (form.Practice) {
+        const int board = form.Practice->boardNumberInRound();
         return {board, 4, board, 4};
     }
-    return progressAt(form->Script, form->CurrentEvent);
+    return progressAt(form.Script, form.CurrentEvent);
 }
 
 /// Where the page writes a text for the core: a series or a kept place.
@@ -74,41 +134,36 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_layout()
     return json.c_str();
 }
 
-/// Creates the tutorial over widgets in their state at creation and shows
-/// the welcome; also starts it again after the closing screen. The page
-/// has put its widgets back as they were created.
-EMSCRIPTEN_KEEPALIVE void telvora_start()
+/// Starts the tutorial afresh, over widgets as the window creates them,
+/// all drawn anew, and shows the welcome; also after the closing screen.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_start(int focus)
 {
-    form.reset();
-    widgets.emplace(output);
-    form.emplace(*widgets, surroundings);
-    announcer.emplace();
-    form->FormCreate();
+    session.reset();
+    session.emplace(output, surroundings);
+    return answer(session->start(focusFrom(focus)));
 }
 
 /// A press at (x, y) in window coordinates, routed to a key region as the
-/// window routes it. Returns the pressed key's code, or 0 when the press
+/// window routes it; taken is the pressed key's code, 0 when the press
 /// reached no region.
-EMSCRIPTEN_KEEPALIVE int telvora_press_at(int x, int y)
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_press_at(int x, int y, int focus)
 {
-    if (!running())
-        return 0;
+    if (!session)
+        return nothing();
     const layout::KeyRegionPlace* target
-        = layout::pressTarget(x, y, [](KeyCode key) { return widgets->isKeyEnabled(key); });
+        = layout::pressTarget(x, y, [](KeyCode key) { return session->widgets().isKeyEnabled(key); });
     if (target == nullptr)
-        return 0;
-    form->KeyMouseDown(target->key);
-    return static_cast<int>(target->key);
+        return answer(session->settle(focusFrom(focus)), 0);
+    return answer(session->press(target->key, focusFrom(focus)), static_cast<int>(target->key));
 }
 
 /// A key pressed from the keyboard (its region focused, or its character
-/// typed): pressed when enabled, as a press on its region would be.
-EMSCRIPTEN_KEEPALIVE int telvora_press_key(int code)
+/// typed): taken, with its code, when enabled.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_press_key(int code, int focus)
 {
-    if (!running() || !isKey(code) || !widgets->isKeyEnabled(keyAt(code)))
-        return 0;
-    form->KeyMouseDown(keyAt(code));
-    return code;
+    if (!session || !isKey(code))
+        return nothing();
+    return answer(session->press(keyAt(code), focusFrom(focus)), code);
 }
 
 /// The key that a typed character presses, or 0.
@@ -120,21 +175,31 @@ EMSCRIPTEN_KEEPALIVE int telvora_key_with_shortcut(int c)
     return key ? static_cast<int>(*key) : 0;
 }
 
-/// A click on a push button: 1 when taken, 0 when the button is hidden and
-/// nothing changed.
-EMSCRIPTEN_KEEPALIVE int telvora_verder_click()
+/// A click on the push button with the layout's widget id: taken while it
+/// shows.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_click(int widget, int focus)
 {
-    return running() && form->ButtonClick(Widget::VerderButton) ? 1 : 0;
+    if (!session || widget < 0 || widget >= static_cast<int>(WidgetCount))
+        return nothing();
+    return answer(session->click(static_cast<Widget>(widget), focusFrom(focus)));
 }
 
-EMSCRIPTEN_KEEPALIVE int telvora_practice_click()
+/// A tick of the timer.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_tick(int timer, int focus)
 {
-    return running() && form->ButtonClick(Widget::PracticeButton) ? 1 : 0;
+    if (!session || timer < 0 || timer >= static_cast<int>(AllTimers.size()))
+        return nothing();
+    const Timer which = AllTimers[static_cast<std::size_t>(timer)];
+    return answer(session->tick(which, focusFrom(focus)), 1, tickMovesRound(which));
 }
 
-EMSCRIPTEN_KEEPALIVE int telvora_hint_click()
+/// No input, but the page's surroundings or focus changed: where the
+/// focus goes and what is to be told now.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_settle(int focus)
 {
-    return running() && form->ButtonClick(Widget::HintButton) ? 1 : 0;
+    if (!session)
+        return nothing();
+    return answer(session->settle(focusFrom(focus)));
 }
 
 /// Where the page writes a text of up to telvora_text_in_size() bytes
@@ -152,18 +217,20 @@ EMSCRIPTEN_KEEPALIVE int telvora_text_in_size()
 /// Starts afresh, as telvora_start does, and goes straight to practice:
 /// with the series of the `length` bytes written at telvora_text_in (none
 /// for a new series), or, when `kept`, at the place they name as
-/// telvora_practice_place gave it. Returns 0, at the welcome, for a kept
+/// telvora_practice_place gave it. Not taken, at the welcome, for a kept
 /// place that is not one.
-EMSCRIPTEN_KEEPALIVE int telvora_start_practice(int length, int kept)
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_start_practice(int length, int kept, int focus)
 {
     const std::string_view text = textWritten(length);
     const std::optional<PracticePlace> place
         = kept != 0 ? PracticePlace::fromKept(text) : PracticePlace{.series = std::string(text)};
-    telvora_start();
+    session.reset();
+    session.emplace(output, surroundings);
     if (!place)
-        return 0;
-    form->StartPractice(*place);
-    return 1;
+        return answer(session->start(focusFrom(focus)), 0);
+    // Practice draws over the welcome before anything is seen or told.
+    (void)session->start({.unseen = true});
+    return answer(session->startPractice(*place, focusFrom(focus)));
 }
 
 /// Where the practice stands, to be kept across a reload
@@ -172,7 +239,7 @@ EMSCRIPTEN_KEEPALIVE int telvora_start_practice(int length, int kept)
 EMSCRIPTEN_KEEPALIVE const char* telvora_practice_place()
 {
     static std::string kept;
-    kept = running() && form->Practice ? form->Practice->place().kept() : std::string();
+    kept = session && session->form().Practice ? session->form().Practice->place().kept() : std::string();
     return kept.c_str();
 }
 
@@ -183,52 +250,9 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_practice_board()
 {
     static std::string json;
     json.clear();
-    if (running() && form->Practice)
-        json = web::practiceBoardJson(form->Practice->round(), form->Practice->table());
+    if (session && session->form().Practice)
+        json = web::practiceBoardJson(session->form().Practice->round(), session->form().Practice->table());
     return json.c_str();
-}
-
-EMSCRIPTEN_KEEPALIVE int telvora_box_ok_click()
-{
-    return running() && form->ButtonClick(Widget::BoxOKButton) ? 1 : 0;
-}
-
-/// A tick of the timer. Returns what it can have changed: bit 0 set when
-/// it can move the round on (a kept round must repeat it), bit 1 when it
-/// can change what a reader hears or what can be pressed.
-EMSCRIPTEN_KEEPALIVE int telvora_tick(int timer)
-{
-    if (!running() || timer < 0 || timer >= static_cast<int>(AllTimers.size()))
-        return 0;
-    const Timer which = AllTimers[static_cast<std::size_t>(timer)];
-    form->TimerTick(which);
-    return (tickMovesRound(which) ? 1 : 0) | (tickChangesReading(which) ? 2 : 0);
-}
-
-/// The screen as a screen reader says it (StepAnnouncer::spokenScreen), in
-/// UTF-8. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* telvora_screen_reading()
-{
-    static std::string reading;
-    reading = running() ? StepAnnouncer::spokenScreen(*form) : std::string();
-    return reading.c_str();
-}
-
-/// What a screen reader is to be told of the step just taken (UTF-8; see
-/// core/step_announcer.h), or "". `screenTakesFocus`: the screen takes the
-/// focus now, which reads it. Valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* telvora_announcement(int screenTakesFocus)
-{
-    static std::string words;
-    words = running() ? announcer->next(*form, *widgets, screenTakesFocus != 0) : std::string();
-    return words.c_str();
-}
-
-/// Where the keyboard focus goes when it must move (core/keyboard_focus.h),
-/// as its place in the layout table's Tab order.
-EMSCRIPTEN_KEEPALIVE int telvora_focus_target()
-{
-    return running() ? static_cast<int>(tabIndex(focusTarget(*widgets))) : 0;
 }
 
 /// Where the round is, read by the page in one call: board, boards, step
@@ -241,32 +265,17 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* telvora_progress()
     static std::string text;
     static std::array<std::int32_t, 5> record{};
     const RoundProgress progress = progressNow();
-    text = running() && form->Practice ? form->Practice->tally() : describe(progress);
+    text = session && session->form().Practice ? session->form().Practice->tally() : describe(progress);
     record = {progress.board, progress.boards, progress.step, progress.steps,
         static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()))};
     return record.data();
-}
-
-/// 1 when a tick of the timer can move the round on, so that a round kept
-/// as its inputs must repeat it; 0 for a timer that only blinks or warns.
-EMSCRIPTEN_KEEPALIVE int telvora_tick_moves_round(int timer)
-{
-    return timer >= 0 && timer < static_cast<int>(AllTimers.size())
-        && tickMovesRound(AllTimers[static_cast<std::size_t>(timer)]);
 }
 
 /// The keys the core has enabled and lights: bit n for the key with code n,
 /// bit 0 for VERDER. What the page offers must match it.
 EMSCRIPTEN_KEEPALIVE unsigned telvora_enabled_keys()
 {
-    return running() ? widgets->enabledKeys().bits() : 0U;
-}
-
-/// 1 while a message on the screen holds VERDER back, which shows once the
-/// message's time (the LCD timer's interval) is over.
-EMSCRIPTEN_KEEPALIVE int telvora_verder_comes()
-{
-    return running() && form->VerderComes() ? 1 : 0;
+    return session ? session->widgets().enabledKeys().bits() : 0U;
 }
 
 /// The user presses keys with a finger (`finger`) or a mouse, and sees the
@@ -276,8 +285,8 @@ EMSCRIPTEN_KEEPALIVE void telvora_set_surroundings(int finger, int above)
 {
     surroundings = {finger != 0 ? Pointer::Finger : Pointer::Mouse,
         above != 0 ? TerminalPlace::Above : TerminalPlace::Right};
-    if (running())
-        form->SetSurroundings(surroundings);
+    if (session)
+        session->setSurroundings(surroundings);
 }
 
 } // extern "C"

@@ -1,5 +1,6 @@
 #include "layout_json.h"
 
+#include "focus_codes.h"
 #include "layout.h"
 #include "windows1252.h"
 
@@ -217,7 +218,14 @@ std::string layoutJson()
         first = false;
         json.key("id").number(static_cast<int>(timer)).raw(",").key("name").string(timerName(timer)).raw("}");
     }
-    json.raw("]}");
+    json.raw("]");
+
+    json.raw(",").key("focusCodes").raw("{");
+    json.key("nowhere").number(static_cast<int>(FocusCode::Nowhere));
+    json.raw(",").key("elsewhere").number(static_cast<int>(FocusCode::Elsewhere));
+    json.raw(",").key("notToMove").number(static_cast<int>(FocusCode::NotToMove));
+    json.raw(",").key("unseen").number(static_cast<int>(FocusCode::Unseen));
+    json.raw("}}");
     return json.text();
 }
 

@@ -9,35 +9,64 @@ import createTelvora from '../telvora.js';
 export async function loadCore(host) {
   const module = await createTelvora(host);
   const utf8 = new TextDecoder();
-  const zeroTerminated = (address) => utf8.decode(module.HEAPU8.subarray(address, module.HEAPU8.indexOf(0, address)));
+  const zeroTerminated = (address) =>
+    module.HEAPU8[address] === 0 ? '' : utf8.decode(module.HEAPU8.subarray(address, module.HEAPU8.indexOf(0, address)));
+  const layout = JSON.parse(zeroTerminated(module._telvora_layout()));
+  const widgetIds = new Map(layout.widgets.map(({ name, id }) => [name, id]));
+  /**
+   * What the core answers to an input (web/bindings/entry_points.cpp), read
+   * from its memory in one go.
+   * @returns {Answer}
+   */
+  const answer = (address) => {
+    const at = address >>> 2;
+    const [taken, changed, focus, words, leaving, reading, verderComes, movesRound] = module.HEAP32.subarray(at, at + 8);
+    return {
+      taken,
+      changed: changed !== 0,
+      focus,
+      words: zeroTerminated(words),
+      focusLeavingTerminal: zeroTerminated(leaving),
+      screenReading: zeroTerminated(reading),
+      verderComes: verderComes !== 0,
+      movesRound: movesRound !== 0,
+    };
+  };
   return {
     /** The core's layout table (core/layout.h) with the keys' names and hints. */
-    layout: JSON.parse(zeroTerminated(module._telvora_layout())),
-    start: () => module._telvora_start(),
+    layout,
+    /**
+     * Every input takes `focus`, where the page's focus is: a place in
+     * `layout.tabOrder` or one of `layout.focusCodes`.
+     */
+    start: (focus) => answer(module._telvora_start(focus)),
     /**
      * Words the texts for a finger or a mouse and for the terminal above the
      * panes or to their right, from now on and on the page now.
      */
     setSurroundings: (finger, above) => module._telvora_set_surroundings(finger ? 1 : 0, above ? 1 : 0),
-    pressAt: (x, y) => module._telvora_press_at(x, y),
-    pressKey: (code) => module._telvora_press_key(code),
+    /** Taken: the pressed key's code, or 0. */
+    pressAt: (x, y, focus) => answer(module._telvora_press_at(x, y, focus)),
+    pressKey: (code, focus) => answer(module._telvora_press_key(code, focus)),
     /** @param {string} character */
     keyWithShortcut: (character) => module._telvora_key_with_shortcut(character.charCodeAt(0)),
-    /** A push button's click: true when taken, false when it is hidden. */
-    verderClick: () => module._telvora_verder_click() !== 0,
-    practiceClick: () => module._telvora_practice_click() !== 0,
-    hintClick: () => module._telvora_hint_click() !== 0,
+    /** A push button's click, by the button's name; taken while it shows. */
+    click: (name, focus) => answer(module._telvora_click(widgetIds.get(name) ?? -1, focus)),
+    tick: (timer, focus) => answer(module._telvora_tick(timer, focus)),
+    /** No input: where the focus goes now, and what is to be told. */
+    settle: (focus) => answer(module._telvora_settle(focus)),
     /**
      * Starts afresh straight into practice: with a series (or a new one for
-     * ""), or at a place kept from `practicePlace`. False, at the welcome,
-     * when a kept place is not one.
+     * ""), or at a place kept from `practicePlace`. Not taken, at the
+     * welcome, when a kept place is not one.
      * @param {string} text
      * @param {boolean} kept
+     * @param {number} focus
      */
-    startPractice: (text, kept) => {
+    startPractice: (text, kept, focus) => {
       const bytes = new TextEncoder().encode(text).subarray(0, module._telvora_text_in_size());
       module.HEAPU8.set(bytes, module._telvora_text_in());
-      return module._telvora_start_practice(bytes.length, kept ? 1 : 0) !== 0;
+      return answer(module._telvora_start_practice(bytes.length, kept ? 1 : 0, focus));
     },
     /** Where the practice stands, to keep it across a reload; "" outside practice. */
     practicePlace: () => zeroTerminated(module._telvora_practice_place()),
@@ -46,29 +75,25 @@ export async function loadCore(host) {
       const json = zeroTerminated(module._telvora_practice_board());
       return json === '' ? undefined : JSON.parse(json);
     },
-    boxOKClick: () => module._telvora_box_ok_click() !== 0,
-    /**
-     * A tick; returns bit 0 when it can move the round on, bit 1 when it can
-     * change what a reader hears or what can be pressed.
-     */
-    tick: (timer) => module._telvora_tick(timer),
-    /** The screen's two lines as a screen reader says them, cursor left out. */
-    screenReading: () => zeroTerminated(module._telvora_screen_reading()),
-    /** Where focus goes when it must move: a place in `layout.tabOrder`. */
-    focusTarget: () => module._telvora_focus_target(),
-    /** What a screen reader is to hear of the step just taken, or "". */
-    announcement: (screenTakesFocus) => zeroTerminated(module._telvora_announcement(screenTakesFocus ? 1 : 0)),
     /** Where the round is (core/round_progress.h); step 0 before the first. One call. */
     progress: () => {
       const at = module._telvora_progress() >>> 2;
       const [board, boards, step, steps, text] = module.HEAP32.subarray(at, at + 5);
       return { board, boards, step, steps, text: zeroTerminated(text) };
     },
-    /** Whether a tick of the timer can move the round on, rather than only blink. */
-    tickMovesRound: (timer) => module._telvora_tick_moves_round(timer) !== 0,
-    /** Whether a message on the screen holds VERDER back until its time is over. */
-    verderComes: () => module._telvora_verder_comes() !== 0,
     /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
     enabledKeys: () => module._telvora_enabled_keys() >>> 0,
   };
 }
+
+/**
+ * @typedef {object} Answer what the page does after an input
+ * @property {number} taken 0 when the input did not reach the core; a press's key code
+ * @property {boolean} changed more than a flash or a blink changed
+ * @property {number} focus where the focus goes, a place in `layout.tabOrder`; -1: it stays
+ * @property {string} words what a screen reader is to hear, or ""
+ * @property {string} focusLeavingTerminal the button the focus leaves the terminal for, named, or ""
+ * @property {string} screenReading the screen as a screen reader says it ("" unless changed)
+ * @property {boolean} verderComes a message holds VERDER back until its time is over
+ * @property {boolean} movesRound a tick that moved the round on
+ */

@@ -14,12 +14,14 @@ export class InfoBox {
     this.beneath = beneath;
     this.picture = picture;
     this.uncovered = uncovered;
-    // Hidden at creation, with nothing covered yet.
+    // Hidden until the core shows it, with nothing covered yet: the core
+    // hiding it at the start then does not draw the picture early.
     this.page.element.hidden = true;
   }
 
   /** @param {boolean} visible */
   setVisible(visible) {
+    if (visible === this.visible) return;
     this.page.element.hidden = !visible;
     // What the box covers can be neither pressed nor reached with Tab nor
     // read, as on the screen.

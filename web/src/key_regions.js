@@ -38,12 +38,6 @@ class KeyRegion {
     place(this.square, key.square, key.rect);
     this.square.style.background = flashColour;
     this.button.append(this.square);
-    this.reset();
-  }
-
-  reset() {
-    this.setEnabled(true);
-    this.setPenMode(this.penModes.Nop);
   }
 
   /** @param {boolean} enabled */
@@ -90,10 +84,5 @@ export class KeyRegions {
     const region = this.regions.get(code);
     if (!region) throw new RangeError(`no key ${code}`);
     return region;
-  }
-
-  /** All regions enabled and plain, as at creation. */
-  reset() {
-    for (const region of this.regions.values()) region.reset();
   }
 }

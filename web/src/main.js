@@ -42,8 +42,8 @@ const showProgress = () => {
 };
 // After an input, only if it drew more than a key's flash: a flash tick
 // then crosses into the core once, for the tick itself.
-const inputShown = () => {
-  if (page.changed) showProgress();
+const inputShown = (answer) => {
+  if (answer.changed) showProgress();
 };
 
 const page = new Page(layout, stage, recordingCore(core, record, inputShown), () => {
@@ -62,17 +62,19 @@ tellSurroundings();
 for (const query of [finger, upright]) {
   query.addEventListener('change', () => {
     tellSurroundings();
-    page.afterInput();
+    page.core.settle();
   });
 }
+const { unseen } = layout.focusCodes;
+// The tutorial starts afresh out of sight; the controls hide before the
+// focus settles, for it may have been on them, and then all is told.
 const startAgain = () => {
   record.clear();
   practice.clear();
-  page.reset();
-  core.start();
-  // The controls hide before the focus settles: it may have been on them.
+  page.warning.close();
+  core.start(unseen);
   showProgress();
-  page.afterInput();
+  page.core.settle();
 };
 /**
  * Practice from the start of a series ("" for a new one), or from a place
@@ -82,10 +84,10 @@ const startAgain = () => {
  */
 const startPractice = (text, kept) => {
   record.clear();
-  page.reset();
-  const started = core.startPractice(text, kept);
+  page.warning.close();
+  const started = core.startPractice(text, kept, unseen).taken !== 0;
   showProgress();
-  page.afterInput();
+  page.core.settle();
   return started;
 };
 const controls = new RoundControls(
@@ -100,7 +102,7 @@ showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
   blocked: () => viewport.hidden || offer.open || document.querySelector('dialog:modal') !== null,
-  answer: () => page.core.boxOKClick(),
+  answer: () => page.core.click('BoxOKButton').taken !== 0,
   // The core presses only a key it has enabled: none while the info box shows.
   typed: (character) => {
     const code = page.core.keyWithShortcut(character);
@@ -109,7 +111,7 @@ routeKeyboard({
 });
 // Once the user turns to the tutorial inside another page, the focus
 // settles as it would have.
-window.addEventListener('focus', () => page.afterInput());
+window.addEventListener('focus', () => page.core.settle());
 
 byId('ClosingRestart').addEventListener('click', () => {
   closing.hidden = true;
@@ -131,7 +133,7 @@ const asked = new URLSearchParams(location.search);
 const askedSeries = asked.has('oefenen') ? (asked.get('oefenen') ?? '') : undefined;
 const keptPractice = practice.kept();
 const keptSeries = keptPractice?.split('/')[0];
-core.start();
+core.start(unseen);
 const kept = record.load();
 if (keptPractice && (askedSeries === undefined || askedSeries === '' || askedSeries.toLowerCase() === keptSeries)) {
   if (!startPractice(keptPractice, true)) startAgain();
@@ -143,16 +145,15 @@ if (keptPractice && (askedSeries === undefined || askedSeries === '' || askedSer
   const holds = replayRound(core, kept);
   const where = core.progress().text;
   const doing = byId('InstructionBox2').innerText.trim();
-  page.reset();
-  core.start();
-  page.afterInput();
+  core.start(unseen);
   showProgress();
+  page.core.settle();
   if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept)) {
     record.inputs = [...kept.inputs];
   } else {
     startAgain();
   }
 }
-page.afterInput();
+page.core.settle();
 showProgress();
 keepForOffline();

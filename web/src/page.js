@@ -11,27 +11,23 @@ import { MemoBox } from './panes.js';
 import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
 import { focusIsOurs } from './polite_focus.js';
-import { Screen, ScreenField } from './screen_cells.js';
+import { ScreenField } from './screen_cells.js';
 import { upright } from './stage.js';
 import { Timers } from './timers.js';
 import { VerderComing } from './verder_coming.js';
 import { WarningBox } from './warning.js';
 
+/** @typedef {import('./core.js').Answer} Answer */
 /**
- * What the page calls on the core (see web/bindings/entry_points.cpp).
+ * What the page calls on the core (see web/bindings/entry_points.cpp): each
+ * input with where the focus is, answered with what to do.
  * @typedef {object} Core
- * @property {(x: number, y: number) => void} pressAt
- * @property {(code: number) => void} pressKey
+ * @property {(x: number, y: number, focus: number) => Answer} pressAt
+ * @property {(code: number, focus: number) => Answer} pressKey
  * @property {(character: string) => number} keyWithShortcut
- * @property {() => boolean} verderClick
- * @property {() => boolean} boxOKClick
- * @property {() => boolean} practiceClick
- * @property {() => boolean} hintClick
- * @property {(timer: number) => number} tick
- * @property {() => string} screenReading
- * @property {() => number} focusTarget
- * @property {(screenTakesFocus: boolean) => string} announcement
- * @property {() => boolean} verderComes
+ * @property {(name: string, focus: number) => Answer} click
+ * @property {(timer: number, focus: number) => Answer} tick
+ * @property {(focus: number) => Answer} settle
  */
 
 export class Page {
@@ -47,22 +43,20 @@ export class Page {
     this.stage = stage;
     this.closed = closed;
     this.stepShown = stepShown;
-    this.coreFocusTarget = core.focusTarget;
-    /** Whether the core has drawn anything but a key's flash since the last input. */
-    this.changed = true;
+    this.focusCodes = layout.focusCodes;
+    // Each input goes to the core with where the focus is, and the page
+    // does what the core answers.
     const input = (handler) => (...args) => {
-      const result = handler(...args);
-      this.afterInput();
-      return result;
+      const answer = handler(...args, this.focusNow());
+      this.follow(answer);
+      return answer;
     };
     this.core = {
       pressAt: input(core.pressAt),
       pressKey: input(core.pressKey),
       keyWithShortcut: core.keyWithShortcut,
-      verderClick: input(core.verderClick),
-      boxOKClick: input(core.boxOKClick),
-      practiceClick: input(core.practiceClick),
-      hintClick: input(core.hintClick),
+      click: input(core.click),
+      settle: input(core.settle),
     };
 
     // The terminal: the picture and everything registered with it, scaled
@@ -111,7 +105,6 @@ export class Page {
       attributes: { 'aria-live': 'polite', 'aria-atomic': 'true' },
     });
     document.body.append(this.announcer);
-    this.coreAnnouncement = core.announcement;
 
     const firstLineTop = lcd.rect[1] + layout.firstCell[1];
     const cells = (firstCell) => ({
@@ -129,17 +122,18 @@ export class Page {
     const overlays = [];
     for (const widget of layout.widgets) {
       let created;
+      const clicked = () => this.core.click(widget.name);
       if (widget.name === 'VerderButton') {
-        created = this.verder = new PushButton(widget, layout.verderCaption, this.core.verderClick);
+        created = this.verder = new PushButton(widget, layout.verderCaption, clicked);
         created.element.setAttribute('aria-label', widget.spoken);
         created.element.setAttribute('aria-description', layout.verderDescription);
       } else if (widget.name === 'BoxOKButton') {
-        created = this.boxOK = new PushButton(widget, layout.boxOKCaption, this.core.boxOKClick);
+        created = this.boxOK = new PushButton(widget, layout.boxOKCaption, clicked);
       } else if (widget.name === 'PracticeButton') {
-        created = new PushButton(widget, layout.practiceCaption, this.core.practiceClick);
+        created = new PushButton(widget, layout.practiceCaption, clicked);
         created.element.setAttribute('aria-description', layout.practiceDescription);
       } else if (widget.name === 'HintButton') {
-        created = new PushButton(widget, layout.hintCaption, this.core.hintClick);
+        created = new PushButton(widget, layout.hintCaption, clicked);
         created.element.setAttribute('aria-description', layout.hintDescription);
       } else if (widget === lcd) {
         created = new ScreenField(widget, cells(layout.firstCell));
@@ -154,7 +148,6 @@ export class Page {
       named.set(widget.name, created);
     }
     this.lcd = named.get('LCDText');
-    this.screen = new Screen(this.reading, core.screenReading);
 
     // Stacking as the window creates them, bottom to top: the picture and
     // the key regions share one stacking context (the flash must blend with
@@ -200,85 +193,57 @@ export class Page {
     // The button goes with the box's text: a screen reader reads it out
     // when the button takes the focus.
     this.boxOK.element.setAttribute('aria-describedby', infoPage.element.id);
-    this.parkedOnScreen = false;
 
     this.warning = new WarningBox(document.body, layout.warningTitle);
-    this.timers = new Timers(layout.timers.length, (timer) => {
-      // The cursor's blink and a key's flash are drawn, and that is all.
-      if ((core.tick(timer) & 2) === 0) this.changed = false;
-      else this.afterInput();
-    });
+    this.timers = new Timers(layout.timers.length, (timer) => this.follow(core.tick(timer, this.focusNow())));
     const messageTimer = this.timers.timer(layout.timers.find(({ name }) => name === 'LCDTimer').id);
     const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');
     this.verderComing = new VerderComing(verder, layout.verderComing, () => messageTimer.untilTick());
-    this.coreVerderComes = core.verderComes;
     stage.append(this.verderComing.element);
   }
 
-  /** Every widget and timer as at the window's creation. */
-  reset() {
-    this.timers.reset();
-    this.keys.reset();
-    for (const widget of this.widgets.values()) widget.reset();
-    this.infoBox.setVisible(false);
-    this.warning.close();
-    this.changed = true;
-    this.afterInput();
-  }
-
-  // After every event the core has handled: the screen's reading follows
-  // it, the focus settles where the page may move it, and a screen reader
-  // hears what the step changed. The screen, as it takes the focus, is read
-  // with it and not told again.
-  afterInput() {
-    // A flash only redraws keys: then there is nothing new to read or tell.
-    const changed = this.changed;
-    this.changed = false;
-    if (changed) {
-      this.screen.announce();
-      this.verderComing.show(this.coreVerderComes());
-      this.stepShown();
-    }
-    const before = document.activeElement;
-    if (!this.stage.closest('[hidden]') && focusIsOurs()) this.settleFocus();
-    const focus = document.activeElement;
-    if (!changed && focus === before) return;
-    const screenTakesFocus = focus === this.reading && before !== this.reading;
-    const told = [this.coreAnnouncement(screenTakesFocus)];
-    // A screen reader tells nothing of the focus as it leaves the terminal,
-    // an application to it, for a button beside it: the page tells it.
-    if (focus instanceof HTMLElement && before instanceof Node && this.terminal.contains(before) &&
-        !this.terminal.contains(focus) && focus.hasAttribute('aria-label')) {
-      told.push(`${focus.getAttribute('aria-label')}. ${focus.getAttribute('aria-description') ?? ''}`);
-    }
-    const words = told.filter((part) => part !== '').join(' ');
-    if (words !== '') this.announcer.textContent = words;
-  }
-
-  // Focus is never left on a key that a step disabled or a widget that it
-  // hid or covered: it goes where the core's rule sends it. While nothing
-  // can be pressed it rests on the screen, and moves on once something can.
-  settleFocus() {
+  /**
+   * Where the focus is, for the core: a place in the Tab order, or one of
+   * the layout's focus codes. A stop hidden or covered by the info box has
+   * lost it, as on the screen.
+   */
+  focusNow() {
     // A screen reader says nothing of a focus that comes before it has
     // heard that the page is loaded: the welcome would go unheard.
     if (document.readyState !== 'complete') {
       if (!this.focusAfterLoad) {
         this.focusAfterLoad = true;
-        window.addEventListener('load', () => setTimeout(() => this.afterInput()), { once: true });
+        window.addEventListener('load', () => setTimeout(() => this.core.settle()), { once: true });
       }
-      return;
+      return this.focusCodes.notToMove;
     }
+    if (this.stage.closest('[hidden]') || !focusIsOurs()) return this.focusCodes.notToMove;
     const focused = document.activeElement;
-    if (focused !== this.reading) this.parkedOnScreen = false;
-    const canTakeFocus = (/** @type {Element | null} */ widget) =>
-      widget instanceof HTMLElement &&
-      widget !== document.body &&
-      widget.closest('[hidden], [inert]') === null &&
-      widget.getAttribute('aria-disabled') !== 'true';
-    if (canTakeFocus(focused) && !this.parkedOnScreen) return;
-    const target = this.tabStops[this.coreFocusTarget()];
-    this.parkedOnScreen = target === this.reading;
-    if (target !== focused) target.focus({ preventScroll: true });
+    if (!(focused instanceof HTMLElement) || focused === document.body || focused.closest('[hidden], [inert]')) {
+      return this.focusCodes.nowhere;
+    }
+    const stop = this.tabStops.indexOf(focused);
+    return stop >= 0 ? stop : this.focusCodes.elsewhere;
+  }
+
+  /**
+   * Does what the core answers after an input: what follows the widgets is
+   * redrawn when they changed, a screen reader hears what the step changed,
+   * and the focus goes where the core sends it.
+   * @param {Answer} answer
+   */
+  follow(answer) {
+    if (answer.changed) {
+      if (this.reading.textContent !== answer.screenReading) this.reading.textContent = answer.screenReading;
+      this.verderComing.show(answer.verderComes);
+      this.stepShown();
+    }
+    const target = this.tabStops[answer.focus];
+    if (target && target !== document.activeElement) target.focus({ preventScroll: true });
+    // A screen reader tells nothing of the focus as it leaves the terminal,
+    // an application to it, for a button beside it: the page tells it.
+    const words = [answer.words, answer.focusLeavingTerminal].filter((part) => part !== '').join(' ');
+    if (words !== '') this.announcer.textContent = words;
   }
 
   // What the core draws (WidgetOutput in core/widgets.h), by the core's
@@ -286,7 +251,6 @@ export class Page {
 
   /** @param {number} area @param {Uint8Array} bytes */
   drawText(area, bytes) {
-    this.changed = true;
     this.textArea(area).setText(bytes);
   }
 
@@ -298,7 +262,6 @@ export class Page {
 
   /** @param {number} id @param {boolean} shown */
   showWidget(id, shown) {
-    this.changed = true;
     const widget = this.widgets.get(id);
     if (widget === this.infoBox.page) this.infoBox.setVisible(shown);
     else widget.element.hidden = !shown;
@@ -306,7 +269,6 @@ export class Page {
 
   /** @param {number} area @param {string} name */
   drawFontName(area, name) {
-    this.changed = true;
     const widget = this.textArea(area);
     if ('setFontName' in widget) widget.setFontName(name);
   }
@@ -318,12 +280,10 @@ export class Page {
 
   /** @param {Uint8Array} bytes */
   drawCaption(bytes) {
-    this.changed = true;
     this.boxOK.setCaption(bytes);
   }
 
   enableKey(code, enabled) {
-    this.changed = true;
     this.keys.region(code).setEnabled(enabled);
   }
 

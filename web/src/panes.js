@@ -48,14 +48,9 @@ export class MemoBox {
     new IntersectionObserver((entries) =>
       this.element.classList.toggle('more-below', !entries[entries.length - 1].isIntersecting),
     ).observe(this.end);
-    this.reset();
-  }
-
-  /** Empty and aligned left, as at creation. */
-  reset() {
+    this.element.append(this.end);
+    // What it shows is the core's to draw, from the start.
     this.bytes = new Uint8Array();
-    this.element.replaceChildren(this.end);
-    this.element.style.textAlign = 'left';
   }
 
   /**

@@ -13,19 +13,12 @@ export class PushButton {
    * @param {() => void} clicked
    */
   constructor(widget, caption, clicked) {
-    this.initialCaption = caption;
     this.element = element('button', { id: widget.name, className: 'push-button', attributes: { type: 'button' } });
     place(this.element, widget.rect);
     Object.assign(this.element.style, { background: widget.background, color: widget.textColour });
     setReadableFont(this.element, widget.font);
     this.element.addEventListener('click', clicked);
-    this.reset();
-  }
-
-  /** Hidden with its first caption, as at creation. */
-  reset() {
-    this.element.hidden = true;
-    this.setCaption(asciiBytes(this.initialCaption));
+    this.setCaption(asciiBytes(caption));
   }
 
   /** @param {Uint8Array} bytes */

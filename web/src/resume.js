@@ -10,19 +10,24 @@ const storedInput = /^(o|v|k([1-9]|1\d|2[0-5])|t\d)$/;
 const maxInputs = 5000;
 const recordFormat = 1;
 
+/** @typedef {import('./core.js').Answer} Answer */
 /**
  * @typedef {object} RoundCore what the page calls on the core (core.js)
- * @property {(x: number, y: number) => number} pressAt
- * @property {(code: number) => number} pressKey
- * @property {() => boolean} verderClick
- * @property {() => boolean} boxOKClick
- * @property {(timer: number) => number} tick
- * @property {(timer: number) => boolean} tickMovesRound
+ * @property {{focusCodes: {unseen: number}}} layout
+ * @property {(x: number, y: number, focus: number) => Answer} pressAt
+ * @property {(code: number, focus: number) => Answer} pressKey
+ * @property {(name: string, focus: number) => Answer} click
+ * @property {(timer: number, focus: number) => Answer} tick
  * @property {() => {board: number, boards: number, step: number, steps: number, text: string}} progress
- * @property {() => boolean} practiceClick
- * @property {() => boolean} hintClick
  * @property {() => string} practicePlace
  */
+
+/** The clicks a round keeps, by button; the hint's changes nothing kept. */
+const keptClicks = new Map([
+  ['BoxOKButton', 'o'],
+  ['VerderButton', 'v'],
+  ['PracticeButton', 'p'],
+]);
 
 /** The round's inputs in the browser's storage, for one build of the page. */
 export class RoundRecord {
@@ -97,73 +102,61 @@ export class RoundRecord {
 
 /**
  * The core as the page calls it, with every input that moves the round on
- * added to the record, and `changed` called after every input. Practice is
- * kept otherwise (practice.js): once it starts, the round is forgotten.
+ * added to the record, and `changed` called with the core's answer after
+ * every input taken. Practice is kept otherwise (practice.js): once it
+ * starts, the round is forgotten.
  * @param {RoundCore} core
  * @param {RoundRecord} record
- * @param {() => void} changed
+ * @param {(answer: Answer) => void} changed
  */
 export function recordingCore(core, record, changed) {
-  const took = (input) => {
-    if (core.practicePlace() === '') record.add(input, core.progress());
-    else record.clear();
-    changed();
+  /** @param {string | undefined} input @param {Answer} answer */
+  const took = (input, answer) => {
+    if (input !== undefined) {
+      if (core.practicePlace() === '') record.add(input, core.progress());
+      else record.clear();
+    }
+    changed(answer);
+    return answer;
   };
-  /** A button's click, kept when the core took it. */
-  const clicked = (click, input) => () => {
-    const taken = click();
-    if (taken) took(input);
-    return taken;
-  };
+  /** @param {Answer} answer */
+  const pressed = (answer) => (answer.taken !== 0 ? took(`k${answer.taken}`, answer) : answer);
   return {
     ...core,
-    pressAt: (x, y) => {
-      const code = core.pressAt(x, y);
-      if (code !== 0) took(`k${code}`);
-      return code;
+    pressAt: (x, y, focus) => pressed(core.pressAt(x, y, focus)),
+    pressKey: (code, focus) => pressed(core.pressKey(code, focus)),
+    click: (name, focus) => {
+      const answer = core.click(name, focus);
+      return answer.taken !== 0 ? took(keptClicks.get(name), answer) : answer;
     },
-    pressKey: (code) => {
-      const pressed = core.pressKey(code);
-      if (pressed !== 0) took(`k${pressed}`);
-      return pressed;
-    },
-    verderClick: clicked(core.verderClick, 'v'),
-    boxOKClick: clicked(core.boxOKClick, 'o'),
-    practiceClick: clicked(core.practiceClick, 'p'),
-    hintClick: () => {
-      const taken = core.hintClick();
-      if (taken) changed();
-      return taken;
-    },
-    tick: (timer) => {
-      const effect = core.tick(timer);
-      if (effect & 1) took(`t${timer}`);
-      else if (effect & 2) changed();
-      return effect;
+    tick: (timer, focus) => {
+      const answer = core.tick(timer, focus);
+      return took(answer.movesRound ? `t${timer}` : undefined, answer);
     },
   };
 }
 
 /**
- * Replays kept inputs on a core that has just started; the core takes each
- * only where the user could have made it. True when every input was taken
- * and the round stands at the kept step.
+ * Replays kept inputs out of sight on a core that has just started; the
+ * core takes each only where the user could have made it. True when every
+ * input was taken and the round stands at the kept step.
  * @param {RoundCore} core
  * @param {{inputs: string[], step: number}} kept
  */
 export function replayRound(core, { inputs, step }) {
+  const { unseen } = core.layout.focusCodes;
   for (const input of inputs) {
     const kind = input[0];
     const number = Number(input.slice(1));
-    const taken =
+    const answer =
       kind === 'o'
-        ? core.boxOKClick()
+        ? core.click('BoxOKButton', unseen)
         : kind === 'v'
-          ? core.verderClick()
+          ? core.click('VerderButton', unseen)
           : kind === 'k'
-            ? core.pressKey(number) !== 0
-            : core.tickMovesRound(number) && (core.tick(number) & 1) !== 0;
-    if (!taken) return false;
+            ? core.pressKey(number, unseen)
+            : core.tick(number, unseen);
+    if (answer.taken === 0 || (kind === 't' && !answer.movesRound)) return false;
   }
   return core.progress().step === step;
 }

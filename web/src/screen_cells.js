@@ -24,7 +24,6 @@ export class ScreenField {
    * @param {CellGeometry} cells
    */
   constructor(widget, cells) {
-    this.widget = widget;
     this.cells = cells;
     this.element = element('div', { id: widget.name, className: 'screen-field', attributes: { 'aria-hidden': 'true' } });
     place(this.element, widget.rect);
@@ -37,16 +36,10 @@ export class ScreenField {
     this.columns = Math.max(1, Math.floor((widget.rect[2] - cells.firstCell[0]) / cells.cellWidth));
     /** @type {HTMLSpanElement[][]} */
     this.rows = [];
-    this.reset();
-  }
-
-  /** Empty, shown and in the display font, as at creation. */
-  reset() {
+    // What it shows, and in which face, is the core's to draw, from the start.
     this.bytes = new Uint8Array();
-    this.fontName = this.widget.font.name;
-    this.element.hidden = false;
-    this.element.style.setProperty('--cell-face', cssFamily(this.cells.families[this.fontName]));
-    this.draw();
+    /** @type {string | undefined} */
+    this.fontName = undefined;
   }
 
   /** @param {Uint8Array} bytes */
@@ -102,27 +95,5 @@ export class ScreenField {
     });
     this.rows = rowElements.map((row) => /** @type {HTMLSpanElement[]} */ ([...row.children]));
     this.element.replaceChildren(...rowElements);
-  }
-}
-
-/**
- * The whole screen for a screen reader: a read-only text of the two lines
- * as the core reads them, overlays included and the blinking cursor left
- * out. What a step changes on it is told by the page's announcements.
- */
-export class Screen {
-  /**
-   * @param {HTMLElement} reading the screen's text for a screen reader
-   * @param {() => string} screenReading the core's reading of the screen
-   */
-  constructor(reading, screenReading) {
-    this.reading = reading;
-    this.screenReading = screenReading;
-  }
-
-  /** Updates the text if what the core reads has changed. */
-  announce() {
-    const spoken = this.screenReading();
-    if (this.reading.textContent !== spoken) this.reading.textContent = spoken;
   }
 }

@@ -47,9 +47,4 @@ export class Timers {
     if (!found) throw new RangeError(`no timer ${timer}`);
     return found;
   }
-
-  /** Every timer stopped, as at the window's creation. */
-  reset() {
-    for (const timer of this.timers) timer.stop();
-  }
 }

@@ -12,10 +12,10 @@ a screen reader does. Run it with
 Usage: first_steps.py PROGRAM
 """
 
+import os
 import shutil
 import subprocess
 import sys
-import time
 
 try:
     import pyatspi
@@ -24,13 +24,8 @@ except ImportError as missing:
     print(f"skipped: {missing} (scripts/install-dependencies installs python3-pyatspi)")
     sys.exit(77)
 
-# Only for what Qt and the buses need to start and to pass a message on;
-# nothing here measures time.
-PATIENCE_SECONDS = 120
-
-
-class Failure(Exception):
-    pass
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from waiting import Failure, wait_for as wait_with_bound  # noqa: E402
 
 
 def pump():
@@ -40,16 +35,8 @@ def pump():
 
 
 def wait_for(what, found):
-    """Returns found()'s first true value; fails after PATIENCE_SECONDS."""
-    deadline = time.monotonic() + PATIENCE_SECONDS
-    while True:
-        pump()
-        value = found()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise Failure(f"never came: {what}")
-        time.sleep(0.05)
+    """Returns found()'s first true value, pumping GLib's main loop meanwhile."""
+    return wait_with_bound(what, found, between=pump)
 
 
 def descendants(node):

@@ -1,4 +1,4 @@
-#include "spoken_steps.h"
+#include "announcement_delivery.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -39,7 +39,7 @@ QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
 
 } // namespace
 
-SpokenSteps::SpokenSteps(QWidget& notices)
+AnnouncementDelivery::AnnouncementDelivery(QWidget& notices)
     : notice_(new Notice(&notices))
 {
     static const bool installed = [] {
@@ -49,7 +49,7 @@ SpokenSteps::SpokenSteps(QWidget& notices)
     static_cast<void>(installed);
 }
 
-void SpokenSteps::tell(QWidget* focus, bool focusMoves, const QString& words)
+void AnnouncementDelivery::tell(QWidget* focus, bool focusMoves, const QString& words)
 {
     if (words.isEmpty() || !focus)
         return;

@@ -2,14 +2,14 @@
 // prompts, on the screen and as the keys' names.
 
 #include "key_set.h"
-#include "spoken.h"
+#include "voice_text.h"
 #include "spoken_screen.h"
 
 #include <QTest>
 
 using namespace telvora;
 
-class SpokenTest : public QObject {
+class VoiceTextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void screen();
 };
 
-void SpokenTest::text_data()
+void VoiceTextTest::text_data()
 {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("spoken");
@@ -42,13 +42,13 @@ void SpokenTest::text_data()
     QTest::newRow("empty") << "" << "";
 }
 
-void SpokenTest::text()
+void VoiceTextTest::text()
 {
     QFETCH(QString, shown);
     QTEST(QString::fromStdString(spokenText(shown.toStdString())), "spoken");
 }
 
-void SpokenTest::keysAreNamedAsTheTextsSayThem()
+void VoiceTextTest::keysAreNamedAsTheTextsSayThem()
 {
     for (int code = FirstKey; code <= LastKey; ++code) {
         const KeyInfo& info = keyInfo(keyAt(code));
@@ -56,7 +56,7 @@ void SpokenTest::keysAreNamedAsTheTextsSayThem()
     }
 }
 
-void SpokenTest::screen_data()
+void VoiceTextTest::screen_data()
 {
     // Screens beyond the round's own, which the round's transcript shows in
     // words step by step.
@@ -75,12 +75,12 @@ void SpokenTest::screen_data()
     QTest::newRow("blank") << "" << "  " << "";
 }
 
-void SpokenTest::screen()
+void VoiceTextTest::screen()
 {
     QFETCH(QString, first);
     QFETCH(QString, second);
     QTEST(QString::fromStdString(spokenScreen({first.toStdString(), second.toStdString()})), "spoken");
 }
 
-QTEST_APPLESS_MAIN(SpokenTest)
-#include "test_spoken.moc"
+QTEST_APPLESS_MAIN(VoiceTextTest)
+#include "test_voice_text.moc"

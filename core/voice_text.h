@@ -1,6 +1,6 @@
 #pragma once
 
-// What a screen reader says. The terminal writes its keys and directions as
+// Text as a Dutch screen reader is to say it. The terminal writes its keys and directions as
 // abbreviations ("OW", "NZ", "SA") that a Dutch voice reads as words of its
 // own ("ow", "en-zet"); wherever text is read out, not where it is shown,
 // they become the words a player would say.

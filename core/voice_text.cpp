@@ -1,4 +1,4 @@
-#include "spoken.h"
+#include "voice_text.h"
 
 #include <array>
 #include <cctype>

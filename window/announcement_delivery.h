@@ -17,10 +17,10 @@ namespace telvora::ui {
 /// before it does (the widget told before gets its own description back);
 /// where the focus stays, a notification that only a screen reader sees
 /// shows them.
-class SpokenSteps {
+class AnnouncementDelivery {
 public:
     /// `notices` is the window in which the notification shows.
-    explicit SpokenSteps(QWidget& notices);
+    explicit AnnouncementDelivery(QWidget& notices);
 
     /// `focus` is where the focus is once the step has settled it;
     /// `focusMoves`, whether the step moves it there.

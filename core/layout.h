@@ -186,6 +186,10 @@ constexpr std::size_t overlayColumn(Widget overlay)
     return static_cast<std::size_t>(fromFirstCell / cellWidth);
 }
 
+/// The window's title, also the page's (the web build stamps it into the
+/// page from this line).
+inline constexpr std::string_view windowTitle = "Probeer de Virtuele Telvora !";
+
 /// The push buttons' captions when the window is created.
 inline constexpr std::string_view verderCaption = "Verder ";
 inline constexpr std::string_view boxOKCaption = "OK";

@@ -78,8 +78,10 @@ public:
     AfterInput click(Widget button, const FocusNow& focus);
     /// A tick of a running timer.
     AfterInput tick(Timer timer, const FocusNow& focus);
-    /// What the input so far has changed, for a front end that must tell it
-    /// before the input is over (a modal warning that a tick opens).
+    /// Where the focus goes and what is to be told now, without an input:
+    /// the user's surroundings changed, the page's focus came back from
+    /// another page, or a tick is about to open a modal warning and what
+    /// it showed so far must be told first.
     AfterInput settle(const FocusNow& focus);
 
     /// The user now meets the terminal in other surroundings: the texts

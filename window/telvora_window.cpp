@@ -75,7 +75,7 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TelvoraDemoForm"));
-    setWindowTitle(QStringLiteral("Probeer de Virtuele Telvora !"));
+    setWindowTitle(qString(layout::windowTitle));
     // The key regions' hints show whatever the window's state.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 

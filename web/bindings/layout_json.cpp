@@ -157,6 +157,7 @@ std::string layoutJson()
     json.raw(",").key("verderDescription").string(VerderDescription);
     json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
+    json.raw(",").key("windowTitle").string(layout::windowTitle);
     json.raw(",").key("terminalSpoken").string(TerminalSpokenName);
     json.raw(",").key("keypadSpoken").string(KeypadSpokenName);
     json.raw(",").key("practiceCaption").string(layout::practiceCaption);

@@ -61,6 +61,8 @@ describe('installable', () => {
     assert.equal(response.headers()['content-type'], 'application/manifest+json');
     const manifest = await response.json();
     assert.equal(manifest.name, 'Virtuele Telvora');
+    // Stamped in by the build from the core's table, as the window's title.
+    assert.equal(await page.title(), 'Probeer de Virtuele Telvora !');
     assert.equal(manifest.short_name, 'Telvora');
     assert.equal(manifest.lang, 'nl');
     assert.equal(manifest.start_url, './');

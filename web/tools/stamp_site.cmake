@@ -1,7 +1,8 @@
 # Stamps the page and its service worker with the build's content hash,
 # once every other file of the site is in place.
 #
-# cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js -P stamp_site.cmake
+# cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
+#       -DTELVORA_TITLE="the window's title" -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new

@@ -1,14 +1,21 @@
 // Prints how long the window takes to start, to draw and to flash a key.
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen works) and read the
 // figures. With --empty it starts a plain window of the same size instead,
-// the yardstick for the start-up figure.
+// and with --text one that shows the welcome's text in the welcome's face:
+// the yardsticks for the start-up figure.
 
+#include "fonts.h"
+#include "layout.h"
 #include "svg_images.h"
+#include "text_area.h"
+#include "telvora_window.h"
+#include "texts.h"
 #include "window_driver.h"
 
 #include <QApplication>
 #include <QBackingStore>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTextStream>
 #include <QWidget>
 
@@ -29,17 +36,35 @@ void report(const char* what, qint64 nanoseconds, int repeats = 1)
     out << Qt::endl;
 }
 
-/// An empty window of the tutorial's size, shown and drawn once.
-int emptyWindow(const QElapsedTimer& sinceStart)
+/// Shows a window and draws it once, as the screen would first get it: the
+/// same for the tutorial's window and the yardsticks.
+bool showAndDraw(QWidget& window)
 {
-    QWidget window;
-    window.resize(610, 424);
     window.show();
     QCoreApplication::sendPostedEvents();
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&window, &request);
-    report("empty window: from process start to drawn", sinceStart.nsecsElapsed());
-    return window.backingStore() ? 0 : 1;
+    return window.backingStore() != nullptr;
+}
+
+/// A window of the tutorial's size, empty or showing the welcome's text in
+/// the welcome's face, shown and drawn once.
+int plainWindow(const QElapsedTimer& sinceStart, bool withText)
+{
+    QWidget window;
+    window.resize(610, 424);
+    if (withText) {
+        const telvora::layout::Font& face = telvora::layout::place(telvora::Widget::InfoBox).font;
+        auto* text = new QLabel(unicodeText(telvora::texts::Welcome), &window);
+        text->setFont(namedFont(QString::fromUtf8(face.name.data(), static_cast<qsizetype>(face.name.size())),
+            face.pixelSize, face.bold));
+        text->setWordWrap(true);
+        text->setGeometry(9, 5, 601, 419);
+    }
+    const bool drawn = showAndDraw(window);
+    report(withText ? "window with text: from process start to drawn" : "empty window: from process start to drawn",
+        sinceStart.nsecsElapsed());
+    return drawn ? 0 : 1;
 }
 
 } // namespace
@@ -51,18 +76,24 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     report("application object", sinceStart.nsecsElapsed());
     if (QCoreApplication::arguments().contains(QStringLiteral("--empty")))
-        return emptyWindow(sinceStart);
+        return plainWindow(sinceStart, false);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--text")))
+        return plainWindow(sinceStart, true);
     const qreal ratio = app.devicePixelRatio();
     out << "device pixel ratio: " << ratio << Qt::endl;
 
     QElapsedTimer clock;
     clock.start();
+    {
+        TelvoraWindow window;
+        report("window created, tutorial prepared", clock.nsecsElapsed());
+        clock.restart();
+        if (!showAndDraw(window))
+            return 1;
+        report("shown, first drawing (welcome text)", clock.nsecsElapsed());
+        report("from process start to a drawn window", sinceStart.nsecsElapsed());
+    }
     auto driver = std::make_unique<WindowDriver>();
-    report("window created, tutorial prepared, shown", clock.nsecsElapsed());
-    clock.restart();
-    driver->screenImage();
-    report("first complete drawing (welcome text)", clock.nsecsElapsed());
-    report("from process start to a drawn window", sinceStart.nsecsElapsed());
 
     // The welcome text covers the terminal, whose picture is rendered when
     // the window first shows it.

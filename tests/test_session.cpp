@@ -44,16 +44,6 @@ struct Run {
     }
 };
 
-/// The round's first step that enables exactly `keys`.
-int firstStepWith(KeySet keys)
-{
-    const Terminal terminal;
-    for (int slot = 0; slot <= LastSlot; ++slot)
-        if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
-            return slot;
-    return -1;
-}
-
 QString stopName(const std::optional<layout::FocusStop>& stop)
 {
     if (!stop)

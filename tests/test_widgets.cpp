@@ -19,16 +19,6 @@ namespace {
 
 using Operation = std::function<void(Widgets&)>;
 
-/// The round's first step that enables exactly `keys`.
-int firstStepWith(KeySet keys)
-{
-    const Terminal terminal;
-    for (int slot = 0; slot <= LastSlot; ++slot)
-        if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
-            return slot;
-    return -1;
-}
-
 /// A name for a stop of the Tab order, for messages.
 QString stopName(const layout::FocusStop& stop)
 {

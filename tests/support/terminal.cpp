@@ -139,6 +139,15 @@ std::vector<Action> happyPath()
         "time VERDER VERDER box box");
 }
 
+int firstStepWith(KeySet keys)
+{
+    const Terminal terminal;
+    for (int slot = 0; slot <= LastSlot; ++slot)
+        if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
+            return slot;
+    return -1;
+}
+
 std::vector<Action> happyPathTo(int step)
 {
     Terminal terminal;

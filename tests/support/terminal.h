@@ -62,6 +62,9 @@ public:
 /// message ends).
 std::vector<Action> actions(std::string_view words);
 
+/// The round's first step that enables exactly `keys`, or -1.
+int firstStepWith(KeySet keys);
+
 /// The whole round as the script expects it, from the welcome screen's OK to
 /// the closing "Afsluiten"; board 4 is entered as pair 2 OW.
 std::vector<Action> happyPath();

@@ -65,9 +65,7 @@ AfterInput Session::tick(Timer timer, const FocusNow& focus)
     // by nobody changed before it is still to be told.
     if (!changedBefore)
         widgets_.takeChanged();
-    AfterInput blink;
-    blink.taken = true;
-    return blink;
+    return {.taken = true};
 }
 
 AfterInput Session::settle(const FocusNow& focus)
@@ -82,12 +80,10 @@ void Session::setSurroundings(Surroundings surroundings)
 
 AfterInput Session::after(bool taken, const FocusNow& focus)
 {
-    AfterInput result;
-    result.taken = taken;
     // Unseen, what changed is left to be told at the next input seen.
-    result.changed = focus.unseen ? widgets_.hasChanged() : widgets_.takeChanged();
     if (focus.unseen)
-        return result;
+        return {.taken = taken, .changed = widgets_.hasChanged()};
+    AfterInput result{.taken = taken, .changed = widgets_.takeChanged()};
     result.focus = focusAfterStep(focus);
     const bool focusMoves = result.focus && result.focus != focus.stop;
     if (!result.changed && !focusMoves)

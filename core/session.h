@@ -49,14 +49,14 @@ struct AfterInput {
     /// what shows, what can be pressed, or a text.
     bool changed = false;
     /// Where the focus must be now; none: it stays where it is.
-    std::optional<layout::FocusStop> focus;
+    std::optional<layout::FocusStop> focus{};
     /// What a screen reader is to hear of the step, or "". When the screen
     /// takes the focus, it is read with it and not told here again.
-    std::string words;
+    std::string words{};
     /// When the focus leaves the terminal for a button beside it: the
     /// button's name and what it does, for a front end whose screen reader
     /// says nothing as the focus leaves an application; else "".
-    std::string focusLeavingTerminal;
+    std::string focusLeavingTerminal{};
 };
 
 class Session {

@@ -1,7 +1,7 @@
 #include "step_announcer.h"
 
-#include "voice_text.h"
 #include "spoken_screen.h"
+#include "voice_text.h"
 #include "windows1252.h"
 
 namespace telvora {

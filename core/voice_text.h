@@ -1,9 +1,9 @@
 #pragma once
 
-// Text as a Dutch screen reader is to say it. The terminal writes its keys and directions as
-// abbreviations ("OW", "NZ", "SA") that a Dutch voice reads as words of its
-// own ("ow", "en-zet"); wherever text is read out, not where it is shown,
-// they become the words a player would say.
+// Text as a Dutch screen reader is to say it. The terminal writes its keys
+// and directions as abbreviations ("OW", "NZ", "SA") that a Dutch voice
+// reads as words of its own ("ow", "en-zet"); wherever text is read out, not
+// where it is shown, they become the words a player would say.
 
 #include <string>
 #include <string_view>

@@ -56,8 +56,10 @@ void KeyboardKeys::release(QWidget* widget)
 FocusNow KeyboardKeys::focusNow() const
 {
     QWidget* focus = window_.focusWidget() ? window_.focusWidget() : released_.data();
+    if (!focus)
+        return {};
     for (const layout::FocusStop& stop : layout::tabOrder) {
-        if (focus && widgetOf_(stop) == focus)
+        if (widgetOf_(stop) == focus)
             return {.stop = stop};
     }
     return {};

@@ -194,8 +194,7 @@ void TelvoraWindow::follow(const AfterInput& after)
     QWidget* focus = after.focus ? widget(*after.focus) : focusWidget();
     const bool focusMoves = focus != focusWidget();
     announcements_.tell(focus, focusMoves, QString::fromStdString(after.words));
-    if (after.focus)
-        keyboard_->stepFollowed();
+    keyboard_->stepFollowed();
     if (focus && focusMoves)
         focus->setFocus(Qt::OtherFocusReason);
 }

@@ -13,8 +13,6 @@
 /** The style sheet's query for the one-column layout; the two must agree. */
 export const upright = matchMedia('(orientation: portrait), (max-width: 40rem) and (max-height: 26rem)');
 
-/** The smallest key a finger hits reliably, in CSS px. */
-const fingertip = 44;
 
 // Room kept below the terminal in the column, for the prompt's row and the
 // first lines of the red text, in the reader's text size (rem), or this
@@ -28,6 +26,8 @@ const panesShareOfHeight = 0.3;
  */
 export function fitToViewport(stage, layout) {
   const [clientWidth, clientHeight] = layout.client;
+  // The smallest key a finger hits reliably, in CSS px: the style sheet's.
+  const fingertip = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--fingertip'));
   const [, , pictureWidth, pictureHeight] = layout.picture;
   const smallestKey = Math.min(...layout.keys.flatMap(({ rect }) => [rect[2], rect[3]]));
   // From the keypad's top row to the picture's foot, in window pixels.

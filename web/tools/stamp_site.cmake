@@ -2,7 +2,7 @@
 # once every other file of the site is in place.
 #
 # cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
-#       -DTELVORA_TITLE="the window's title" -P stamp_site.cmake
+#       -DTELVORA_TITLE="the window's title" -DHEADER=core/layout.h -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new
@@ -42,5 +42,8 @@ foreach(file IN LISTS files)
 endforeach()
 string(APPEND TELVORA_FILES ",\n")
 
+# The page's colours are the core's (tools/core_colours.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/core_colours.cmake)
+read_core_colours(${HEADER})
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 configure_file(${WORKER} ${SITE}/sw.js @ONLY)

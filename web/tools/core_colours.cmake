@@ -1,0 +1,26 @@
+# The core's fixed colours (core/layout.h, `rgb`) as CSS colours, for the
+# page's own files: COLOUR_Green, COLOUR_Navy, ... as "#rrggbb".
+#
+# read_core_colours(path/to/layout.h)
+
+function(read_core_colours header)
+    file(STRINGS ${header} lines REGEX "case Colour::[A-Za-z]+: return \\{[0-9]+, [0-9]+, [0-9]+\\};")
+    if(NOT lines)
+        message(FATAL_ERROR "No colours found in ${header}")
+    endif()
+    foreach(line IN LISTS lines)
+        string(REGEX MATCH "Colour::([A-Za-z]+): return \\{([0-9]+), ([0-9]+), ([0-9]+)\\}" found "${line}")
+        set(hex "#")
+        foreach(channel ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} ${CMAKE_MATCH_4})
+            math(EXPR digits "${channel}" OUTPUT_FORMAT HEXADECIMAL)
+            string(SUBSTRING "${digits}" 2 -1 digits)
+            string(LENGTH "${digits}" length)
+            if(length EQUAL 1)
+                set(digits "0${digits}")
+            endif()
+            string(TOLOWER "${digits}" digits)
+            string(APPEND hex "${digits}")
+        endforeach()
+        set(COLOUR_${CMAKE_MATCH_1} "${hex}" PARENT_SCOPE)
+    endforeach()
+endfunction()

@@ -178,6 +178,7 @@ export class Page {
     terminalParts.append(keypad);
     this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, keypad, this.core.pressKey);
     stage.style.setProperty('--focus-ring', layout.focusRingColour);
+    stage.style.setProperty('--cell-width', `${layout.cellWidth}px`);
     /** The element of each stop of the Tab order; the screen's is its reading. */
     this.tabStops = layout.tabOrder.map((id) =>
       id === 'LCDText' ? this.reading : /** @type {HTMLElement} */ (stage.querySelector(`#${id}`)),

@@ -1,5 +1,5 @@
 // The terminal's screen: `LCDText` and the four overlay fields on its first
-// line. Every character stands in its own cell, 10 px wide and one line
+// line. Every character stands in its own cell, the layout's cell wide and one line
 // high, so the overlays keep their columns whatever the font's advance; a
 // change repaints only the cells whose character changed, so the blinking
 // cursor repaints one cell.

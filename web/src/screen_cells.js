@@ -1,8 +1,8 @@
 // The terminal's screen: `LCDText` and the four overlay fields on its first
-// line. Every character stands in its own cell, the layout's cell wide and one line
-// high, so the overlays keep their columns whatever the font's advance; a
-// change repaints only the cells whose character changed, so the blinking
-// cursor repaints one cell.
+// line. Every character stands in its own cell, as wide as the layout's
+// cell and one line high, so the overlays keep their columns whatever the
+// font's advance; a change repaints only the cells whose character
+// changed, so the blinking cursor repaints one cell.
 
 import { cssFamily, cssFont, element, place } from './geometry.js';
 import { linesOf, unicodeText } from './text.js';

@@ -2,7 +2,8 @@
 # once every other file of the site is in place.
 #
 # cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
-#       -DTELVORA_TITLE="the window's title" -DHEADER=core/layout.h -P stamp_site.cmake
+#       -DTELVORA_TITLE="the window's title" -DHEADER=core/layout.h -DDESCRIPTION="..."
+#       -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new

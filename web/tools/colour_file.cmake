@@ -1,8 +1,0 @@
-# Writes one of the page's files with the core's colours stamped in
-# (tools/core_colours.cmake): @COLOUR_Green@ and the like.
-#
-# cmake -DHEADER=core/layout.h -DINPUT=web/style.css -DOUTPUT=site/style.css -P colour_file.cmake
-
-include(${CMAKE_CURRENT_LIST_DIR}/core_colours.cmake)
-read_core_colours(${HEADER})
-configure_file(${INPUT} ${OUTPUT} @ONLY)

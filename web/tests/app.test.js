@@ -61,8 +61,11 @@ describe('installable', () => {
     assert.equal(response.headers()['content-type'], 'application/manifest+json');
     const manifest = await response.json();
     assert.equal(manifest.name, 'Virtuele Telvora');
-    // Stamped in by the build from the core's table, as the window's title.
+    // Stamped in by the build: the title from the core's table, as the
+    // window's; the description, the same in the page and the manifest.
     assert.equal(await page.title(), 'Probeer de Virtuele Telvora !');
+    assert.match(manifest.description, /^Speel een ronde .* oefen daarna zelf/);
+    assert.equal(await page.locator('meta[name="description"]').getAttribute('content'), manifest.description);
     assert.equal(manifest.short_name, 'Telvora');
     assert.equal(manifest.lang, 'nl');
     assert.equal(manifest.start_url, './');

@@ -58,7 +58,8 @@ struct Answer {
     std::int32_t screenReading = 0;
     /// 1: a message holds VERDER back until its time is over.
     std::int32_t verderComes = 0;
-    /// 1: a tick that moved the round on, which a kept round repeats.
+    /// 1: a tick of the timer that moves the round on (the display time),
+    /// which a kept round repeats.
     std::int32_t movesRound = 0;
 };
 

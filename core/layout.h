@@ -47,7 +47,9 @@ struct Rgb {
 enum class Colour : std::uint8_t { Green, Red, White, Maroon, Navy, Blue, WindowText, ButtonFace };
 
 /// The RGB of a fixed colour; the desktop's colours have the default
-/// scheme's values here, which a front end without a desktop uses.
+/// scheme's values here, which a front end without a desktop uses. The web
+/// build reads these lines for the page's own files
+/// (web/tools/core_layout.cmake): one `case` and its value per line.
 constexpr Rgb rgb(Colour colour)
 {
     switch (colour) {
@@ -186,8 +188,8 @@ constexpr std::size_t overlayColumn(Widget overlay)
     return static_cast<std::size_t>(fromFirstCell / cellWidth);
 }
 
-/// The window's title, also the page's (the web build stamps it into the
-/// page from this line).
+/// The window's title, also the page's (web/tools/core_layout.cmake reads it
+/// from this line).
 inline constexpr std::string_view windowTitle = "Probeer de Virtuele Telvora !";
 
 /// The push buttons' captions when the window is created.

@@ -2,8 +2,7 @@
 # once every other file of the site is in place.
 #
 # cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
-#       -DTELVORA_TITLE="the window's title" -DHEADER=core/layout.h -DDESCRIPTION="..."
-#       -P stamp_site.cmake
+#       -DHEADER=core/layout.h -DDESCRIPTION="..." -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new
@@ -43,8 +42,8 @@ foreach(file IN LISTS files)
 endforeach()
 string(APPEND TELVORA_FILES ",\n")
 
-# The page's colours are the core's (tools/core_colours.cmake).
-include(${CMAKE_CURRENT_LIST_DIR}/core_colours.cmake)
-read_core_colours(${HEADER})
+# The page's title and colours are the core's (tools/core_layout.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/core_layout.cmake)
+read_core_layout(${HEADER})
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 configure_file(${WORKER} ${SITE}/sw.js @ONLY)

@@ -62,9 +62,8 @@ export async function cachedFiles(folder) {
  */
 export async function restamp(folder) {
   const files = (await cachedFiles(folder)).filter((file) => file !== './' && file !== 'index.html');
-  // The title and description as the build stamped them.
+  // The description as the build stamped it.
   const page = await readFile(join(folder, 'index.html'), 'utf8');
-  const [, title] = /<title>([^<]*)<\/title>/.exec(page) ?? [];
   const [, description] = /<meta name="description" content="([^"]*)">/.exec(page) ?? [];
   await promisify(execFile)(process.env.TELVORA_CMAKE ?? 'cmake', [
     `-DSITE=${folder}`,
@@ -72,7 +71,6 @@ export async function restamp(folder) {
     `-DPAGE=${join(sourceFolder, 'index.html')}`,
     `-DWORKER=${join(sourceFolder, 'sw.js')}`,
     `-DHEADER=${join(sourceFolder, '..', 'core', 'layout.h')}`,
-    `-DTELVORA_TITLE=${title}`,
     `-DDESCRIPTION=${description}`,
     '-P',
     join(sourceFolder, 'tools', 'stamp_site.cmake'),

@@ -1,9 +1,19 @@
-# The core's fixed colours (core/layout.h, `rgb`) as CSS colours, for the
-# page's own files: COLOUR_Green, COLOUR_Navy, ... as "#rrggbb".
+# What the page's own files take from the core's layout table
+# (core/layout.h), read where the web build cannot run the core: the
+# window's title as TELVORA_TITLE, and the fixed colours (`rgb`) as
+# COLOUR_Green, COLOUR_Navy, ... in "#rrggbb". A table whose form no longer
+# matches fails the build.
 #
-# read_core_colours(path/to/layout.h)
+# read_core_layout(path/to/layout.h)
 
-function(read_core_colours header)
+function(read_core_layout header)
+    file(STRINGS ${header} title_line REGEX "windowTitle = \"")
+    string(REGEX REPLACE ".*windowTitle = \"([^\"]*)\".*" "\\1" title "${title_line}")
+    if(title STREQUAL "" OR title STREQUAL title_line)
+        message(FATAL_ERROR "No window title found in ${header}")
+    endif()
+    set(TELVORA_TITLE "${title}" PARENT_SCOPE)
+
     file(STRINGS ${header} lines REGEX "case Colour::[A-Za-z]+: return \\{[0-9]+, [0-9]+, [0-9]+\\};")
     if(NOT lines)
         message(FATAL_ERROR "No colours found in ${header}")

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -58,10 +57,18 @@ std::vector<std::string> wordsOf(const std::string& line)
         if (c == ',')
             spaced += ' ';
     }
-    std::istringstream in(spaced);
+    // Split at blanks by hand: a string stream would bring the whole of
+    // iostreams into the page's WebAssembly.
     std::vector<std::string> words;
-    for (std::string word; in >> word;)
-        words.push_back(word);
+    std::string word;
+    for (const char c : spaced + ' ') {
+        if (c != ' ') {
+            word += c;
+        } else if (!word.empty()) {
+            words.push_back(word);
+            word.clear();
+        }
+    }
     return words;
 }
 

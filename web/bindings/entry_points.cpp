@@ -97,6 +97,13 @@ const Answer* nothing()
     return &none;
 }
 
+/// A new run of the tutorial over widgets as the window creates them; the
+/// run before it, if any, is gone.
+Session& newSession()
+{
+    return session.emplace(output, surroundings);
+}
+
 bool isKey(int code)
 {
     return code >= FirstKey && code <= LastKey;
@@ -139,9 +146,7 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_layout()
 /// all drawn anew, and shows the welcome; also after the closing screen.
 EMSCRIPTEN_KEEPALIVE const Answer* telvora_start(int focus)
 {
-    session.reset();
-    session.emplace(output, surroundings);
-    return answer(session->start(focusFrom(focus)));
+    return answer(newSession().start(focusFrom(focus)));
 }
 
 /// A press at (x, y) in window coordinates, routed to a key region as the
@@ -225,13 +230,12 @@ EMSCRIPTEN_KEEPALIVE const Answer* telvora_start_practice(int length, int kept, 
     const std::string_view text = textWritten(length);
     const std::optional<PracticePlace> place
         = kept != 0 ? PracticePlace::fromKept(text) : PracticePlace{.series = std::string(text)};
-    session.reset();
-    session.emplace(output, surroundings);
+    Session& fresh = newSession();
     if (!place)
-        return answer(session->start(focusFrom(focus)), 0);
+        return answer(fresh.start(focusFrom(focus)), 0);
     // Practice draws over the welcome before anything is seen or told.
-    (void)session->start({.unseen = true});
-    return answer(session->startPractice(*place, focusFrom(focus)));
+    (void)fresh.start({.unseen = true});
+    return answer(fresh.startPractice(*place, focusFrom(focus)));
 }
 
 /// Where the practice stands, to be kept across a reload

@@ -23,9 +23,11 @@ from speech_log import SpeechLog
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from waiting import PATIENCE_SECONDS, Failure, wait_for  # noqa: E402  (re-exported to the harness)
 
-# Orca will not start while another Orca of the same user runs, anywhere on
-# the machine. The runs of this harness take turns through a lock; a run of
-# another checkout's tests holds it for a few minutes.
+# Orca will not start while another Orca of the same user runs in its
+# process table. listen_to_first_boards gives each run a process table of its
+# own, where no other Orca can be. Where it could not, the runs of this
+# harness take turns through a lock, and wait for any other Orca to stop.
+OWN_PROCESS_TABLE = os.environ.get("TELVORA_OWN_PROCESSES") == "yes"
 ORCA_LOCK = f"/tmp/telvora-orca-{os.getuid()}.lock"
 OTHER_ORCA_PATIENCE_SECONDS = 1200
 
@@ -108,7 +110,10 @@ class OrcaSession:
             self.lock = None
 
     def _take_turn(self):
-        """Waits until no other run of this harness has an Orca running."""
+        """Without a process table of its own: waits until no other run of
+        this harness has an Orca running."""
+        if OWN_PROCESS_TABLE:
+            return
         self.lock = open(ORCA_LOCK, "a", encoding="utf-8")
 
         def locked():
@@ -163,8 +168,10 @@ class OrcaSession:
             custom.write(ORCA_CUSTOMIZATIONS)
         if os.path.exists(self.log_path):
             os.remove(self.log_path)
-        # An Orca of the user's own, outside these tests, would not give way.
-        wait_for(f"the other Orca to stop (process {' '.join(other_orcas())})", lambda: not other_orcas())
+        if not OWN_PROCESS_TABLE:
+            # An Orca of the user's own, outside these tests, would not give way.
+            wait_for(f"the other Orca to stop (process {' '.join(other_orcas())})", lambda: not other_orcas(),
+                     OTHER_ORCA_PATIENCE_SECONDS)
         self._spawn("orca", ["orca", "--user-prefs", prefs, "--debug-file", self.log_path])
         orca = self.processes[-1]
 

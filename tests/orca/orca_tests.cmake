@@ -23,7 +23,8 @@ function(telvora_orca_test front_end target)
     set(name orca_${front_end}_first_boards)
     add_test(NAME ${name} COMMAND ${TELVORA_ORCA_DIR}/listen_to_first_boards ${front_end} ${target}
         --expect spoken-steps --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
-    # One Orca at a time: a second one of the same user will not start. A run
-    # of another checkout's tests may hold Orca for a while (orca_session.py).
-    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800 LABELS orca RESOURCE_LOCK orca)
+    # Each run has a process table of its own, where no other Orca is; where
+    # none can be made, a run waits for other Orcas to stop (orca_session.py),
+    # hence the long limit.
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800 LABELS orca)
 endfunction()

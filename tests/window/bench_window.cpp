@@ -2,7 +2,10 @@
 // Not a test: run it by hand (QT_QPA_PLATFORM=offscreen works) and read the
 // figures. With --empty it starts a plain window of the same size instead,
 // and with --text one that shows the welcome's text in the welcome's face:
-// the yardsticks for the start-up figure.
+// the yardsticks for the start-up figure. --start stops once the window is
+// painted. --pairs N starts this program 2 N times, the window and the
+// window with text in turns, so that whatever else the machine does falls
+// on both alike, and prints the medians and their ratio.
 
 #include "fonts.h"
 #include "layout.h"
@@ -13,11 +16,16 @@
 #include "window_driver.h"
 
 #include <QApplication>
-#include <QBackingStore>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 using namespace telvora::ui;
 using namespace telvora::ui::test;
@@ -36,19 +44,46 @@ void report(const char* what, qint64 nanoseconds, int repeats = 1)
     out << Qt::endl;
 }
 
-/// Shows a window and draws it once, as the screen would first get it: the
-/// same for the tutorial's window and the yardsticks.
-bool showAndDraw(QWidget& window)
+/// Notes the first paint of a window or of anything in it.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(QWidget& window)
+        : window(window)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool painting = false;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType()
+            && static_cast<QWidget*>(object)->window() == &window)
+            painting = true;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+/// Shows a window and waits until the screen has got its first picture of
+/// it: exposed, and painted whole. The same for the tutorial's window and
+/// the yardsticks.
+bool showAndPaint(QWidget& window)
 {
+    FirstPaint paint(window);
     window.show();
-    QCoreApplication::sendPostedEvents();
-    QEvent request(QEvent::UpdateRequest);
-    QCoreApplication::sendEvent(&window, &request);
-    return window.backingStore() != nullptr;
+    const QDeadlineTimer patience(30'000);
+    // The paint is dispatched within one round of the events, which
+    // returns once the window and all it holds are painted.
+    while (!paint.painting && !patience.hasExpired())
+        QCoreApplication::processEvents();
+    return paint.painting;
 }
 
 /// A window of the tutorial's size, empty or showing the welcome's text in
-/// the welcome's face, shown and drawn once.
+/// the welcome's face, shown and painted once.
 int plainWindow(const QElapsedTimer& sinceStart, bool withText)
 {
     QWidget window;
@@ -61,10 +96,48 @@ int plainWindow(const QElapsedTimer& sinceStart, bool withText)
         text->setWordWrap(true);
         text->setGeometry(9, 5, 601, 419);
     }
-    const bool drawn = showAndDraw(window);
-    report(withText ? "window with text: from process start to drawn" : "empty window: from process start to drawn",
+    const bool painted = showAndPaint(window);
+    report(withText ? "window with text: from process start to painted" : "empty window: from process start to painted",
         sinceStart.nsecsElapsed());
-    return drawn ? 0 : 1;
+    return painted ? 0 : 1;
+}
+
+/// Milliseconds from process start to the first paint, as this program
+/// started with `mode` reports it; negative if it failed.
+double startOnce(const QString& mode)
+{
+    QProcess run;
+    run.start(QCoreApplication::applicationFilePath(), {mode});
+    if (!run.waitForFinished(120'000) || run.exitCode() != 0)
+        return -1;
+    static const QRegularExpression figure(QStringLiteral("from process start to (?:a )?painted(?: window)?\\s*: ([0-9.]+) ms"));
+    const auto found = figure.match(QString::fromUtf8(run.readAllStandardOutput()));
+    return found.hasMatch() ? found.captured(1).toDouble() : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+int startInPairs(int pairs)
+{
+    std::vector<double> window, text, ratios;
+    for (int pair = 0; pair < pairs; ++pair) {
+        const double windowTime = startOnce(QStringLiteral("--start"));
+        const double textTime = startOnce(QStringLiteral("--text"));
+        if (windowTime < 0 || textTime < 0)
+            return 1;
+        window.push_back(windowTime);
+        text.push_back(textTime);
+        ratios.push_back(windowTime / textTime);
+    }
+    out << QStringLiteral("From process start to the first paint, %1 runs of each in turn, medians").arg(pairs) << Qt::endl;
+    out << QStringLiteral("  the tutorial's window      %1 ms").arg(median(window), 8, 'f', 1) << Qt::endl;
+    out << QStringLiteral("  a window with the text     %1 ms").arg(median(text), 8, 'f', 1) << Qt::endl;
+    out << QStringLiteral("  ratio, median of the pairs %1      (budget 1.10)").arg(median(ratios), 8, 'f', 2) << Qt::endl;
+    return 0;
 }
 
 } // namespace
@@ -79,6 +152,8 @@ int main(int argc, char* argv[])
         return plainWindow(sinceStart, false);
     if (QCoreApplication::arguments().contains(QStringLiteral("--text")))
         return plainWindow(sinceStart, true);
+    if (const qsizetype at = QCoreApplication::arguments().indexOf(QStringLiteral("--pairs")); at > 0)
+        return startInPairs(std::max(1, QCoreApplication::arguments().value(at + 1).toInt()));
     const qreal ratio = app.devicePixelRatio();
     out << "device pixel ratio: " << ratio << Qt::endl;
 
@@ -88,10 +163,12 @@ int main(int argc, char* argv[])
         TelvoraWindow window;
         report("window created, tutorial prepared", clock.nsecsElapsed());
         clock.restart();
-        if (!showAndDraw(window))
+        if (!showAndPaint(window))
             return 1;
-        report("shown, first drawing (welcome text)", clock.nsecsElapsed());
-        report("from process start to a drawn window", sinceStart.nsecsElapsed());
+        report("shown, first painted (welcome text)", clock.nsecsElapsed());
+        report("from process start to a painted window", sinceStart.nsecsElapsed());
+        if (QCoreApplication::arguments().contains(QStringLiteral("--start")))
+            return 0;
     }
     auto driver = std::make_unique<WindowDriver>();
 

@@ -6,7 +6,7 @@
 // calls across the WebAssembly boundary each way at that step.
 //
 //   cmake --build --preset web && node web/bench/bench.js [build-web/site]
-//   BENCH_ONLY=crossings node web/bench/bench.js   (the calls across alone)
+//   BENCH_ONLY=crossings node web/bench/bench.js   (one part alone: sizes, startup, flashing, crossings)
 
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -159,12 +159,12 @@ async function startup(browser, pageUrl) {
     console.log(`  on ${screen.name}`);
     console.log(`    the tutorial             ${a.toFixed(0).padStart(6)} ms`);
     console.log(`    a static page, same text ${b.toFixed(0).padStart(6)} ms`);
-    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.5)`);
+    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.0)`);
   }
   const cached = median(await timesToWelcomeFromCache(browser, pageUrl));
   console.log(`  a repeat visit on ${screens[0].name}, from the service worker's cache`);
   console.log(`    the tutorial             ${cached.toFixed(0).padStart(6)} ms`);
-  console.log(`    ratio to the static page ${(cached / desktopStatic).toFixed(2).padStart(6)}     (budget 1.2)`);
+  console.log(`    ratio to the static page ${(cached / desktopStatic).toFixed(2).padStart(6)}     (budget 0.8)`);
 }
 
 /** A switch that Chromium ignores, to find this run's browser process by. */
@@ -208,34 +208,49 @@ async function idleCost(page, seconds) {
   return { task, script, style, layout, cpu };
 }
 
-async function flashing(browser, url) {
-  const seconds = Number(process.env.BENCH_SECONDS ?? 20);
-  const { steps } = await readTranscript();
-  // The tutorial at a step where one key flashes and the cursor blinks.
-  let page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-  await page.goto(url);
-  await page.locator('#InfoBox').waitFor({ state: 'visible' });
-  await playTo(page, steps, 3);
-  const tutorial = await idleCost(page, seconds);
-  await page.close();
-  // Two 1-s timers repainting a key-sized square and a screen cell.
-  page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-  await page.setContent(`<body style="margin:0;background:#f0f0f0">
+/** Two 1-s timers repainting a key-sized square and a screen cell: the yardstick. */
+const twoTimers = `<body style="margin:0;background:#f0f0f0">
 <div id="square" style="position:absolute;left:560px;top:350px;width:50px;height:50px"></div>
 <div id="cell" style="position:absolute;left:620px;top:90px;width:14px;height:28px;font:bold 24px monospace">_</div>
 <script>
 let lit = false;
 setInterval(() => { lit = !lit; square.style.background = lit ? '#f00' : ''; }, 1000);
 setInterval(() => { cell.textContent = cell.textContent === '_' ? ' ' : '_'; }, 1000);
-</script></body>`);
-  const reference = await idleCost(page, seconds);
-  await page.close();
-  console.log(`CPU at a flashing step over ${seconds} s, in ms per second`);
+</script></body>`;
+
+/**
+ * The tutorial at a step where one key flashes and the cursor blinks,
+ * against the two-timer page, measured in turns so that whatever else the
+ * machine does falls on both alike; medians of the rounds.
+ */
+async function flashing(browser, url) {
+  const seconds = Number(process.env.BENCH_SECONDS ?? 10);
+  const rounds = Math.max(5, Number(process.env.BENCH_ROUNDS ?? 7));
+  const { steps } = await readTranscript();
+  const measured = { tutorial: [], reference: [] };
+  for (let round = 0; round < rounds; ++round) {
+    let page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+    await page.goto(url);
+    await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    await playTo(page, steps, 3);
+    measured.tutorial.push(await idleCost(page, seconds));
+    await page.close();
+    page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+    await page.setContent(twoTimers);
+    measured.reference.push(await idleCost(page, seconds));
+    await page.close();
+  }
+  const middle = (costs) =>
+    Object.fromEntries(Object.keys(costs[0]).map((name) => [name, median(costs.map((cost) => cost[name]))]));
+  const ratios = measured.tutorial.map((cost, i) => cost.task / measured.reference[i].task);
+  console.log(`CPU at a flashing step, ${rounds} rounds of ${seconds} s each in turn, medians in ms per second`);
   console.log('                             main thread (script, style, layout)    all of Chromium');
-  for (const [name, cost] of [['the tutorial, step 3   ', tutorial], ['two 1-s timers, 2 areas', reference]]) {
+  for (const [name, cost] of [['the tutorial, step 3   ', middle(measured.tutorial)], ['two 1-s timers, 2 areas', middle(measured.reference)]]) {
     const parts = [cost.script, cost.style, cost.layout].map((value) => value.toFixed(2)).join(', ');
     console.log(`  ${name}    ${cost.task.toFixed(2).padStart(6)} (${parts})      ${cost.cpu.toFixed(1).padStart(6)}`);
   }
+  console.log(`  main thread, tutorial / timers, median of the rounds ${median(ratios).toFixed(2).padStart(6)}   (budget 1.0)`);
+  console.log(`    each round: ${ratios.map((ratio) => ratio.toFixed(2)).join(' ')}`);
 }
 
 /**
@@ -329,16 +344,19 @@ async function serveApart(folder) {
   return { url: String(line).trim(), close: async () => void child.kill() };
 }
 
-// BENCH_ONLY=crossings prints the calls across the boundary alone.
-const all = process.env.BENCH_ONLY !== 'crossings';
-if (all) await sizes();
+// BENCH_ONLY=sizes, startup, flashing or crossings prints that part alone.
+const only = process.env.BENCH_ONLY;
+const wanted = (part) => only === undefined || only === part;
+if (wanted('sizes')) await sizes();
 const server = await serveApart(site);
 const browser = await launchBrowser([marker]);
 try {
-  if (all) await startup(browser, server.url);
-  if (all) await flashing(browser, server.url);
-  await crossings(browser, server.url);
-  await pageToCore(browser, server.url);
+  if (wanted('startup')) await startup(browser, server.url);
+  if (wanted('flashing')) await flashing(browser, server.url);
+  if (wanted('crossings')) {
+    await crossings(browser, server.url);
+    await pageToCore(browser, server.url);
+  }
 } finally {
   await browser.close();
   await server.close();

@@ -3,6 +3,7 @@
 // comes back to a round the browser kept, from where they were.
 
 import { loadCore } from './core.js';
+import { removeWrittenWelcome, welcomeOnScreen } from './first_paint.js';
 import { Page } from './page.js';
 import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
@@ -12,16 +13,14 @@ import { RoundControls } from './progress.js';
 import { PracticeKeeper } from './practice.js';
 import { keepForOffline } from './offline.js';
 
-// The welcome's face, read into the browser while the core loads rather
-// than when the welcome is first laid out.
-void document.fonts.load('bold 17px "Liberation Sans"');
-
 const host = { page: null };
-const core = await loadCore(host);
+const [core] = await Promise.all([loadCore(host), welcomeOnScreen()]);
 const { layout } = core;
 
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const stage = byId('TelvoraDemoForm');
+// The page is built in its place, in the same task: nothing flickers.
+removeWrittenWelcome(stage);
 const viewport = byId('Viewport');
 const closing = byId('ClosingScreen');
 // Scaled before anything is built on it: measuring the viewport is

@@ -127,7 +127,7 @@ describe('words that fit the device', () => {
 });
 
 describe('a sign of life on a slow line', () => {
-  test('a Dutch loading message shows from the first paint until the welcome', async () => {
+  test('the welcome shows from the first paint, in Dutch, while the core is on its way', async () => {
     const context = await newContext(site.browser, { viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     const problems = watchConsole(page);
@@ -142,13 +142,15 @@ describe('a sign of life on a slow line', () => {
       await route.continue();
     });
     await page.goto(site.url, { waitUntil: 'commit' });
-    const loading = page.getByRole('status');
-    await loading.waitFor({ state: 'visible' });
-    assert.match(await loading.innerText(), /wordt geladen/);
-    assert.equal(await page.locator('#InfoBox').count(), 0, 'no welcome yet');
+    const written = page.locator('.first-paint[data-widget="InfoBox"]');
+    await written.waitFor({ state: 'visible' });
+    assert.match(await written.innerText(), /^Welkom bij de virtuele Telvora!/);
+    // The welcome itself is the sign of life: no loading message over it.
+    assert.equal(await page.getByRole('status').isVisible(), false);
+    assert.equal(await page.locator('#InfoBox').count(), 0, 'no page yet');
     release();
     await page.locator('#InfoBox').waitFor({ state: 'visible' });
-    assert.equal(await loading.isVisible(), false, 'the sign is gone with the welcome');
+    assert.equal(await written.count(), 0, 'the page is built in its place');
     assert.deepEqual(problems, []);
     await context.close();
   });

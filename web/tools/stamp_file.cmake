@@ -1,10 +1,12 @@
 # Writes one of the page's files with what it takes from the core's table
 # stamped in (tools/core_layout.cmake), @COLOUR_Green@ and the like, and the
-# page's description as @DESCRIPTION@.
+# page's description as @DESCRIPTION@, and the welcome's first paint's
+# style (tools/first_paint.mjs) as @FIRST_PAINT_STYLE@.
 #
-# cmake -DHEADER=core/layout.h -DDESCRIPTION="..." -DINPUT=web/style.css -DOUTPUT=site/style.css
-#       -P stamp_file.cmake
+# cmake -DHEADER=core/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_STYLE_FILE=first_paint.css
+#       -DINPUT=web/style.css -DOUTPUT=site/style.css -P stamp_file.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/core_layout.cmake)
 read_core_layout(${HEADER})
+file(READ ${FIRST_PAINT_STYLE_FILE} FIRST_PAINT_STYLE)
 configure_file(${INPUT} ${OUTPUT} @ONLY)

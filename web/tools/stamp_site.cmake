@@ -2,7 +2,7 @@
 # once every other file of the site is in place.
 #
 # cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
-#       -DHEADER=core/layout.h -DDESCRIPTION="..." -P stamp_site.cmake
+#       -DHEADER=core/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_FILE=first_paint.html -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new
@@ -42,8 +42,10 @@ foreach(file IN LISTS files)
 endforeach()
 string(APPEND TELVORA_FILES ",\n")
 
-# The page's title and colours are the core's (tools/core_layout.cmake).
+# The page's title and colours are the core's (tools/core_layout.cmake), and
+# so is the welcome it shows from its first paint (tools/first_paint.mjs).
 include(${CMAKE_CURRENT_LIST_DIR}/core_layout.cmake)
 read_core_layout(${HEADER})
+file(READ ${FIRST_PAINT_FILE} FIRST_PAINT)
 configure_file(${PAGE} ${SITE}/index.html @ONLY)
 configure_file(${WORKER} ${SITE}/sw.js @ONLY)

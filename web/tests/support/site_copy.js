@@ -5,7 +5,7 @@
 import { execFile } from 'node:child_process';
 import { cp, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { promisify } from 'node:util';
 import { siteFolder } from './browser.js';
@@ -62,10 +62,16 @@ export async function cachedFiles(folder) {
  */
 export async function restamp(folder) {
   const files = (await cachedFiles(folder)).filter((file) => file !== './' && file !== 'index.html');
-  // The description as the build stamped it.
+  // The description and the welcome written into the page, as the build
+  // stamped them.
   const page = await readFile(join(folder, 'index.html'), 'utf8');
   const [, description] = /<meta name="description" content="([^"]*)">/.exec(page) ?? [];
+  const [, welcome] = /<main id="TelvoraDemoForm"[^>]*>\n([^]*)<\/main>/.exec(page) ?? [];
+  if (welcome === undefined) throw new Error('index.html has no stage');
+  const welcomeFile = join(folder, '..', `${basename(folder)}-first-paint.html`);
+  await writeFile(welcomeFile, welcome);
   await promisify(execFile)(process.env.TELVORA_CMAKE ?? 'cmake', [
+    `-DFIRST_PAINT_FILE=${welcomeFile}`,
     `-DSITE=${folder}`,
     `-DFILES=${files.join(',')}`,
     `-DPAGE=${join(sourceFolder, 'index.html')}`,
@@ -75,4 +81,5 @@ export async function restamp(folder) {
     '-P',
     join(sourceFolder, 'tools', 'stamp_site.cmake'),
   ]);
+  await rm(welcomeFile);
 }

@@ -26,20 +26,28 @@ def focus_window(environment):
     it looks; so it looks again until the window is there and focused."""
     deadline = time.monotonic() + PATIENCE_SECONDS
     while True:
-        search = subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
-            env=environment,
-            capture_output=True,
-            text=True,
-            timeout=60,
-        )
-        window_ids = search.stdout.split()
-        if window_ids:
-            focus = ["xdotool", "windowfocus", "--sync", window_ids[-1]]
-            if subprocess.run(focus, env=environment, capture_output=True, timeout=60).returncode == 0:
-                return
+        # A look that hangs (xdotool waiting for the focus to come to a
+        # window that has gone) counts as one that failed.
+        try:
+            search = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", WINDOW_TITLE],
+                env=environment,
+                capture_output=True,
+                text=True,
+                timeout=60,
+            )
+            window_ids = search.stdout.split()
+            seen = f"windows {window_ids or 'none'} ({search.stderr.strip() or 'nothing said'})"
+            if window_ids:
+                focus = ["xdotool", "windowfocus", "--sync", window_ids[-1]]
+                focused = subprocess.run(focus, env=environment, capture_output=True, text=True, timeout=60)
+                if focused.returncode == 0:
+                    return
+                seen += f"; focusing {window_ids[-1]} failed: {focused.stderr.strip() or focused.returncode}"
+        except subprocess.TimeoutExpired as hung:
+            seen = f"{' '.join(hung.cmd)} still running after {hung.timeout} s"
         if time.monotonic() > deadline:
-            raise Failure(f"no window named {WINDOW_TITLE!r} to focus: {search.stderr.strip()}")
+            raise Failure(f"no window named {WINDOW_TITLE!r} to focus; last seen: {seen}")
         time.sleep(0.2)
 
 

@@ -2,11 +2,16 @@
 """The harness's own parts, without Orca: reading Orca's debug log as it
 grows, and comparing a step's speech with what is expected."""
 
+import os
 import re
+import sys
 import unittest
 
 from speech_checks import Mentioned, Said, Unsaid, check_step, heard, repeated
 from speech_log import SpeechLog
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from waiting import Failure, wait_for  # noqa: E402
 
 LOG = (
     "10:00:00.000001 - SPEECH OUTPUT: 'Schermlezer aan.'{'established': False}\n"
@@ -71,6 +76,31 @@ class CheckStepTest(unittest.TestCase):
     def test_read_twice(self):
         self.assertEqual(repeated(["JA drukknop.", "Bevestigen.", "JA  drukknop"]), ["read twice: 'ja drukknop'"])
         self.assertEqual(repeated(["JA drukknop.", "Bevestigen."]), [])
+
+
+class WaitForTest(unittest.TestCase):
+    def test_the_first_true_value_after_pumping_before_each_look(self):
+        looks = iter([None, 0, "there", "later"])
+        pumped = []
+        self.assertEqual(wait_for("a value", lambda: next(looks), between=lambda: pumped.append(1)), "there")
+        self.assertEqual(len(pumped), 3)
+
+    def test_a_failure_tells_the_last_value_seen(self):
+        seen = []
+
+        def look():
+            seen.append([] if len(seen) % 2 else 0)
+            return seen[-1]
+
+        with self.assertRaises(Failure) as failed:
+            wait_for("a value", look, patience=0.2)
+        self.assertGreater(len(seen), 1)
+        self.assertEqual(str(failed.exception), f"never came: a value; last seen: {seen[-1]!r}")
+
+    def test_a_failure_tells_the_callers_account(self):
+        with self.assertRaises(Failure) as failed:
+            wait_for("the focus on JA", lambda: False, patience=0, describe=lambda: "the focus on NEE")
+        self.assertEqual(str(failed.exception), "never came: the focus on JA; last seen: the focus on NEE")
 
 
 if __name__ == "__main__":

@@ -14,8 +14,10 @@ class Failure(Exception):
     pass
 
 
-def wait_for(what, found, patience=PATIENCE_SECONDS, between=None):
-    """Returns found()'s first true value; fails after `patience` seconds.
+def wait_for(what, found, patience=PATIENCE_SECONDS, between=None, describe=None):
+    """Returns found()'s first true value; fails after `patience` seconds,
+    telling what the last look saw: describe()'s words where a caller gives
+    them (found() only says yes or no), else found()'s last value.
     `between` runs before each look (a main loop to pump)."""
     deadline = time.monotonic() + patience
     while True:
@@ -25,5 +27,6 @@ def wait_for(what, found, patience=PATIENCE_SECONDS, between=None):
         if value:
             return value
         if time.monotonic() > deadline:
-            raise Failure(f"never came: {what}")
+            seen = describe() if describe else repr(value)
+            raise Failure(f"never came: {what}; last seen: {seen}")
         time.sleep(0.05)

@@ -86,7 +86,7 @@ private slots:
         // Qt tells assistive technology nothing until a bridge to it is up:
         // offscreen never, on a desktop once the accessibility bus answers.
         if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), patienceMs);
     }
 
     void init()
@@ -170,7 +170,11 @@ private slots:
         QFETCH(int, actions);
         QFETCH(QString, focus);
         QFETCH(QStringList, told);
+        // A desktop activates the window when it gets to it: waited for, so
+        // that the activation and its focus events do not come in the middle
+        // of the steps.
         driver_->window().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&driver_->window(), patienceMs));
         for (const QString& action : boardOne.mid(0, actions - 1))
             QVERIFY(driver_->act(action));
         QWidget* before = driver_->window().focusWidget();

@@ -297,30 +297,56 @@ private slots:
         QFETCH(bool, verticalBar);
         TelvoraWindow& window = driver_->window();
         const QWidget* lcd = driver_->find(QStringLiteral("LCDText"));
-        const QPoint before = lcd->mapTo(&window, QPoint(0, 0));
-        window.resize(size);
-        QCoreApplication::processEvents();
-        QCOMPARE(window.size(), size);
         const auto* scrollArea = window.findChild<QScrollArea*>();
-        QCOMPARE(scrollArea->horizontalScrollBar()->isVisible(), horizontalBar);
-        QCOMPARE(scrollArea->verticalScrollBar()->isVisible(), verticalBar);
-        QCOMPARE(lcd->size(), QSize(171, 46));
-        QCOMPARE(lcd->mapTo(&window, QPoint(0, 0)), before);
+        const auto laidOut = [&] {
+            const QPoint at = lcd->mapTo(&window, QPoint(0, 0));
+            return QStringLiteral("window %1x%2, bars %3 %4, screen %5x%6 at %7,%8")
+                .arg(window.width())
+                .arg(window.height())
+                .arg(scrollArea->horizontalScrollBar()->isVisible() ? "horizontal" : "-")
+                .arg(scrollArea->verticalScrollBar()->isVisible() ? "vertical" : "-")
+                .arg(lcd->width())
+                .arg(lcd->height())
+                .arg(at.x())
+                .arg(at.y());
+        };
+        const QPoint before = lcd->mapTo(&window, QPoint(0, 0));
+        const QString expected = QStringLiteral("window %1x%2, bars %3 %4, screen 171x46 at %5,%6")
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(horizontalBar ? "horizontal" : "-")
+                                     .arg(verticalBar ? "vertical" : "-")
+                                     .arg(before.x())
+                                     .arg(before.y());
+        // The platform makes the new size and tells the window, possibly
+        // later; the layout follows once it has.
+        window.resize(size);
+        QTRY_COMPARE_WITH_TIMEOUT(laidOut(), expected, patienceMs);
     }
 
     void extraSpaceStaysEmpty()
     {
         TelvoraWindow& window = driver_->window();
-        window.resize(900, 700);
-        QCoreApplication::processEvents();
-        const QImage image = driver_->screenImage();
-        QCOMPARE(image.deviceIndependentSize().toSize(), QSize(900, 700));
-        const qreal ratio = image.devicePixelRatio();
         const QColor face = QApplication::palette().color(QPalette::Button);
-        for (const QPoint point : {QPoint(700, 100), QPoint(620, 10), QPoint(100, 500), QPoint(890, 690)}) {
-            const QColor shown = image.pixelColor((QPointF(point) * ratio).toPoint());
-            QCOMPARE(shown, face);
-        }
+        const QList<QPoint> outside{QPoint(700, 100), QPoint(620, 10), QPoint(100, 500), QPoint(890, 690)};
+        // What reaches the screen once the platform has made the new size,
+        // which may be later: its size, and the colour at each point beyond
+        // the layout.
+        const auto drawn = [&] {
+            const QImage image = driver_->screenImage();
+            const QSize size = image.deviceIndependentSize().toSize();
+            QStringList seen{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
+            for (const QPoint point : outside) {
+                const QPoint device = (QPointF(point) * image.devicePixelRatio()).toPoint();
+                seen << (image.rect().contains(device) ? image.pixelColor(device).name(QColor::HexArgb) : QStringLiteral("none"));
+            }
+            return seen.join(QLatin1Char(' '));
+        };
+        QStringList expected{QStringLiteral("900x700")};
+        for (qsizetype i = 0; i < outside.size(); ++i)
+            expected << face.name(QColor::HexArgb);
+        window.resize(900, 700);
+        QTRY_COMPARE_WITH_TIMEOUT(drawn(), expected.join(QLatin1Char(' ')), patienceMs);
     }
 
     void applicationMetadata()
@@ -357,10 +383,14 @@ private slots:
     {
         TelvoraWindow window;
         showCentred(window);
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const QPoint offset = window.geometry().center() - window.screen()->availableGeometry().center();
-        QVERIFY2(offset.manhattanLength() <= 2,
-            qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, patienceMs));
+        // Where the platform has placed the window, which it may tell after
+        // the window is shown.
+        const auto offset = [&window] {
+            return window.geometry().center() - window.screen()->availableGeometry().center();
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(offset().manhattanLength() <= 2,
+            qPrintable(QStringLiteral("%1,%2").arg(offset().x()).arg(offset().y())), patienceMs);
     }
 
 private:

@@ -61,7 +61,7 @@ WindowDriver::WindowDriver()
 {
     clock_ = new FrozenClock(*window_);
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get(), patienceMs));
 }
 
 WindowDriver::~WindowDriver() = default;

@@ -19,6 +19,12 @@ class QWindow;
 
 namespace telvora::ui::test {
 
+/// The most milliseconds a test waits for what the platform delivers later
+/// (a window shown, resized, placed or activated; an accessibility bus
+/// answering): generous for a machine busy with other work. A wait ends as
+/// soon as what it waits for has come.
+inline constexpr int patienceMs = 120 * 1000;
+
 /// Keeps a window's timers from ticking by themselves, so that a test sees
 /// the same states on every run. A test fires a timer with the very timer
 /// event Qt would deliver when its interval is over.

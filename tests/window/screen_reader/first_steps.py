@@ -34,9 +34,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_for(what, found):
-    """Returns found()'s first true value, pumping GLib's main loop meanwhile."""
-    return wait_with_bound(what, found, between=pump)
+def wait_for(what, found, describe=None):
+    """Returns found()'s first true value, pumping GLib's main loop meanwhile;
+    a failure tells what describe() says was there instead."""
+    return wait_with_bound(what, found, between=pump, describe=describe)
 
 
 def descendants(node):
@@ -69,6 +70,42 @@ def focused(node):
     return fresh(node).getState().contains(pyatspi.STATE_FOCUSED)
 
 
+def states(node):
+    """The node's states by name, for a failure's message."""
+    return f"{node.name!r}: " + ", ".join(
+        pyatspi.stateToString(state) for state in fresh(node).getState().getStates()
+    )
+
+
+def focus_in(node):
+    """Where the focus is among the node's descendants, for a failure's message."""
+    holders = [repr(n.name) for n in descendants(fresh(node)) if n.getState().contains(pyatspi.STATE_FOCUSED)]
+    return "the focus on " + (", ".join(holders) or "nothing")
+
+
+def focus_window(pid):
+    """Gives the program's window the X keyboard focus, as a click on it
+    would, and waits until the X server has given it."""
+    seen = {}
+
+    def given():
+        search = subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--pid", str(pid)], capture_output=True, text=True
+        )
+        seen["windows"] = search.stdout.split()
+        if seen["windows"]:
+            subprocess.run(["xdotool", "windowfocus", seen["windows"][0]], capture_output=True)
+        seen["focus"] = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True).stdout.strip()
+        return bool(seen["windows"]) and seen["focus"] == seen["windows"][0]
+
+    wait_for(
+        "the keyboard focus on the program's window",
+        given,
+        describe=lambda: f"the program's windows {seen.get('windows')}, "
+        f"the focus on {seen.get('focus') or 'no window'}",
+    )
+
+
 def type_keys(*keys):
     """Keys typed on the X server's keyboard, into the focused window."""
     subprocess.run(["xdotool", "key", "--delay", "0", *keys], check=True)
@@ -96,7 +133,11 @@ class ScreenWatch:
             self.told.append(event.any_data)
 
     def expect(self, text):
-        wait_for(f"the screen telling {text!r}, after {self.told!r}", lambda: text in self.told)
+        wait_for(
+            f"the screen telling {text!r}",
+            lambda: text in self.told,
+            describe=lambda: f"the screen told {self.told!r}",
+        )
         self.told.clear()
 
 
@@ -112,6 +153,10 @@ def play(program):
             lambda: next(
                 (a for a in fresh(desktop) if a is not None and a.get_process_id() == application.pid), None
             ),
+            describe=lambda: "; ".join(
+                f"{a.name!r} (process {a.get_process_id()})" for a in fresh(desktop) if a is not None
+            )
+            or "no application",
         )
         watch = ScreenWatch()
 
@@ -121,7 +166,10 @@ def play(program):
                     (n for n in descendants(fresh(app)) if n.getRole() == role and n.name.strip() == name), None
                 )
 
-            return wait_for(f"a {role} named {name!r}", find)
+            def present():
+                return ", ".join(repr(n.name) for n in descendants(fresh(app)) if n.getRole() == role) or "none"
+
+            return wait_for(f"a {role} named {name!r}", find, describe=lambda: f"{role}s named {present()}")
 
         window = named(pyatspi.ROLE_FRAME, "Probeer de Virtuele Telvora !")
         screen = named(pyatspi.ROLE_TEXT, "Scherm")
@@ -141,9 +189,13 @@ def play(program):
 
         press(named(pyatspi.ROLE_PUSH_BUTTON, "OK"))
         verder = named(pyatspi.ROLE_PUSH_BUTTON, "Verder")
-        wait_for("VERDER to show", lambda: fresh(verder).getState().contains(pyatspi.STATE_SHOWING))
+        wait_for(
+            "VERDER to show",
+            lambda: fresh(verder).getState().contains(pyatspi.STATE_SHOWING),
+            describe=lambda: states(verder),
+        )
         press(verder)
-        wait_for("JA to become pressable", lambda: sensitive(ja))
+        wait_for("JA to become pressable", lambda: sensitive(ja), describe=lambda: states(ja))
 
         press(ja)
         watch.expect("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2")
@@ -156,7 +208,7 @@ def play(program):
         press(ja)
         watch.expect("spel; paar")
         one = named(pyatspi.ROLE_PUSH_BUTTON, "1")
-        wait_for("1 to become pressable", lambda: sensitive(one))
+        wait_for("1 to become pressable", lambda: sensitive(one), describe=lambda: states(one))
         if sensitive(named(pyatspi.ROLE_PUSH_BUTTON, "2")):
             raise Failure("2 can be pressed when only 1 is asked for")
         press(one)
@@ -164,29 +216,23 @@ def play(program):
         # The cursor blinks without a word: whatever its phase, the text
         # read back leaves it out.
         check("the screen read back", screen_text(screen), "spel 1; paar")
-        wait_for("JA to become pressable again", lambda: sensitive(ja))
+        wait_for("JA to become pressable again", lambda: sensitive(ja), describe=lambda: states(ja))
 
         # From here by keyboard. With no window manager to hand the window
         # the focus, the test gives it, as a click on it would.
-        window_ids = subprocess.run(
-            ["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(application.pid)],
-            check=True,
-            capture_output=True,
-            text=True,
-        ).stdout.split()
-        subprocess.run(["xdotool", "windowfocus", "--sync", window_ids[0]], check=True)
-        wait_for("the focus on JA, the one key asked for", lambda: focused(ja))
+        focus_window(application.pid)
+        wait_for("the focus on JA, the one key asked for", lambda: focused(ja), describe=lambda: focus_in(window))
         # The cursor moves on to the pair; without it the screen reads the
         # same, so there is nothing new to tell.
         type_keys("Return")
-        wait_for("the focus on 1, JA being done with", lambda: focused(one))
+        wait_for("the focus on 1, JA being done with", lambda: focused(one), describe=lambda: focus_in(window))
         type_keys("1")
         watch.expect("spel 1; paar 1")
         nz = named(pyatspi.ROLE_PUSH_BUTTON, "Noord-Zuid")
-        wait_for("the focus on NZ", lambda: focused(nz))
+        wait_for("the focus on NZ", lambda: focused(nz), describe=lambda: focus_in(window))
         type_keys("z")
         watch.expect("spel 1; paar 1 Noord-Zuid")
-        wait_for("the focus back on JA", lambda: focused(ja))
+        wait_for("the focus back on JA", lambda: focused(ja), describe=lambda: focus_in(window))
     finally:
         application.terminate()
         application.wait()

@@ -74,7 +74,7 @@ bool showAndPaint(QWidget& window)
 {
     FirstPaint paint(window);
     window.show();
-    const QDeadlineTimer patience(30'000);
+    const QDeadlineTimer patience(patienceMs);
     // The paint is dispatched within one round of the events, which
     // returns once the window and all it holds are painted.
     while (!paint.painting && !patience.hasExpired())

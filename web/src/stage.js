@@ -82,7 +82,16 @@ export function fitToViewport(stage, layout) {
     stage.style.setProperty('--terminal-scale', String(scale));
   };
 
-  const fit = () => (upright.matches ? fitTerminal() : fitWindow());
+  const fit = () => {
+    // The sizes it fits to, noted for the page's tests: the browser reports
+    // a resize a moment after it happens, and a test waits until the stage
+    // has fitted itself to the sizes of now. Written only when they change,
+    // so that a fit that changes nothing leaves the page alone.
+    const sizes = `${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight}`;
+    if (stage.dataset.fittedTo !== sizes) stage.dataset.fittedTo = sizes;
+    if (upright.matches) fitTerminal();
+    else fitWindow();
+  };
   fit();
   // The window's place changes with the viewport, and as the round's
   // controls come or go.

@@ -5,7 +5,8 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { openTutorial, playTo, readTranscript } from './support/tutorial.js';
+import { loadedWhole, openTutorial, playTo, readTranscript } from './support/tutorial.js';
+import { eventually } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -142,6 +143,7 @@ describe('safe by default', () => {
     });
     await page.reload();
     await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    await loadedWhole(page);
     await playTo(page, steps, 24);
     assert.deepEqual(await page.evaluate(() => window.violations), []);
     assert.deepEqual(problems, []);
@@ -159,11 +161,18 @@ describe('safe by default', () => {
       styled.innerHTML = '<p style="color: rgb(1, 2, 3)">x</p>';
       document.body.append(styled);
     });
-    const refused = await page.evaluate(() => {
-      const styled = /** @type {Element} */ (document.body.lastElementChild);
-      const colour = getComputedStyle(/** @type {Element} */ (styled.firstElementChild)).color;
-      return { ran: window.inlineRan === true, colour, violations: window.violations.map((v) => v.split(' ')[0]).sort() };
-    });
+    // The browser reports a violation with an event of its own, a moment
+    // after it refused.
+    const refused = await eventually(
+      () =>
+        page.evaluate(() => {
+          const styled = /** @type {Element} */ (document.body.lastElementChild);
+          const colour = getComputedStyle(/** @type {Element} */ (styled.firstElementChild)).color;
+          return { ran: window.inlineRan === true, colour, violations: window.violations.map((v) => v.split(' ')[0]).sort() };
+        }),
+      ({ violations }) => violations.length >= 2,
+      'both refusals reported',
+    );
     assert.equal(refused.ran, false);
     assert.notEqual(refused.colour, 'rgb(1, 2, 3)');
     assert.deepEqual(refused.violations, ['script-src-elem', 'style-src-attr']);

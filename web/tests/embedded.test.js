@@ -10,6 +10,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
+import { eventually, settled } from './support/waiting.js';
 
 const site = await startSite();
 after(() => site.close());
@@ -59,7 +60,13 @@ ${snippet()}<p>Meer nieuws van de club.</p></body></html>`,
       await page.goto(club.url);
       const tutorial = page.frameLocator('iframe');
       await tutorial.locator('#InfoBox').waitFor({ state: 'visible' });
-      // The welcome is up, its timers tick: the focus stays in the field.
+      // Once the tutorial has loaded whole, the focus it gives after its
+      // load is due; the welcome is up, its timers tick, and the focus
+      // stays in the field.
+      const inFrame = await (await page.locator('iframe').elementHandle())?.contentFrame();
+      assert.ok(inFrame, 'the tutorial\'s frame');
+      await eventually(() => inFrame.evaluate(() => document.readyState), (state) => state === 'complete', 'the tutorial loaded');
+      await settled(inFrame);
       await page.clock.runFor(3000);
       assert.equal(await page.evaluate(() => document.activeElement?.id), 'Search');
       await page.keyboard.type('uitslagen');

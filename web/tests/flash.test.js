@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
 import { keyRegions, openTutorial, playTo, readTranscript, squareOf } from './support/tutorial.js';
+import { observersReported, settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -17,6 +18,7 @@ after(() => site.close());
  * @param {import('playwright-core').Page} page
  */
 async function pixels(page, [left, top, width, height]) {
+  await settled(page);
   const stage = await page.locator('#TelvoraDemoForm').boundingBox();
   if (!stage) throw new Error('no window');
   const png = await page.screenshot({ clip: { x: stage.x + left, y: stage.y + top, width, height } });
@@ -77,6 +79,10 @@ describe('the flash', () => {
   test('a tick changes only the flashing squares and the cursor\'s cell', async () => {
     const { context, page } = await openTutorial(site.browser, site.url);
     await playTo(page, steps, 3);
+    // From a page with nothing left to do of the step: a sign of more text
+    // that its pane's observer toggled only now would count as a change.
+    await settled(page);
+    await observersReported(page);
     await page.evaluate(() => {
       const changes = [];
       new MutationObserver((records) => {

@@ -10,7 +10,7 @@ import { after, before, describe, test } from 'node:test';
 import { launchBrowser, newContext, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 import { buildOf, cachedFiles, copySite, restamp } from './support/site_copy.js';
-import { openTutorial, perform, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
+import { loadedWhole, openTutorial, perform, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
 
 const { steps } = await readTranscript();
 const browser = await launchBrowser();
@@ -87,6 +87,7 @@ describe('offline after one visit', () => {
     await context.setOffline(true);
     await page.reload();
     await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    await loadedWhole(page);
     for (const { action, step, screen, prompt } of steps) {
       if (action !== 'start') await perform(page, action, 'mouse');
       assert.deepEqual(await screenAsSeen(page), screen, `screen after "${action}" (step ${step})`);

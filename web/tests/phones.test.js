@@ -9,6 +9,7 @@ import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
 import { whatIsSeen } from './support/viewing.js';
+import { eventually, settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -39,6 +40,7 @@ const overlap = (a, b) =>
  * @param {string} where
  */
 async function assertInReach(page, viewport, where) {
+  await settled(page);
   if (await page.locator('#ClosingScreen').isVisible()) return;
   const seen = await whatIsSeen(page);
   const controls = await page.evaluate(() => {
@@ -157,9 +159,11 @@ describe('the closing list on a narrow phone', () => {
     assert.ok(lines.some((line) => line.startsWith('DE STERKE PUNTEN')), lines.join('\n'));
     assert.deepEqual(lines.filter((line) => line.startsWith(' ')), []);
     assert.ok(lines.some((line) => /^• De Telvora is een scoreapparaat .* voor jong en oud\.$/.test(line)), 'an item in one paragraph');
-    // On a larger phone turned, the list is laid out as written for the window.
+    // On a larger phone turned, the list is laid out as written for the
+    // window, once the page has heard of the new size.
     await page.setViewportSize({ width: phones[1].height, height: phones[1].width });
-    assert.ok((await page.locator('#InfoBox').innerText()).includes('\n  Nederlandse bridgespelers.'));
+    await eventually(() => page.locator('#InfoBox').innerText(), (text) => text.includes('\n  Nederlandse bridgespelers.'),
+      'the list as written for the window once the phone is turned');
     await context.close();
   });
 });

@@ -8,7 +8,7 @@ import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
-import { clickButton, openTutorial, pressKey } from './support/tutorial.js';
+import { clickButton, loadedWhole, openTutorial, pressKey } from './support/tutorial.js';
 
 const site = await startSite();
 after(() => site.close());
@@ -76,7 +76,8 @@ async function openPractice(url, options) {
   await page.clock.pauseAt(1000);
   await page.goto(url);
   await page.locator('#HintButton').waitFor({ state: 'visible' });
-  await page.waitForFunction(() => document.readyState === 'complete');
+  // The first focus comes once the page has loaded, on the paused clock.
+  await loadedWhole(page);
   await page.clock.runFor(1);
   return { context, page, problems };
 }
@@ -154,6 +155,7 @@ describe('practice on the page', () => {
 
     await page.reload();
     await page.locator('#HintButton').waitFor({ state: 'visible' });
+    await loadedWhole(page);
     await page.clock.runFor(1);
     assert.equal((await askedBoard(page)).board, '14');
     assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 0 goed$/);

@@ -19,6 +19,7 @@ import {
   squareOf,
   stateOf,
 } from './support/tutorial.js';
+import { settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -41,6 +42,9 @@ describe('key regions lie over the drawn keys', () => {
       assert.ok(stage.x + stage.width <= viewport.width + 0.5 && stage.y + stage.height <= viewport.height + 0.5);
       assert.ok(Math.abs(stage.width / stage.height - ownWidth / ownHeight) < 0.01);
       await page.locator('#BoxOKButton').click();
+      // The round's controls come with the first step; the window makes
+      // room for them a moment later.
+      await settled(page);
       for (const [name, [left, top, width, height]] of Object.entries(keyRegions)) {
         const box = await page.locator(`#${name}`).boundingBox();
         assert.ok(box, `${name} is drawn`);

@@ -6,7 +6,7 @@ import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { join } from 'node:path';
 import { outputFolder, startSite } from './support/browser.js';
-import { openTutorial, perform, playTo, readTranscript, screenAsSeen } from './support/tutorial.js';
+import { loadedWhole, openTutorial, perform, playTo, readTranscript, screenAsSeen } from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -109,6 +109,7 @@ describe('"Opnieuw beginnen"', () => {
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'BoxOKButton');
     await page.reload();
     await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    await loadedWhole(page);
     assert.equal(await page.locator('#ResumeOffer').isHidden(), true);
     // and the round begins as the first time
     await playTo(page, steps, 2);
@@ -133,6 +134,7 @@ describe('screenshots', () => {
       await page.keyboard.press('Escape');
       await page.reload();
       await page.locator('#ResumeOffer').waitFor({ state: 'visible' });
+      await loadedWhole(page);
       await page.screenshot({ path: join(outputFolder, `resume-${size}.png`) });
       const { width, height } = options.viewport;
       const offer = await page.locator('#ResumeOffer').boundingBox();

@@ -5,6 +5,11 @@
 // keys the page offers are exactly those the core enabled; at the end the
 // round can still be finished. A failure names its seed: run it again with
 // TELVORA_SEED=<seed> (and TELVORA_INPUTS=<count>).
+//
+// A seed replays the same way every time: every input, every tick of the
+// page's clock and the page's own dice come from it, and each input waits
+// until the page has settled from the one before (loaded, fitted to a new
+// size), so that a click at a point lands on the same layout in every run.
 
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
@@ -12,6 +17,7 @@ import { launchBrowser, newContext, watchConsole } from './support/browser.js';
 import { serveFolder } from './support/server.js';
 import { copySite, exposeCore } from './support/site_copy.js';
 import { screenAsSeen } from './support/tutorial.js';
+import { eventually, settled } from './support/waiting.js';
 
 const seeds = process.env.TELVORA_SEED ? [Number(process.env.TELVORA_SEED)] : [1, 2, 3];
 const inputsPerRun = Number(process.env.TELVORA_INPUTS ?? 100);
@@ -76,9 +82,46 @@ function brokenRule(page) {
   });
 }
 
-/** Waits for the page after a load: started, or offering to go on. */
+/**
+ * The page's dice, from the seed: a new practice draws its series with
+ * crypto.getRandomValues (the core's random device). Each load of the page
+ * throws the same bytes again.
+ * @param {import('playwright-core').Page} page
+ * @param {number[]} bytes
+ */
+function seedDice(page, bytes) {
+  return page.addInitScript((dice) => {
+    let next = 0;
+    Object.defineProperty(crypto, 'getRandomValues', {
+      value: (/** @type {ArrayBufferView} */ array) => {
+        const filled = new Uint8Array(array.buffer, array.byteOffset, array.byteLength);
+        for (let i = 0; i < filled.length; ++i) filled[i] = dice[next++ % dice.length];
+        return array;
+      },
+    });
+  }, bytes);
+}
+
+/**
+ * Waits for the page after a load: started, or offering to go on; loaded
+ * whole and at rest. A page that started before its load ended gives its
+ * first focus on a timer of no delay, which the paused clock holds: run
+ * here, so that the focus is the same however the load and the start
+ * crossed.
+ */
 async function loaded(page) {
-  await page.waitForFunction(() => globalThis.telvoraUnderTest || !document.getElementById('ResumeOffer')?.hidden);
+  await eventually(
+    () =>
+      page.evaluate(() => ({
+        started: !!globalThis.telvoraUnderTest,
+        offer: !document.getElementById('ResumeOffer')?.hidden,
+        state: document.readyState,
+      })),
+    ({ started, offer, state }) => (started || offer) && state === 'complete',
+    'the page loaded, started or offering to go on',
+  );
+  await page.clock.runFor(0);
+  await settled(page);
 }
 
 /**
@@ -88,6 +131,7 @@ async function loaded(page) {
  */
 async function finishRound(page, random) {
   for (let moves = 0; moves < 600; ++moves) {
+    await settled(page);
     const state = await page.evaluate(() => {
       const shown = (id) => {
         const element = document.getElementById(id);
@@ -99,6 +143,8 @@ async function finishRound(page, random) {
         dialog: document.querySelector('dialog[open]')?.id,
         box: shown('BoxOKButton'),
         practising: document.getElementById('PracticeBoard')?.dataset.board !== undefined,
+        // Shown and laid out with a size: what a click can reach.
+        restart: !!document.getElementById('RestartButton')?.checkVisibility({ visibilityProperty: true }),
         verder: shown('VerderButton'),
         keys: [...document.querySelectorAll('.key:not([aria-disabled="true"])')].map((key) => key.id),
       };
@@ -108,7 +154,10 @@ async function finishRound(page, random) {
     else if (state.dialog === 'RestartConfirm') await page.keyboard.press('Escape');
     else if (state.dialog) await page.locator(`#${state.dialog} button`).first().click();
     else if (state.practising) {
-      // Practice has no end: back to the welcome, to play the round.
+      // Practice has no end: back to the welcome, to play the round, by
+      // "Opnieuw beginnen", its one way back. Without that button there is
+      // none, and the test says so at once rather than wait for it.
+      assert.ok(state.restart, `practising, and "Opnieuw beginnen" is not shown: no way back to the round (${JSON.stringify(state)})`);
       await page.locator('#RestartButton').click();
       await page.locator('#RestartConfirm button[value="restart"]').click();
     } else if (state.box) await page.locator('#BoxOKButton').click();
@@ -145,6 +194,7 @@ describe('random use in the browser', () => {
       const context = await newContext(browser, { viewport: random.pick(screens), hasTouch: true });
       const page = await context.newPage();
       const problems = watchConsole(page);
+      await seedDice(page, Array.from({ length: 64 }, () => random.below(256)));
       await page.clock.install({ time: 0 });
       await page.clock.pauseAt(1000);
       await page.goto(server.url);
@@ -188,10 +238,16 @@ describe('random use in the browser', () => {
               if (goOn && before) assert.deepEqual(await roundAsSeen(page), before, `the round taken up as it was, ${where()}`);
             }
           }
+          // The next input lands on the page as this one left it: fitted to
+          // a new size, its fonts in, whatever the machine's pace.
+          await settled(page);
           assert.equal(await brokenRule(page), undefined, where());
           assert.deepEqual(problems, [], where());
         }
-        await finishRound(page, random);
+        await finishRound(page, random).catch((error) => {
+          error.message = `${where()}, then finishing the round: ${error.message}`;
+          throw error;
+        });
         assert.deepEqual(problems, [], where());
       } finally {
         await context.close();

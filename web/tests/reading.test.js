@@ -9,6 +9,7 @@ import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
 import { clippedText, whatIsSeen } from './support/viewing.js';
+import { settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -67,6 +68,7 @@ async function panesAsRead(options, prepare) {
     // the keyboard reaches every key and button wherever it is.
     for (const { action } of steps.slice(played + 1, moment + 1)) await perform(page, action, 'keyboard');
     played = moment;
+    await settled(page);
     const seen = await whatIsSeen(page);
     layouts.add(seen.layout);
     for (const id of panes) if (seen.parts[id].shown) sizes[id] = seen.parts[id].textSize * options.deviceScaleFactor;

@@ -6,7 +6,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
+import { loadedWhole, openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen } from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -33,6 +33,7 @@ const offer = (page) => page.getByRole('dialog', { name: 'Welkom terug' });
 async function reloadAndAnswer(page, answer) {
   await page.reload();
   await offer(page).waitFor({ state: 'visible' });
+  await loadedWhole(page);
   const where = await page.locator('#ResumeWhere').innerText();
   const doing = (await page.locator('#ResumeDoing').isVisible()) ? await page.locator('#ResumeDoing').innerText() : '';
   await offer(page).getByRole('button', { name: answer, exact: true }).click();
@@ -112,6 +113,9 @@ describe('resume after a reload', () => {
     const before = await roundAsSeen(page);
     await page.reload();
     await offer(page).waitFor({ state: 'visible' });
+    // Loaded whole, as a user meets it: until then the page moves no focus,
+    // so that a screen reader hears first that it has loaded.
+    await loadedWhole(page);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'ResumeContinue');
     // Beneath the offer nothing takes a press or a typed key.
     await page.keyboard.press('Tab');

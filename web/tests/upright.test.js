@@ -9,6 +9,7 @@ import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
 import { openTutorial, perform, playTo, promptAsSeen, readTranscript, screenAsSeen, waitForTimeOver } from './support/tutorial.js';
 import { whatIsSeen } from './support/viewing.js';
+import { eventually, eventuallyEqual, settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -33,6 +34,7 @@ const phones = [
  * @param {string} where
  */
 async function assertFitsTheHand(page, where) {
+  await settled(page);
   const closing = page.locator('#ClosingScreen');
   if (await closing.isVisible()) {
     // The window has closed: the closing screen offers to start again, or
@@ -70,10 +72,11 @@ async function assertFitsTheHand(page, where) {
     assert.ok(parts[id].textSize >= readable, `${id} text ${parts[id].textSize} px ${where}`);
 }
 
-/** Turns the phone: width and height swap. */
+/** Turns the phone: width and height swap; the page fits itself to the new shape a moment later. */
 async function turn(page) {
   const { width, height } = /** @type {{width: number, height: number}} */ (page.viewportSize());
   await page.setViewportSize({ width: height, height: width });
+  await settled(page);
 }
 
 describe('the whole round by touch on a phone held upright', () => {
@@ -113,10 +116,11 @@ describe('words that place things fit the layout', () => {
     await perform(page, steps[1].action, 'touch');
     const red = page.locator('#InstructionBox');
     assert.match(await red.innerText(), /^Hierboven ziet u de Telvora/);
+    // The page hears of the turn when the browser next lays it out.
     await turn(page);
-    await page.waitForFunction(() => document.getElementById('InstructionBox')?.innerText.startsWith('Rechts ziet u'));
+    await eventually(() => red.innerText(), (text) => text.startsWith('Rechts ziet u'), 'the terminal to the right once turned');
     await turn(page);
-    await page.waitForFunction(() => document.getElementById('InstructionBox')?.innerText.startsWith('Hierboven ziet u'));
+    await eventually(() => red.innerText(), (text) => text.startsWith('Hierboven ziet u'), 'the terminal above once turned back');
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -152,8 +156,9 @@ describe('a red text longer than the screen has room for', () => {
           };
         });
       // The whole text is in the page, not in a box of its own; its end lies
-      // below the screen's foot, and a sign there says so.
-      assert.deepEqual(await seen(), { inItsBox: true, endInView: false, sign: true, scrolled: 0 });
+      // below the screen's foot, and a sign there says so, once the browser
+      // has told the page where the end is.
+      await eventuallyEqual(seen, { inItsBox: true, endInView: false, sign: true, scrolled: 0 }, 'the red text whole, its end out of view, with a sign');
       const sign = await red.evaluate((element) => {
         const style = getComputedStyle(element, '::after');
         return { height: parseFloat(style.height), position: style.position, background: style.backgroundImage };
@@ -163,8 +168,8 @@ describe('a red text longer than the screen has room for', () => {
       assert.match(sign.background, /gradient/);
       // A finger swipes the page to the end: the sign goes.
       await page.locator('#Viewport').evaluate((element) => element.scrollTo(0, element.scrollHeight));
-      await page.waitForFunction(() => getComputedStyle(/** @type {Element} */ (document.getElementById('InstructionBox')), '::after').content === 'none');
-      assert.equal((await seen()).endInView, true);
+      const end = await eventually(seen, ({ sign }) => !sign, 'the sign gone at the end');
+      assert.equal(end.endInView, true);
       await context.close();
     });
   }

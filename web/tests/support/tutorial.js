@@ -6,6 +6,7 @@
 import { readFile } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { newContext, watchConsole } from './browser.js';
+import { eventually, settled } from './waiting.js';
 
 export const client = { width: 610, height: 424 };
 
@@ -126,9 +127,21 @@ export async function openTutorial(browser, url, options = {}, prepare = async (
   await page.evaluate(() => document.fonts.ready);
   // On a busy machine the page may be shown before it has loaded; it gives
   // its first focus just after the load, on a timer the paused clock holds.
-  await page.waitForFunction(() => document.readyState === 'complete');
+  await loadedWhole(page);
   await page.clock.runFor(1);
   return { context, page, problems };
+}
+
+/**
+ * Waits until a page that shows has loaded whole and its layout is at rest.
+ * Loaded: a page that shows before its load has ended gives its first
+ * focus only after it. At rest: a press lands where the page is laid out
+ * at that moment.
+ * @param {import('playwright-core').Page} page
+ */
+export async function loadedWhole(page) {
+  await eventually(() => page.evaluate(() => document.readyState), (state) => state === 'complete', 'the page loaded');
+  await settled(page);
 }
 
 /**
@@ -137,6 +150,9 @@ export async function openTutorial(browser, url, options = {}, prepare = async (
  * map linearly from that rectangle onto the element's box.
  */
 export async function pagePoint(page, x, y) {
+  // The stage fits itself to a new size a moment after it: measured before
+  // that, a point would be where the key was.
+  await settled(page);
   const box = await page.locator('#TelvoraPicture').boundingBox();
   if (!box) throw new Error('no picture');
   const [left, top, width, height] = pictureRect;
@@ -169,6 +185,7 @@ export async function pressKey(page, name, pointer = 'mouse', options = {}) {
  * it into view first as a reader of a long text does.
  */
 export async function clickButton(page, id, pointer = 'mouse') {
+  await settled(page);
   await page.locator(`#${id}`).scrollIntoViewIfNeeded();
   const box = await page.locator(`#${id}`).boundingBox();
   if (!box) throw new Error(`${id} is not shown`);
@@ -259,6 +276,8 @@ export async function playTo(page, steps, step) {
     if (reached === step) {
       // Drawn once the welcome is gone.
       if (step >= 0) await page.locator('#TelvoraPicture svg').waitFor({ state: 'attached' });
+      // A test measures or presses next: the layout as the step leaves it.
+      await settled(page);
       return;
     }
   }

@@ -19,13 +19,21 @@ const QString suitFace = qString(SuitFont);
 
 } // namespace
 
+/// Every face sits on the display font's baseline, so a suit sign lines up
+/// with the screen's letters. Measured at the first paint of a screen's
+/// character, not at the start: the welcome covers the screen, and its
+/// face need not be loaded before the welcome is shown.
+int LcdCells::baseline()
+{
+    if (!baseline_)
+        baseline_ = QFontMetrics(namedFont(displayFace, pixelSize, true)).ascent();
+    return *baseline_;
+}
+
 LcdCells::LcdCells(const QString& name, QPoint firstCell, QWidget* parent)
     : QWidget(parent)
     , fontName_(displayFace)
     , firstCell_(firstCell)
-    // Every face sits on the display font's baseline, so a suit sign lines
-    // up with the screen's letters.
-    , baseline_(QFontMetrics(namedFont(displayFace, pixelSize, true)).ascent())
 {
     setObjectName(name);
     setFont(namedFont(displayFace, pixelSize, true));
@@ -84,7 +92,7 @@ void LcdCells::paintEvent(QPaintEvent* event)
         }
         const QRect cell = cellRect(line, column);
         if (c != QLatin1Char(' '))
-            painter.drawText(QPoint(cell.left(), cell.top() + baseline_), QString(c));
+            painter.drawText(QPoint(cell.left(), cell.top() + baseline()), QString(c));
         ++column;
     }
 }

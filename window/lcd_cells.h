@@ -8,6 +8,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 namespace telvora::ui {
 
 /// A field of the terminal's screen: black characters on the display's
@@ -46,11 +48,12 @@ protected:
 
 private:
     int columnsPerLine() const;
+    int baseline();
 
     std::string text_;
     QString fontName_;
     QPoint firstCell_;
-    int baseline_;
+    std::optional<int> baseline_;
 };
 
 } // namespace telvora::ui

@@ -120,6 +120,9 @@ QWidget* TelvoraWindow::createCanvas()
     canvas->setFixedSize(qSize(layout::clientSize));
     canvas->setBackgroundRole(QPalette::Button);
     canvas->setAutoFillBackground(true);
+    // The welcome's face, which the panes start from as they are made: no
+    // other face is loaded before the welcome is shown.
+    canvas->setFont(fontOf(layout::place(Widget::InfoBox).font));
 
     // Created bottom to top: each widget lies over the ones before it.
     picture_ = new TerminalPicture(canvas);
@@ -130,11 +133,12 @@ QWidget* TelvoraWindow::createCanvas()
         qSize(layout::iconImage), canvas);
     handIcon->setGeometry(qRect(layout::handIcon));
 
-    // The display's green plate never shows text.
+    // The display's green plate never shows text, so it keeps the canvas's
+    // face rather than load its own.
     lcdPlate_ = new MemoBox(qString(layout::lcdPlate.name),
         {.background = qColour(layout::lcdPlate.background, palette()),
             .textColour = palette().color(QPalette::WindowText),
-            .font = fontOf(layout::lcdPlate.font),
+            .font = canvas->font(),
             .sunken = true},
         canvas);
     lcdPlate_->setGeometry(qRect(layout::lcdPlate.rect));

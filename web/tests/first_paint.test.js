@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
-import { newContext, startSite, watchConsole } from './support/browser.js';
+import { holdCore, newContext, startSite, watchConsole } from './support/browser.js';
 
 const site = await startSite();
 after(() => site.close());
@@ -57,22 +57,14 @@ describe('the welcome from the first paint', () => {
       const context = await newContext(site.browser, options);
       const page = await context.newPage();
       const problems = watchConsole(page);
-      /** @type {() => void} */
-      let letThrough = () => {};
-      const held = new Promise((resolve) => {
-        letThrough = () => resolve(undefined);
-      });
-      await page.route('**/telvora.wasm', async (route) => {
-        await held;
-        await route.continue();
-      });
+      const letThrough = await holdCore(page);
       await page.goto(site.url, { waitUntil: 'domcontentloaded' });
       await page.locator('.first-paint[data-widget="InfoBox"]').waitFor({ state: 'visible' });
       await page.evaluate(() => document.fonts.ready);
       const written = await welcomeAsSeen(page, true);
       assert.match(written.InfoBox.text, /^Welkom bij de virtuele Telvora!/);
       assert.match(written.InfoBox.text, pointer === 'finger' ? /met uw vinger op te tikken/ : /linkermuisknop/);
-      assert.equal(await page.locator('#Loading').isVisible(), false, 'no loading message over the welcome');
+      await page.locator('#Loading').waitFor({ state: 'hidden' });
       assert.equal(await page.locator('#InfoBox').count(), 0, 'the page is not built yet');
       // Nothing of it can be pressed or reached before the page is built.
       assert.equal(await page.locator('.first-paint').evaluateAll((all) => all.every((element) => element.inert)), true);

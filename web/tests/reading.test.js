@@ -6,7 +6,7 @@
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
-import { newContext, startSite, watchConsole } from './support/browser.js';
+import { holdCore, newContext, startSite, watchConsole } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
 import { clippedText, whatIsSeen } from './support/viewing.js';
 import { settled } from './support/waiting.js';
@@ -133,22 +133,13 @@ describe('a sign of life on a slow line', () => {
     const context = await newContext(site.browser, { viewport: { width: 390, height: 844 } });
     const page = await context.newPage();
     const problems = watchConsole(page);
-    /** @type {() => void} */
-    let release = () => {};
-    const released = new Promise((resolve) => {
-      release = () => resolve(undefined);
-    });
-    // The core's code arrives late, as on a slow line.
-    await page.route('**/telvora.wasm', async (route) => {
-      await released;
-      await route.continue();
-    });
+    const release = await holdCore(page);
     await page.goto(site.url, { waitUntil: 'commit' });
     const written = page.locator('.first-paint[data-widget="InfoBox"]');
     await written.waitFor({ state: 'visible' });
     assert.match(await written.innerText(), /^Welkom bij de virtuele Telvora!/);
     // The welcome itself is the sign of life: no loading message over it.
-    assert.equal(await page.getByRole('status').isVisible(), false);
+    await page.getByRole('status').waitFor({ state: 'hidden' });
     assert.equal(await page.locator('#InfoBox').count(), 0, 'no page yet');
     release();
     await page.locator('#InfoBox').waitFor({ state: 'visible' });

@@ -87,3 +87,22 @@ export function watchConsole(page) {
   page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
   return problems;
 }
+
+/**
+ * Holds the core's WebAssembly back, as a slow line does, until the
+ * returned function lets it through.
+ * @param {import('playwright-core').Page} page
+ * @returns {Promise<() => void>}
+ */
+export async function holdCore(page) {
+  /** @type {() => void} */
+  let letThrough = () => {};
+  const held = new Promise((resolve) => {
+    letThrough = () => resolve(undefined);
+  });
+  await page.route('**/telvora.wasm', async (route) => {
+    await held;
+    await route.continue();
+  });
+  return letThrough;
+}

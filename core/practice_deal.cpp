@@ -102,9 +102,9 @@ PracticeRound dealRound(std::uint64_t seed, int index)
     const bool lowerNorthSouth = dice.below(2) == 0;
     round.northSouthPair = lowerNorthSouth ? lower : lower + 1;
     round.eastWestPair = lowerNorthSouth ? lower + 1 : lower;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < BoardsInRound; ++i) {
         round.boards[static_cast<std::size_t>(i)]
-            = dealBoard(dice, 4 * round.round - 3 + i, round.northSouthPair, round.eastWestPair);
+            = dealBoard(dice, round.firstBoard() + i, round.northSouthPair, round.eastWestPair);
     }
     return round;
 }

@@ -26,14 +26,20 @@ struct TableResult {
     bool operator==(const TableResult&) const = default;
 };
 
-/// A round at one table: its number, its four boards (round r holds boards
-/// 4r-3 to 4r) and the two pairs that sit there.
+/// The boards a table plays in one round.
+inline constexpr int BoardsInRound = 4;
+
+/// A round at one table: its number, its boards and the two pairs that
+/// sit there.
 struct PracticeRound {
     int round = 1;
     int northSouthPair = 1;
     int eastWestPair = 2;
-    std::array<TableResult, 4> boards{};
+    std::array<TableResult, BoardsInRound> boards{};
     bool operator==(const PracticeRound&) const = default;
+    /// Round r plays boards 4r-3 to 4r: the first of them.
+    int firstBoard() const { return BoardsInRound * (round - 1) + 1; }
+    int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
 };
 
 /// The seed of a series named by the user; any text gives a seed.

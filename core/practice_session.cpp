@@ -3,14 +3,12 @@
 #include "practice_words.h"
 
 #include <charconv>
-#include <random>
 #include <vector>
 
 namespace telvora {
 
 namespace {
 
-constexpr int boardsInRound = 4;
 constexpr std::size_t screenColumns = 16;
 
 /// How long each of the terminal's messages shows, in seconds.
@@ -42,9 +40,8 @@ std::string fitted(std::string indent, const std::string& first, std::string gap
 /// The round's screen, as the terminal shows it once switched on.
 std::array<std::string, 2> roundScreen(const PracticeRound& round)
 {
-    const int first = 4 * round.round - 3;
     return {fitted("  ", "RONDE " + std::to_string(round.round) + ",", " ",
-                std::to_string(first) + "-" + std::to_string(first + boardsInRound - 1)),
+                std::to_string(round.firstBoard()) + "-" + std::to_string(round.lastBoard())),
         fitted("  ", "NZ: " + std::to_string(round.northSouthPair), "   ",
             "OW: " + std::to_string(round.eastWestPair))};
 }
@@ -139,32 +136,6 @@ std::optional<std::size_t> matchedKeys(
 
 } // namespace
 
-std::string seriesName(std::string_view asked)
-{
-    std::string name;
-    for (const char c : asked) {
-        if (name.size() == MaxSeriesLength)
-            break;
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-')
-            name += c;
-        else if (c >= 'A' && c <= 'Z')
-            name += static_cast<char>(c - 'A' + 'a');
-    }
-    return name;
-}
-
-std::string randomSeries()
-{
-    // No letters or digits that are easily taken for one another.
-    constexpr std::string_view letters = "abcdefghjkmnpqrstuvwxyz23456789";
-    std::random_device device;
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::string series;
-    for (int i = 0; i < 6; ++i)
-        series += letters[pick(device)];
-    return series;
-}
-
 std::string PracticePlace::kept() const
 {
     return series + "/" + std::to_string(roundIndex) + "/" + std::to_string(boardIndex) + "/"
@@ -184,11 +155,23 @@ std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
     if (parts.size() != 4 || parts[0].empty() || seriesName(parts[0]) != parts[0])
         return std::nullopt;
     const auto round = number(parts[1], 9999);
-    const auto board = number(parts[2], boardsInRound - 1);
+    const auto board = number(parts[2], BoardsInRound - 1);
     const auto right = board ? number(parts[3], *board) : std::nullopt;
     if (!round || !right)
         return std::nullopt;
     return PracticePlace{std::string(parts[0]), *round, *board, *right};
+}
+
+std::optional<PracticePlace> practiceToOpen(
+    std::optional<std::string_view> asked, std::string_view kept, bool practising)
+{
+    const std::optional<PracticePlace> place = PracticePlace::fromKept(kept);
+    if (!asked)
+        return practising ? place : std::nullopt;
+    const std::string askedName = seriesName(*asked);
+    if (place && (askedName.empty() || askedName == place->series))
+        return place;
+    return PracticePlace{.series = askedName};
 }
 
 PracticeSession::PracticeSession(PracticePlace place)
@@ -264,7 +247,7 @@ void PracticeSession::goOn()
             return;
         }
         firstTry_ = true;
-        if (place_.boardIndex + 1 < boardsInRound) {
+        if (place_.boardIndex + 1 < BoardsInRound) {
             ++place_.boardIndex;
             startBoard();
         } else {
@@ -286,7 +269,7 @@ PracticePlace PracticeSession::place() const
     const bool boardDone = (phase_ == Phase::Verdict && lastRight_) || phase_ == Phase::RoundOver;
     if (!boardDone)
         return place_;
-    if (phase_ == Phase::Verdict && place_.boardIndex + 1 < boardsInRound)
+    if (phase_ == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
         return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right};
     return {place_.series, place_.roundIndex + 1, 0, 0};
 }
@@ -299,19 +282,18 @@ void PracticeSession::askHint()
 
 std::string PracticeSession::tally() const
 {
-    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(boardsInRound) + ", "
+    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound) + ", "
         + std::to_string(place_.right) + " goed";
 }
 
 std::string PracticeSession::explanation() const
 {
-    const int first = 4 * round_.round - 3;
     switch (phase_) {
     case Phase::Off:
     case Phase::RoundShown:
         return "Zelf oefenen, reeks " + place_.series + ", oefenronde " + std::to_string(place_.roundIndex + 1)
-            + ".\r\rU speelt ronde " + std::to_string(round_.round) + ": de spellen " + std::to_string(first)
-            + " tot en met " + std::to_string(first + boardsInRound - 1) + ". Paar "
+            + ".\r\rU speelt ronde " + std::to_string(round_.round) + ": de spellen " + std::to_string(round_.firstBoard())
+            + " tot en met " + std::to_string(round_.lastBoard()) + ". Paar "
             + std::to_string(round_.northSouthPair) + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
             + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de Telvora, "
               "zoals in de demonstratie, maar nu zonder aanwijzingen. Weet u niet verder, druk dan op "
@@ -320,7 +302,7 @@ std::string PracticeSession::explanation() const
     case Phase::Verdict: return tally() + ".\r\r" + tableInWords(table()) + "\r\r" + verdict_;
     case Phase::RoundOver:
         return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
-            + std::to_string(place_.right) + " van de " + std::to_string(boardsInRound)
+            + std::to_string(place_.right) + " van de " + std::to_string(BoardsInRound)
             + " spellen in één keer goed ingevoerd.\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
     }
     return {};
@@ -342,7 +324,7 @@ std::string PracticeSession::instruction() const
         // tells why.
         if (!lastRight_)
             return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
-        return place_.boardIndex + 1 < boardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
+        return place_.boardIndex + 1 < BoardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
                                                       : "Goed! Druk op VERDER om de ronde af te sluiten";
     case Phase::RoundOver: return "Druk op VERDER voor een nieuwe ronde";
     }

@@ -10,6 +10,7 @@
 #include "key_set.h"
 #include "practice_deal.h"
 #include "practice_entry.h"
+#include "series_name.h"
 
 #include <array>
 #include <optional>
@@ -17,15 +18,6 @@
 #include <string_view>
 
 namespace telvora {
-
-/// The series as a seed and a name fit to show and to put in a link: lower
-/// case letters, digits and '-', at most `MaxSeriesLength` of them; other
-/// characters are left out. Empty when nothing is left.
-inline constexpr std::size_t MaxSeriesLength = 24;
-std::string seriesName(std::string_view asked);
-
-/// A new series, for a user who named none.
-std::string randomSeries();
 
 /// Where a practice stands between two boards, as the page keeps it across
 /// a reload: "series/round/board/right" (round and board from 0).
@@ -37,8 +29,20 @@ struct PracticePlace {
     std::string kept() const;
     /// Nothing when `kept` is not such a text.
     static std::optional<PracticePlace> fromKept(std::string_view kept);
+    /// The start of the round this place is in.
+    PracticePlace roundStart() const { return {series, roundIndex, 0, 0}; }
     bool operator==(const PracticePlace&) const = default;
 };
+
+/// Where practice opens, from what a front end kept and what the user asks:
+/// at the place `kept` from before (as `PracticePlace::kept` wrote it), if
+/// it is one, when the user asks for practice (`asked`, the series of a
+/// teacher's link or the command line, "" for any) naming its series or
+/// none, or was practising (`practising`) when they left; else, asked, at
+/// the start of the series asked (a new one for ""). Nothing, for the
+/// tutorial, when practice is neither asked nor was going on.
+std::optional<PracticePlace> practiceToOpen(
+    std::optional<std::string_view> asked, std::string_view kept, bool practising);
 
 class PracticeSession {
 public:

@@ -1,7 +1,6 @@
 #include "session.h"
 
 #include "keyboard_focus.h"
-#include "round_progress.h"
 
 namespace telvora {
 
@@ -42,6 +41,52 @@ AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& fo
     return after(true, focus);
 }
 
+AfterInput Session::open(std::optional<std::string_view> askedSeries, std::string_view keptPractice, bool practising,
+    const FocusNow& focus)
+{
+    keptPractice_ = PracticePlace::fromKept(keptPractice);
+    const std::optional<PracticePlace> place = practiceToOpen(askedSeries, keptPractice, practising);
+    if (!place)
+        return start(focus);
+    // Practice draws over the welcome before anything is seen or told.
+    (void)start({.unseen = true});
+    return startPractice(*place, focus);
+}
+
+AfterInput Session::restart(const FocusNow& focus)
+{
+    if (form_.Practice)
+        return startPractice(form_.Practice->place().roundStart(), focus);
+    return start(focus);
+}
+
+std::optional<PracticePlace> Session::practicePlace() const
+{
+    if (!form_.Practice)
+        return std::nullopt;
+    return form_.Practice->place();
+}
+
+std::optional<AskedBoard> Session::askedBoard() const
+{
+    if (!form_.Practice)
+        return std::nullopt;
+    return AskedBoard{form_.Practice->round(), form_.Practice->table()};
+}
+
+RoundProgress Session::progress() const
+{
+    if (!form_.Practice)
+        return progressAt(form_.Script, form_.CurrentEvent);
+    const int board = form_.Practice->boardNumberInRound();
+    return {.board = board, .boards = BoardsInRound, .step = board, .steps = BoardsInRound};
+}
+
+std::string Session::progressText() const
+{
+    return form_.Practice ? form_.Practice->tally() : describe(progress());
+}
+
 AfterInput Session::press(KeyCode key, const FocusNow& focus)
 {
     const bool taken = widgets_.isKeyEnabled(key);
@@ -52,6 +97,8 @@ AfterInput Session::press(KeyCode key, const FocusNow& focus)
 
 AfterInput Session::click(Widget button, const FocusNow& focus)
 {
+    if (button == Widget::PracticeButton && keptPractice_ && widgets_.isVisible(button))
+        return startPractice(*keptPractice_, focus);
     return after(form_.ButtonClick(button), focus);
 }
 

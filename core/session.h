@@ -9,6 +9,7 @@
 
 #include "layout.h"
 #include "practice_session.h"
+#include "round_progress.h"
 #include "step_announcer.h"
 #include "surroundings.h"
 #include "telvora_demo_form.h"
@@ -59,6 +60,12 @@ struct AfterInput {
     std::string focusLeavingTerminal{};
 };
 
+/// The board practice asks for now, with the round it belongs to.
+struct AskedBoard {
+    PracticeRound round;
+    TableResult table;
+};
+
 class Session {
 public:
     /// The widgets as the window creates them, drawn on `output` only once
@@ -71,6 +78,15 @@ public:
     AfterInput start(const FocusNow& focus);
     /// Starts practice at `place`, wherever the tutorial is.
     AfterInput startPractice(const PracticePlace& place, const FocusNow& focus);
+    /// Starts as a front end opens, with what it kept from before and what
+    /// the user asks (see `practiceToOpen`): practice where that says, else
+    /// the tutorial's welcome. Practice kept from before is also where
+    /// "Zelf oefenen" goes on later. `practising()` tells which started.
+    AfterInput open(std::optional<std::string_view> askedSeries, std::string_view keptPractice, bool practising,
+        const FocusNow& focus);
+    /// Starts again from the start: the tutorial from its welcome, a
+    /// practice from the first board of the round it is in, same series.
+    AfterInput restart(const FocusNow& focus);
     /// A press on a key region or the key's shortcut: taken while it is
     /// enabled.
     AfterInput press(KeyCode key, const FocusNow& focus);
@@ -89,6 +105,24 @@ public:
     void setSurroundings(Surroundings surroundings);
     /// The user closed the window from outside: it ticks no more.
     void windowClosed() { widgets_.windowClosed(); }
+
+    /// Whether the user practises on their own, rather than following the
+    /// tutorial.
+    bool practising() const { return form_.Practice.has_value(); }
+    /// Where practice stands, for a front end to keep across a restart
+    /// and hand back; nothing outside practice.
+    std::optional<PracticePlace> practicePlace() const;
+    /// The board practice asks for; nothing outside practice.
+    std::optional<AskedBoard> askedBoard() const;
+    /// Where the user is: the tutorial's board and step, or practice's
+    /// board in its round.
+    RoundProgress progress() const;
+    /// The same in words: "Spel 2 van 4, stap 18 van 70", or practising,
+    /// "Oefenspel 2 van 4, 1 goed".
+    std::string progressText() const;
+    /// Whether VERDER is held back by a message on the screen and shows
+    /// once the message's time is over.
+    bool verderComes() const { return form_.VerderComes(); }
 
     /// The screen as a screen reader says it, the cursor left out; "" when
     /// it is blank.
@@ -110,6 +144,8 @@ private:
 
     Widgets widgets_;
     TTelvoraDemoForm form_;
+    /// Where "Zelf oefenen" goes on: the practice kept from before.
+    std::optional<PracticePlace> keptPractice_;
     StepAnnouncer announcer_;
     /// The focus rests on the screen because nothing could be pressed: it
     /// moves on as soon as something can.

@@ -15,6 +15,8 @@
 using namespace telvora;
 using namespace telvora::testing;
 
+Q_DECLARE_METATYPE(std::optional<QString>)
+
 namespace {
 
 /// The session's lines as a screen reader reads the screen: the cursor's
@@ -75,10 +77,17 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("name");
         QTest::newRow("plain") << "bridgeclub" << "bridgeclub";
-        QTest::newRow("capitals") << "BridgeClub-2" << "bridgeclub-2";
+        QTest::newRow("blank between words") << "Bridge Club" << "bridgeclub";
+        QTest::newRow("hyphen") << "bridge-club" << "bridgeclub";
+        QTest::newRow("capitals and an accent") << "BRÍDGECLUB" << "bridgeclub";
+        QTest::newRow("digits kept") << "BridgeClub-2" << "bridgeclub2";
         QTest::newRow("markup and blanks") << "<b>club</b> 7" << "bclubb7";
-        QTest::newRow("accents left out") << "café" << "caf";
+        QTest::newRow("accents of both cases") << "Café ÉÈËÊ ñ Ø Łódź" << "cafeeeeenolodz";
+        QTest::newRow("two letters for one") << "Straße Æsop ĳs" << "strasseaesopijs";
+        QTest::newRow("signs among accents") << "3×4÷2" << "342";
+        QTest::newRow("other scripts left out") << "клуб club 橋" << "club";
         QTest::newRow("too long") << QString(40, 'a') << QString(24, 'a');
+        QTest::newRow("too long, ending in two letters") << QString(23, 'a') + "ß" << QString(23, 'a') + "s";
         QTest::newRow("nothing usable") << "%%%" << "";
     }
 
@@ -87,6 +96,15 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QString, name);
         QCOMPARE(QString::fromStdString(seriesName(asked.toStdString())), name);
+    }
+
+    void bytesOfNoCharacterAreLeftOut()
+    {
+        // A link's text may be cut in the middle of a character.
+        QCOMPARE(seriesName("club\xC3"), std::string("club"));
+        QCOMPARE(seriesName("a\xC3" "b"), std::string("ab"));
+        QCOMPARE(seriesName("\xE6\xA9\x8B" "a"), std::string("a"));
+        QCOMPARE(seriesName("\xC0\x81" "a"), std::string("a"));
     }
 
     void anUnnamedSeriesGetsANewName()
@@ -130,6 +148,46 @@ private slots:
         QCOMPARE(place.has_value(), valid);
         if (place)
             QCOMPARE(QString::fromStdString(place->kept()), kept);
+    }
+
+    void practiceOpensWhereAskedOrKept_data()
+    {
+        QTest::addColumn<std::optional<QString>>("asked");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<bool>("practising");
+        QTest::addColumn<std::optional<QString>>("opens");
+        const std::optional<QString> none;
+        const QString kept = "bridgeclub/1/2/1";
+        QTest::newRow("nothing asked or kept") << none << "" << false << none;
+        QTest::newRow("kept, left for the tutorial") << none << kept << false << none;
+        QTest::newRow("kept, left while practising") << none << kept << true << std::optional(kept);
+        QTest::newRow("kept, but damaged") << none << "bridgeclub/1" << true << none;
+        QTest::newRow("the series kept, asked as written") << std::optional<QString>("Bridge Club") << kept << false
+                                                           << std::optional(kept);
+        QTest::newRow("the series kept, asked otherwise") << std::optional<QString>("BRÍDGE-CLUB") << kept << false
+                                                          << std::optional(kept);
+        QTest::newRow("any series asked") << std::optional<QString>("") << kept << false << std::optional(kept);
+        QTest::newRow("another series asked") << std::optional<QString>("Club 7") << kept << true
+                                              << std::optional<QString>("club7/0/0/0");
+        QTest::newRow("asked, nothing kept") << std::optional<QString>("Club 7") << "" << false
+                                             << std::optional<QString>("club7/0/0/0");
+        QTest::newRow("any series, nothing kept") << std::optional<QString>("") << "" << false
+                                                  << std::optional<QString>("/0/0/0");
+    }
+
+    void practiceOpensWhereAskedOrKept()
+    {
+        QFETCH(std::optional<QString>, asked);
+        QFETCH(QString, kept);
+        QFETCH(bool, practising);
+        QFETCH(std::optional<QString>, opens);
+        const std::string askedText = asked.value_or(QString()).toStdString();
+        const auto place = practiceToOpen(
+            asked ? std::optional<std::string_view>(askedText) : std::nullopt, kept.toStdString(), practising);
+        QCOMPARE(place.has_value(), opens.has_value());
+        // An empty series is a new one, named when practice starts.
+        if (place)
+            QCOMPARE(QString::fromStdString(place->kept()), *opens);
     }
 
     void aKeptBoardStartsWithTheTerminalOn()

@@ -71,6 +71,8 @@ private slots:
     void aRefusedInputChangesNothing();
     void inputsReplayedUnseenAreToldAtTheNextStep();
     void focusLeavingTheTerminalForVerderNamesIt();
+    void startingAgainInPracticeStartsItsRoundAgain();
+    void practiceKeptGoesOnFromTheWelcome();
 };
 
 void SessionTest::theStartDrawsEveryWidgetAndFocusesTheWelcomesButton()
@@ -226,6 +228,92 @@ void SessionTest::focusLeavingTheTerminalForVerderNamesIt()
         focus = after.focus.value_or(focus);
     }
     QVERIFY(named > 0);
+}
+
+
+namespace {
+
+/// Enters practice's board by the hints, up to its verdict.
+void enterRightByHints(Session& session)
+{
+    for (int presses = 0; presses < 60 && !session.widgets().isVisible(Widget::VerderButton); ++presses) {
+        if (session.widgets().isTimerEnabled(Timer::LCDTimer)) {
+            session.tick(Timer::LCDTimer, {});
+            continue;
+        }
+        QVERIFY(session.click(Widget::HintButton, {}).taken);
+        const KeySet hinted = session.form().HighlightKeys;
+        for (int code = FirstKey; code <= LastKey; ++code) {
+            if (hinted.contains(keyAt(code)))
+                QVERIFY(session.press(keyAt(code), {}).taken);
+        }
+    }
+    QVERIFY(session.widgets().isVisible(Widget::VerderButton));
+}
+
+/// Plays practice from its start through `boards` boards entered right.
+void practiseBoards(Session& session, int boards)
+{
+    session.press(KeyCode::ConfirmButton, {});
+    session.press(KeyCode::ConfirmButton, {});
+    for (int board = 0; board < boards; ++board) {
+        enterRightByHints(session);
+        session.click(Widget::VerderButton, {});
+    }
+}
+
+} // namespace
+
+void SessionTest::startingAgainInPracticeStartsItsRoundAgain()
+{
+    Run run;
+    run.session.startPractice({.series = "club", .roundIndex = 1}, {});
+    practiseBoards(run.session, 2);
+    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 2, 2}));
+    QCOMPARE(run.session.progressText(), std::string("Oefenspel 3 van 4, 2 goed"));
+
+    run.session.restart({});
+    // The same round from its first board, the tally anew: not the tutorial.
+    QVERIFY(run.session.practising());
+    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
+    QCOMPARE(run.session.askedBoard()->table, dealRound(seedOfSeries("club"), 1).boards[0]);
+    QCOMPARE(run.session.progress(), (RoundProgress{.board = 1, .boards = 4, .step = 1, .steps = 4}));
+    QCOMPARE(run.session.progressText(), std::string("Oefenspel 1 van 4, 0 goed"));
+    QVERIFY(!run.session.widgets().isVisible(Widget::InfoBox));
+
+    // In the tutorial, starting again is its welcome.
+    Run tutorial;
+    tutorial.playTo(12);
+    tutorial.session.restart({});
+    QVERIFY(!tutorial.session.practising());
+    QCOMPARE(tutorial.session.progress().step, 0);
+    QVERIFY(tutorial.session.widgets().isVisible(Widget::InfoBox));
+}
+
+void SessionTest::practiceKeptGoesOnFromTheWelcome()
+{
+    Recorder recorder;
+    Session session(recorder);
+    // Left in the tutorial, with a practice kept from before: the welcome.
+    session.open(std::nullopt, "club/2/1/1", false, {});
+    QVERIFY(!session.practising());
+    QVERIFY(session.widgets().isVisible(Widget::InfoBox));
+    // Its "Zelf oefenen" goes on where the practice was.
+    QVERIFY(session.click(Widget::PracticeButton, {}).taken);
+    QCOMPARE(session.practicePlace(), (PracticePlace{"club", 2, 1, 1}));
+
+    // With nothing kept, a new series.
+    Session fresh(recorder);
+    fresh.open(std::nullopt, "", false, {});
+    QVERIFY(fresh.click(Widget::PracticeButton, {}).taken);
+    QCOMPARE(fresh.practicePlace()->boardIndex, 0);
+    QVERIFY(fresh.practicePlace()->series != "club");
+
+    // A teacher's link opens practice at once.
+    Session linked(recorder);
+    linked.open("Club", "club/2/1/1", false, {});
+    QVERIFY(linked.practising());
+    QCOMPARE(linked.practicePlace(), (PracticePlace{"club", 2, 1, 1}));
 }
 
 QTEST_APPLESS_MAIN(SessionTest)

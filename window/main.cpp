@@ -11,8 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     telvora::ui::setUpApplication();
     telvora::ui::TelvoraWindow window;
-    if (const auto series = telvora::ui::practiceSeries(QApplication::arguments()))
-        window.startPractice(*series);
+    window.open(telvora::ui::practiceSeries(QApplication::arguments()));
     telvora::ui::showCentred(window);
     telvora::ui::closeWindowsOnTerminationSignals();
     return QApplication::exec();

@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "key_region.h"
 #include "keyboard_keys.h"
+#include "kept_practice.h"
 #include "lcd_cells.h"
 #include "memo_box.h"
 #include "screen_text.h"
@@ -114,6 +115,13 @@ void TelvoraWindow::startPractice(const std::string& series)
     follow(session_.startPractice({.series = series}, keyboard_->focusNow()));
 }
 
+void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
+{
+    keptPractice_ = keptPracticePlace();
+    keepsPractice_ = true;
+    follow(session_.open(askedSeries, keptPractice_, false, keyboard_->focusNow()));
+}
+
 QWidget* TelvoraWindow::createCanvas()
 {
     auto* canvas = new QWidget;
@@ -184,6 +192,13 @@ void TelvoraWindow::setUpAssistiveTechnology()
 
 void TelvoraWindow::follow(const AfterInput& after)
 {
+    if (keepsPractice_) {
+        const std::optional<PracticePlace> place = session_.practicePlace();
+        if (place && place->kept() != keptPractice_) {
+            keptPractice_ = place->kept();
+            keepPracticePlace(keptPractice_);
+        }
+    }
     if (after.changed) {
         screenText_->refresh();
         // The info box's text goes with its button, which takes the focus

@@ -44,6 +44,12 @@ public:
     /// Practice starts at once, with the boards of `series` (a new series
     /// when it names none).
     void startPractice(const std::string& series);
+    /// Starts as the program does, with the practice kept from its last
+    /// run: practice when `askedSeries` asks for it (there, when it is the
+    /// series kept or names none), else the welcome, whose "Zelf oefenen"
+    /// goes on with the practice kept. From then on the practice's place
+    /// is kept for the next run.
+    void open(const std::optional<std::string>& askedSeries);
 
 protected:
     /// Enter presses the push button that has the focus, else the info
@@ -98,6 +104,9 @@ private:
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
     AnnouncementDelivery announcements_{*this};
+    /// Whether the practice's place is kept for the next run, and as what.
+    bool keepsPractice_ = false;
+    std::string keptPractice_;
 
     Session session_{*this};
 };

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 
 using namespace telvora;
@@ -239,6 +241,42 @@ private slots:
         QVERIFY(practice(driver).round() != first);
         QVERIFY(driver.screenLines().at(0).startsWith(QStringLiteral("  RONDE ")));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("oefenronde 2.")));
+    }
+
+    void practiceGoesOnAfterARestart()
+    {
+        // The settings of the tests' own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        {
+            WindowDriver driver;
+            driver.window().open(std::nullopt);
+            driver.clickAt(driver.centreOf(QStringLiteral("PracticeButton")));
+            typeAll(driver, "jj");
+            QVERIFY(enterRight(driver, type));
+            QVERIFY(driver.act(QStringLiteral("VERDER")));
+            QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+        }
+        const PracticePlace kept = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
+        QCOMPARE(kept.boardIndex, 1);
+
+        // The program again: the welcome first, then practice where it was.
+        WindowDriver again;
+        again.window().open(std::nullopt);
+        QVERIFY(shown(again, "InfoBox"));
+        again.clickAt(again.centreOf(QStringLiteral("PracticeButton")));
+        QVERIFY(again.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+        QCOMPARE(practice(again).place(), kept);
+
+        // A link to the same series, written otherwise, goes on there too;
+        // another series starts anew.
+        WindowDriver sameSeries;
+        sameSeries.window().open(kept.series == "abc" ? "ABC" : " " + kept.series + "!");
+        QCOMPARE(practice(sameSeries).place(), kept);
+        WindowDriver otherSeries;
+        otherSeries.window().open("Club 7");
+        QCOMPARE(practice(otherSeries).place(), (PracticePlace{"club7", 0, 0, 0}));
+        QSettings().clear();
     }
 
 private:

@@ -7,7 +7,6 @@
 #include "layout.h"
 #include "layout_json.h"
 #include "page_output.h"
-#include "round_progress.h"
 #include "session.h"
 
 #include <emscripten/emscripten.h>
@@ -83,7 +82,7 @@ const Answer* answer(const AfterInput& after, int taken = 1, bool movesRound = f
         .words = address(words),
         .focusLeavingTerminal = address(leaving),
         .screenReading = address(reading),
-        .verderComes = session->form().VerderComes() ? 1 : 0,
+        .verderComes = session->verderComes() ? 1 : 0,
         .movesRound = movesRound ? 1 : 0};
     return &record;
 }
@@ -109,26 +108,16 @@ bool isKey(int code)
     return code >= FirstKey && code <= LastKey;
 }
 
-/// Where the round is now; before the start, the welcome of an empty script.
-/// Practising, the board of the practice round.
-RoundProgress progressNow()
-{
-    if (!session)
-        return progressAt(script{}, -1);
-    const TTelvoraDemoForm& form = session->form();
-    if (form.Practice) {
-        const int board = form.Practice->boardNumberInRound();
-        return {board, 4, board, 4};
-    }
-    return progressAt(form.Script, form.CurrentEvent);
-}
+/// Where the page writes texts for the core: a series asked and a kept place.
+std::array<char, 128> textIn{};
 
-/// Where the page writes a text for the core: a series or a kept place.
-std::array<char, 64> textIn{};
-
-std::string_view textWritten(int length)
+/// The `length` bytes written at `from` in textIn, cut to what it holds.
+std::string_view textWritten(int from, int length)
 {
-    return {textIn.data(), static_cast<std::size_t>(std::clamp(length, 0, static_cast<int>(textIn.size())))};
+    const int size = static_cast<int>(textIn.size());
+    from = std::clamp(from, 0, size);
+    length = std::clamp(length, 0, size - from);
+    return {textIn.data() + from, static_cast<std::size_t>(length)};
 }
 
 } // namespace
@@ -208,8 +197,8 @@ EMSCRIPTEN_KEEPALIVE const Answer* telvora_settle(int focus)
     return answer(session->settle(focusFrom(focus)));
 }
 
-/// Where the page writes a text of up to telvora_text_in_size() bytes
-/// before it calls telvora_start_practice.
+/// Where the page writes texts of up to telvora_text_in_size() bytes in
+/// all before it calls telvora_open.
 EMSCRIPTEN_KEEPALIVE char* telvora_text_in()
 {
     return textIn.data();
@@ -220,31 +209,39 @@ EMSCRIPTEN_KEEPALIVE int telvora_text_in_size()
     return static_cast<int>(textIn.size());
 }
 
-/// Starts afresh, as telvora_start does, and goes straight to practice:
-/// with the series of the `length` bytes written at telvora_text_in (none
-/// for a new series), or, when `kept`, at the place they name as
-/// telvora_practice_place gave it. Not taken, at the welcome, for a kept
-/// place that is not one.
-EMSCRIPTEN_KEEPALIVE const Answer* telvora_start_practice(int length, int kept, int focus)
+/// Starts afresh, as telvora_start does, with what the page kept: the
+/// practice's place (as telvora_practice_place gave it) in the first
+/// `keptLength` bytes written at telvora_text_in, and whether the user was
+/// practising; and what the user asks: practice, with the series in the
+/// `askedLength` bytes after it (-1: no practice asked). The core decides
+/// whether practice opens, and where; else the welcome shows. Taken: 1
+/// when practice opened.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_open(int keptLength, int practising, int askedLength, int focus)
 {
-    const std::string_view text = textWritten(length);
-    const std::optional<PracticePlace> place
-        = kept != 0 ? PracticePlace::fromKept(text) : PracticePlace{.series = std::string(text)};
+    const std::string_view kept = textWritten(0, keptLength);
+    const std::optional<std::string_view> asked
+        = askedLength < 0 ? std::nullopt : std::optional(textWritten(keptLength, askedLength));
     Session& fresh = newSession();
-    if (!place)
-        return answer(fresh.start(focusFrom(focus)), 0);
-    // Practice draws over the welcome before anything is seen or told.
-    (void)fresh.start({.unseen = true});
-    return answer(fresh.startPractice(*place, focusFrom(focus)));
+    const AfterInput after = fresh.open(asked, kept, practising != 0, focusFrom(focus));
+    return answer(after, fresh.practising() ? 1 : 0);
 }
 
-/// Where the practice stands, to be kept across a reload
-/// ("series/round/board/right"), or "" outside practice. Valid until the
-/// next call.
+/// Starts again: the tutorial from its welcome, a practice from the first
+/// board of its round.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_restart(int focus)
+{
+    if (!session)
+        return nothing();
+    return answer(session->restart(focusFrom(focus)));
+}
+
+/// Where the practice stands, to be kept across a reload and handed back
+/// to telvora_open, or "" outside practice. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* telvora_practice_place()
 {
     static std::string kept;
-    kept = session && session->form().Practice ? session->form().Practice->place().kept() : std::string();
+    const std::optional<PracticePlace> place = session ? session->practicePlace() : std::nullopt;
+    kept = place ? place->kept() : std::string();
     return kept.c_str();
 }
 
@@ -255,8 +252,8 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_practice_board()
 {
     static std::string json;
     json.clear();
-    if (session && session->form().Practice)
-        json = web::practiceBoardJson(session->form().Practice->round(), session->form().Practice->table());
+    if (const std::optional<AskedBoard> asked = session ? session->askedBoard() : std::nullopt)
+        json = web::practiceBoardJson(asked->round, asked->table);
     return json.c_str();
 }
 
@@ -269,8 +266,9 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* telvora_progress()
 {
     static std::string text;
     static std::array<std::int32_t, 5> record{};
-    const RoundProgress progress = progressNow();
-    text = session && session->form().Practice ? session->form().Practice->tally() : describe(progress);
+    // Before the start, the welcome of an empty script.
+    const RoundProgress progress = session ? session->progress() : progressAt(script{}, -1);
+    text = session ? session->progressText() : describe(progress);
     record = {progress.board, progress.boards, progress.step, progress.steps,
         static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()))};
     return record.data();

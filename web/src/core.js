@@ -56,18 +56,25 @@ export async function loadCore(host) {
     /** No input: where the focus goes now, and what is to be told. */
     settle: (focus) => answer(module._telvora_settle(focus)),
     /**
-     * Starts afresh straight into practice: with a series (or a new one for
-     * ""), or at a place kept from `practicePlace`. Not taken, at the
-     * welcome, when a kept place is not one.
-     * @param {string} text
-     * @param {boolean} kept
+     * Starts afresh with what the page kept of practice and what the user
+     * asks; the core decides whether practice opens, and where, or the
+     * welcome. Taken: 1 when practice opened.
+     * @param {string} kept the place `practicePlace` gave, or ""
+     * @param {boolean} practising the user was practising when they left
+     * @param {string | undefined} asked a series asked for ("" for any), or undefined
      * @param {number} focus
      */
-    startPractice: (text, kept, focus) => {
-      const bytes = new TextEncoder().encode(text).subarray(0, module._telvora_text_in_size());
-      module.HEAPU8.set(bytes, module._telvora_text_in());
-      return answer(module._telvora_start_practice(bytes.length, kept ? 1 : 0, focus));
+    open: (kept, practising, asked, focus) => {
+      const size = module._telvora_text_in_size();
+      const keptBytes = new TextEncoder().encode(kept).subarray(0, size);
+      const askedBytes = new TextEncoder().encode(asked ?? '').subarray(0, size - keptBytes.length);
+      module.HEAPU8.set(keptBytes, module._telvora_text_in());
+      module.HEAPU8.set(askedBytes, module._telvora_text_in() + keptBytes.length);
+      const askedLength = asked === undefined ? -1 : askedBytes.length;
+      return answer(module._telvora_open(keptBytes.length, practising ? 1 : 0, askedLength, focus));
     },
+    /** Starts again: the tutorial from its welcome, a practice from its round's first board. */
+    restart: (focus) => answer(module._telvora_restart(focus)),
     /** Where the practice stands, to keep it across a reload; "" outside practice. */
     practicePlace: () => zeroTerminated(module._telvora_practice_place()),
     /** The board the practice asks for, or undefined outside practice. */

@@ -31,16 +31,14 @@ fitToViewport(stage, layout);
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
 const folder = new URL('.', location.href).pathname;
 const record = new RoundRecord(/^[0-9a-f]{16}$/.test(build) ? build : '', `telvora-round ${folder}`);
-const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('PracticeBoard'), [
-  byId('PracticeStart'),
-  byId('ClosingPractice'),
-]);
+const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('PracticeBoard'), {
+  offers: [byId('PracticeStart'), byId('ClosingPractice')],
+  returns: [byId('TutorialReturn')],
+});
 const showProgress = () => {
-  controls.update(core.progress(), page.infoBox.visible);
+  controls.update(core.progress(), page.infoBox.visible, core.practicePlace() !== '');
   practice.update();
 };
-// After an input, only if it drew more than a key's flash: a flash tick
-// then crosses into the core once, for the tick itself.
 const inputShown = (answer) => {
   if (answer.changed) showProgress();
 };
@@ -65,34 +63,61 @@ for (const query of [finger, upright]) {
   });
 }
 const { unseen } = layout.focusCodes;
-// The tutorial starts afresh out of sight; the controls hide before the
-// focus settles, for it may have been on them, and then all is told.
+/**
+ * Starts afresh out of sight, where the core decides from what is kept of
+ * practice, whether the user was practising and what they ask now (a
+ * series, "" for any, or undefined for no practice): practice, or the
+ * tutorial's welcome. True when practice opened. The controls hide before
+ * the focus settles, for it may have been on them, and then all is told.
+ * @param {boolean} practising
+ * @param {string | undefined} asked
+ */
+const open = (practising, asked) => {
+  page.warning.close();
+  const kept = practice.kept();
+  const practised = core.open(kept.place, practising && kept.practising, asked, unseen).taken !== 0;
+  showProgress();
+  page.core.settle();
+  return practised;
+};
+/** The tutorial afresh, from its welcome; a practice kept stays kept. */
 const startAgain = () => {
   record.clear();
-  practice.clear();
-  page.warning.close();
-  core.start(unseen);
-  showProgress();
-  page.core.settle();
+  open(false, undefined);
 };
-/**
- * Practice from the start of a series ("" for a new one), or from a place
- * kept before; false, at the welcome, when that place is not one.
- * @param {string} text
- * @param {boolean} kept
- */
-const startPractice = (text, kept) => {
-  record.clear();
-  page.warning.close();
-  const started = core.startPractice(text, kept, unseen).taken !== 0;
+/** Practice where it was left, or a new series; the tutorial's round stays kept. */
+const practise = () => open(true, '');
+/** Back to the tutorial, where the user left it, or at its welcome. */
+const backToTutorial = () => {
+  open(false, undefined);
+  const kept = record.load();
+  if (kept && replayRound(core, kept)) record.inputs = [...kept.inputs];
+  else record.clear();
   showProgress();
   page.core.settle();
-  return started;
 };
 const controls = new RoundControls(
   byId('RoundControls'),
-  /** @type {HTMLDialogElement} */ (byId('RestartConfirm')),
-  startAgain,
+  {
+    restart: /** @type {HTMLDialogElement} */ (byId('RestartConfirm')),
+    practise: /** @type {HTMLDialogElement} */ (byId('PracticeConfirm')),
+    back: /** @type {HTMLDialogElement} */ (byId('TutorialConfirm')),
+  },
+  {
+    // Practising, the round of practice starts again, as its question says.
+    restart: () => {
+      if (core.practicePlace() === '') {
+        startAgain();
+        return;
+      }
+      page.warning.close();
+      core.restart(unseen);
+      showProgress();
+      page.core.settle();
+    },
+    practise,
+    back: backToTutorial,
+  },
 );
 const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
 
@@ -120,33 +145,23 @@ byId('ClosingRestart').addEventListener('click', () => {
 byId('ClosingPractice').addEventListener('click', () => {
   closing.hidden = true;
   viewport.hidden = false;
-  startPractice('', false);
+  practise();
 });
-byId('PracticeStart').addEventListener('click', () => startPractice('', false));
 
 // `?oefenen` goes straight to practice, `?oefenen=REEKS` with that series,
 // so that a club hands out one link for everyone to practise the same
-// boards. A practice kept from last time goes on where it was, if it is of
-// the series asked.
+// boards. The core decides whether a practice kept from last time is the
+// one asked for, and goes on there if so.
 const asked = new URLSearchParams(location.search);
 const askedSeries = asked.has('oefenen') ? (asked.get('oefenen') ?? '') : undefined;
-const keptPractice = practice.kept();
-const keptSeries = keptPractice?.split('/')[0];
-core.start(unseen);
 const kept = record.load();
-if (keptPractice && (askedSeries === undefined || askedSeries === '' || askedSeries.toLowerCase() === keptSeries)) {
-  if (!startPractice(keptPractice, true)) startAgain();
-} else if (askedSeries !== undefined) {
-  startPractice(askedSeries, false);
-} else if (kept) {
+if (!open(true, askedSeries) && kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
   const holds = replayRound(core, kept);
   const where = core.progress().text;
   const doing = byId('InstructionBox2').innerText.trim();
-  core.start(unseen);
-  showProgress();
-  page.core.settle();
+  open(false, undefined);
   if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept)) {
     record.inputs = [...kept.inputs];
   } else {

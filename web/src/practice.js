@@ -1,6 +1,7 @@
 // Practice on the page: where it stands is kept across a reload, and the
 // board it asks for is written on `#PracticeBoard` for the page's tests.
-// The core decides everything about a board; this only keeps and shows.
+// The core decides everything about a board and about where practice
+// opens; this only keeps its place and shows it.
 
 /**
  * @typedef {object} PracticeCore what the page calls on the core (core.js)
@@ -8,49 +9,66 @@
  * @property {() => (object | undefined)} practiceBoard
  */
 
-/** The practice's place in the browser's storage. */
+/** The practice's place in the browser's storage, and whether it is going on. */
 export class PracticeKeeper {
   /**
    * @param {PracticeCore} core
    * @param {string} key where in the storage, one place per folder of a site
    * @param {HTMLElement} board `#PracticeBoard`
-   * @param {HTMLElement[]} offers the page's own "Zelf oefenen" buttons, hidden while practising
+   * @param {{offers: HTMLElement[], returns: HTMLElement[]}} buttons the page's own
+   *   buttons to practise, hidden while practising, and back to the tutorial,
+   *   shown only then
    */
-  constructor(core, key, board, offers) {
+  constructor(core, key, board, { offers, returns }) {
     this.core = core;
     this.key = key;
+    // Set while the user follows the tutorial, the practice kept aside.
+    this.asideKey = `${key} opzij`;
     this.board = board;
     this.offers = offers;
-    this.place = '';
+    this.returns = returns;
+    /** @type {string | undefined} */
+    this.place = undefined;
     this.shownBoard = 'null';
   }
 
-  /** The place kept last time, or undefined; the core checks it when it starts there. */
+  /**
+   * What was kept last time, for the core to open with: the core's place
+   * ("" when none) and whether the user was practising when they left.
+   * @returns {{place: string, practising: boolean}}
+   */
   kept() {
     try {
-      return localStorage.getItem(this.key) ?? undefined;
+      const place = localStorage.getItem(this.key) ?? '';
+      return { place, practising: place !== '' && localStorage.getItem(this.asideKey) === null };
     } catch {
       // No storage here (blocked, or a sandboxed frame).
-      return undefined;
+      return { place: '', practising: false };
     }
   }
 
   /**
    * After every input: keeps the place and shows the board asked, each when
    * it changed. They change apart: once a board is judged right, the place
-   * kept is already the next board's.
+   * kept is already the next board's. Back in the tutorial, the practice's
+   * place stays kept, set aside.
    */
   update() {
     const place = this.core.practicePlace();
     if (place !== this.place) {
       this.place = place;
       try {
-        if (place === '') localStorage.removeItem(this.key);
-        else localStorage.setItem(this.key, place);
+        if (place === '') {
+          localStorage.setItem(this.asideKey, '1');
+        } else {
+          localStorage.setItem(this.key, place);
+          localStorage.removeItem(this.asideKey);
+        }
       } catch {
         // Storage full or refused: the practice goes on, only not kept.
       }
       for (const offer of this.offers) offer.hidden = place !== '';
+      for (const back of this.returns) back.hidden = place === '';
     }
     const asked = this.core.practiceBoard();
     const shown = JSON.stringify(asked ?? null);
@@ -59,17 +77,6 @@ export class PracticeKeeper {
     for (const name of ['board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result']) {
       if (asked) this.board.dataset[name] = String(asked[name]);
       else delete this.board.dataset[name];
-    }
-  }
-
-  /** Forgets the practice: the page starts from the welcome. */
-  clear() {
-    this.place = undefined;
-    this.shownBoard = undefined;
-    try {
-      localStorage.removeItem(this.key);
-    } catch {
-      // Nothing was kept.
     }
   }
 }

@@ -22,11 +22,10 @@ const recordFormat = 1;
  * @property {() => string} practicePlace
  */
 
-/** The clicks a round keeps, by button; the hint's changes nothing kept. */
+/** The clicks a round keeps, by button. */
 const keptClicks = new Map([
   ['BoxOKButton', 'o'],
   ['VerderButton', 'v'],
-  ['PracticeButton', 'p'],
 ]);
 
 /** The round's inputs in the browser's storage, for one build of the page. */
@@ -112,10 +111,7 @@ export class RoundRecord {
 export function recordingCore(core, record, changed) {
   /** @param {string | undefined} input @param {Answer} answer */
   const took = (input, answer) => {
-    if (input !== undefined) {
-      if (core.practicePlace() === '') record.add(input, core.progress());
-      else record.clear();
-    }
+    if (input !== undefined && core.practicePlace() === '') record.add(input, core.progress());
     changed(answer);
     return answer;
   };

@@ -8,9 +8,11 @@ import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
-import { clickButton, loadedWhole, openTutorial, pressKey } from './support/tutorial.js';
+import { clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
+import { eventuallyEqual } from './support/waiting.js';
 
 const site = await startSite();
+const { steps } = await readTranscript();
 after(() => site.close());
 
 const phone = { viewport: { width: 390, height: 664 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
@@ -153,7 +155,9 @@ describe('practice on the page', () => {
     await page.keyboard.press('Enter');
     assert.equal((await askedBoard(page)).board, '14');
 
-    await page.reload();
+    // The same link as a club may write it: the same series, and the
+    // practice goes on where it was.
+    await page.goto(new URL('?oefenen=Bridge%20Club', site.url).href);
     await page.locator('#HintButton').waitFor({ state: 'visible' });
     await loadedWhole(page);
     await page.clock.runFor(1);
@@ -161,11 +165,66 @@ describe('practice on the page', () => {
     assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 0 goed$/);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
 
-    // Back to the welcome: the practice is forgotten.
+    // Starting again starts this round again, as its question says.
     await page.locator('#RestartButton').click();
+    assert.match(await page.locator('#RestartText').innerText(), /^De oefenronde begint dan weer bij het eerste spel/);
     await page.locator('#RestartConfirm button[value="restart"]').click();
-    await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    await eventuallyEqual(async () => (await askedBoard(page)).board, '13', 'the round from its first board');
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4, 0 goed$/);
+    assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
+    assert.equal(await page.locator('#InfoBox').isVisible(), false);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test('from the tutorial and back, asked first, both places kept across a reload', async () => {
+    const { context, page, problems } = await openTutorial(site.browser, site.url, {
+      viewport: { width: 1280, height: 800 },
+    });
+    await playTo(page, steps, 15);
+    const tutorialPlace = await page.locator('#RoundProgressText').innerText();
+    const tutorialPrompt = await text(page, 'InstructionBox2');
+
+    // Going to practice asks first, and says what is kept; no leaves it be.
+    await page.locator('#PracticeStart').click();
+    const practiseQuestion = page.locator('#PracticeConfirm');
+    assert.match(await practiseQuestion.innerText(), new RegExp(`blijft bewaard:\\s+${tutorialPlace}`));
+    await page.keyboard.press('Escape');
+    assert.equal(await page.locator('#RoundProgressText').innerText(), tutorialPlace);
+    await page.locator('#PracticeStart').click();
+    await practiseQuestion.locator('button[value="practise"]').click();
+    await page.locator('#TutorialReturn').waitFor({ state: 'visible' });
+    assert.equal(await page.locator('#PracticeStart').isVisible(), false);
+    await pressKey(page, 'ConfirmButton');
+    await pressKey(page, 'ConfirmButton');
+    const board = (await askedBoard(page)).board;
+    assert.ok(board);
+
+    // A reload goes on practising.
+    await page.reload();
+    await page.locator('#HintButton').waitFor({ state: 'visible' });
+    await loadedWhole(page);
+    await page.clock.runFor(1);
+    assert.equal((await askedBoard(page)).board, board);
+
+    // Back to the tutorial: asked first, with what of practice is kept; then
+    // the tutorial where it was left.
+    await page.locator('#TutorialReturn').click();
+    assert.match(await page.locator('#TutorialConfirm').innerText(), /blijft bewaard:\s+Oefenspel 1 van 4, 0 goed/);
+    await page.locator('#TutorialConfirm button[value="back"]').click();
+    await eventuallyEqual(() => page.locator('#RoundProgressText').innerText(), tutorialPlace, 'the tutorial where it was');
+    assert.equal(await text(page, 'InstructionBox2'), tutorialPrompt);
     assert.equal(await page.evaluate(() => document.getElementById('PracticeBoard').dataset.board), undefined);
+
+    // A reload offers the tutorial's round, not practice.
+    await page.reload();
+    await page.locator('#ResumeOffer').waitFor({ state: 'visible' });
+    await loadedWhole(page);
+    await page.locator('#ResumeRestart').click();
+    await page.locator('#InfoBox').waitFor({ state: 'visible' });
+    // The welcome's own "Zelf oefenen" goes on with the practice kept.
+    await clickButton(page, 'PracticeButton');
+    await eventuallyEqual(async () => (await askedBoard(page)).board, board, 'the practice where it was');
     assert.deepEqual(problems, []);
     await context.close();
   });

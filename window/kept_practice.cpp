@@ -1,0 +1,23 @@
+#include "kept_practice.h"
+
+#include <QSettings>
+
+namespace telvora::ui {
+
+namespace {
+
+const QString placeKey = QStringLiteral("oefenen/plaats");
+
+} // namespace
+
+std::string keptPracticePlace()
+{
+    return QSettings().value(placeKey).toString().toStdString();
+}
+
+void keepPracticePlace(const std::string& place)
+{
+    QSettings().setValue(placeKey, QString::fromStdString(place));
+}
+
+} // namespace telvora::ui

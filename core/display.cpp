@@ -2,25 +2,11 @@
 // and the blinking cursor.
 
 #include "layout.h"
-#include "telvora_demo_form.h"
+#include "terminal_face.h"
 
 namespace telvora {
 
-std::string TTelvoraDemoForm::ResToStr(std::uint8_t n)
-{
-    return n == 0 ? std::string() : std::to_string(n);
-}
-
-std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::string_view pair)
-{
-    std::string screen(BoardLabel);
-    screen += board;
-    screen += "\rPAAR: ";
-    screen += pair;
-    return screen;
-}
-
-void TTelvoraDemoForm::ShowInfoBox()
+void TerminalFace::ShowInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, true);
     widgets_.setVisible(Widget::BoxOKButton, true);
@@ -28,30 +14,30 @@ void TTelvoraDemoForm::ShowInfoBox()
     widgets_.setVisible(Widget::PracticeButton, true);
 }
 
-void TTelvoraDemoForm::HideInfoBox()
+void TerminalFace::HideInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, false);
     widgets_.setVisible(Widget::BoxOKButton, false);
     widgets_.setVisible(Widget::PracticeButton, false);
 }
 
-void TTelvoraDemoForm::DisplayInfoBox(std::string_view s)
+void TerminalFace::DisplayInfoBox(std::string_view s)
 {
     widgets_.setText(Widget::InfoBox, s);
     ShowInfoBox();
 }
 
-void TTelvoraDemoForm::FillInstructionBox(std::string_view s)
+void TerminalFace::FillInstructionBox(std::string_view s)
 {
     widgets_.setText(Widget::InstructionBox, s);
 }
 
-void TTelvoraDemoForm::FillInstructionBox2(std::string_view s)
+void TerminalFace::FillInstructionBox2(std::string_view s)
 {
     widgets_.setText(Widget::InstructionBox2, s);
 }
 
-void TTelvoraDemoForm::FillLCDTextArea(std::string_view s)
+void TerminalFace::FillLCDTextArea(std::string_view s)
 {
     // The fields keep their texts while hidden; each comes back only through
     // its own fill, which sets a new text, so an old one never reappears.
@@ -60,13 +46,13 @@ void TTelvoraDemoForm::FillLCDTextArea(std::string_view s)
     widgets_.setText(Widget::LCDText, s);
 }
 
-void TTelvoraDemoForm::FillContractLCD(std::uint8_t n)
+void TerminalFace::FillContractLCD(std::uint8_t n)
 {
     widgets_.setVisible(Widget::ContractNr, true);
     widgets_.setText(Widget::ContractNr, n == 0 ? "_" : std::to_string(n));
 }
 
-void TTelvoraDemoForm::FillSuitLCD(std::string_view s)
+void TerminalFace::FillSuitLCD(std::string_view s)
 {
     widgets_.setVisible(Widget::ContractSymbol, true);
     widgets_.setText(Widget::ContractSymbol, s);
@@ -74,19 +60,19 @@ void TTelvoraDemoForm::FillSuitLCD(std::string_view s)
     widgets_.setFontName(Widget::ContractSymbol, letters ? DisplayFont : SuitFont);
 }
 
-void TTelvoraDemoForm::FillResLCD(std::string_view s)
+void TerminalFace::FillResLCD(std::string_view s)
 {
     widgets_.setVisible(Widget::Resultaat, true);
     widgets_.setText(Widget::Resultaat, s);
 }
 
-void TTelvoraDemoForm::FillDoubletLCD(std::string_view s)
+void TerminalFace::FillDoubletLCD(std::string_view s)
 {
     widgets_.setVisible(Widget::DoubletBox, true);
     widgets_.setText(Widget::DoubletBox, s);
 }
 
-std::array<std::string, 2> TTelvoraDemoForm::ScreenAsRead() const
+std::array<std::string, 2> TerminalFace::ScreenAsRead() const
 {
     std::optional<Widgets::Place> cursor;
     if (CursorArea)
@@ -99,7 +85,7 @@ std::array<std::string, 2> TTelvoraDemoForm::ScreenAsRead() const
     return lines;
 }
 
-void TTelvoraDemoForm::CursorTimerTimer()
+void TerminalFace::CursorTimerTimer()
 {
     if (!CursorArea)
         return;
@@ -113,18 +99,32 @@ void TTelvoraDemoForm::CursorTimerTimer()
     widgets_.setText(*CursorArea, text);
 }
 
-void TTelvoraDemoForm::placeCursor(Widget area, std::size_t position)
+void TerminalFace::placeCursor(Widget area, std::size_t position)
 {
     CursorArea = area;
     CursorPos = static_cast<std::uint8_t>(position);
 }
 
-void TTelvoraDemoForm::placeCursorAtEnd(Widget area)
+void TerminalFace::placeCursorAtEnd(Widget area)
 {
     placeCursor(area, widgets_.text(area).size());
 }
 
-void TTelvoraDemoForm::hideCursor()
+void TerminalFace::startDisplayTime(std::int32_t seconds)
+{
+    widgets_.setInterval(Timer::LCDTimer, MillisecondsPerSecond * seconds);
+    widgets_.setTimerEnabled(Timer::LCDTimer, true);
+}
+
+void TerminalFace::startBlinking()
+{
+    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
+        widgets_.setInterval(timer, DefaultInterval);
+        widgets_.setTimerEnabled(timer, true);
+    }
+}
+
+void TerminalFace::hideCursor()
 {
     CursorArea.reset();
     CursorPos = 0;

@@ -7,8 +7,6 @@ namespace telvora {
 
 namespace {
 
-constexpr int millisecondsPerSecond = 1000;
-
 const event emptyStep{};
 
 /// The score of each board of the round, as the club's program would have it.
@@ -26,7 +24,7 @@ std::optional<std::string> scoreOfBoard(int board)
 } // namespace
 
 TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets, Surroundings surroundings)
-    : widgets_(widgets)
+    : TerminalFace(widgets)
     , surroundings_(surroundings)
 {
 }
@@ -73,7 +71,7 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         widgets_.setCaption("Verder");
         break;
     case StepKind::PowerOffTimer:
-        widgets_.setInterval(Timer::AutoPoweroffTimer, millisecondsPerSecond * step.Param);
+        widgets_.setInterval(Timer::AutoPoweroffTimer, MillisecondsPerSecond * step.Param);
         widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, true);
         break;
     case StepKind::BoardEntry:
@@ -123,12 +121,6 @@ bool TTelvoraDemoForm::VerderComes() const
         && Entry.SavedKeys.showsVerder();
 }
 
-void TTelvoraDemoForm::startDisplayTime(std::int32_t seconds)
-{
-    widgets_.setInterval(Timer::LCDTimer, millisecondsPerSecond * seconds);
-    widgets_.setTimerEnabled(Timer::LCDTimer, true);
-}
-
 void TTelvoraDemoForm::showSummary()
 {
     if (auto score = scoreOfBoard(Entry.Board))
@@ -154,12 +146,6 @@ void TTelvoraDemoForm::showSummary()
 
 void TTelvoraDemoForm::LCDTimerTimer()
 {
-    if (Practice) {
-        widgets_.setTimerEnabled(Timer::LCDTimer, false);
-        Practice->messageOver();
-        drawPractice();
-        return;
-    }
     FillLCDTextArea("");
     widgets_.setTimerEnabled(Timer::LCDTimer, false);
     if (slot(CurrentEvent).Kind != StepKind::TimedMessageLocked) {

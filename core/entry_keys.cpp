@@ -5,13 +5,22 @@
 
 namespace telvora {
 
+std::string TTelvoraDemoForm::ResToStr(std::uint8_t n)
+{
+    return n == 0 ? std::string() : std::to_string(n);
+}
+
+std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::string_view pair)
+{
+    std::string screen(BoardLabel);
+    screen += board;
+    screen += "\rPAAR: ";
+    screen += pair;
+    return screen;
+}
+
 void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
 {
-    if (Practice) {
-        if (Practice->press(key))
-            drawPractice();
-        return;
-    }
     switch (key) {
     case KeyCode::OneButton:
     case KeyCode::TwoButton:

@@ -1,28 +1,28 @@
 // Enabling and flashing the terminal's keys.
 
-#include "telvora_demo_form.h"
+#include "terminal_face.h"
 
 namespace telvora {
 
-void TTelvoraDemoForm::SetEnabled(KeyCode code, bool value)
+void TerminalFace::SetEnabled(KeyCode code, bool value)
 {
     widgets_.setKeyEnabled(code, value);
 }
 
-void TTelvoraDemoForm::EnableButtons(KeySet keys, bool flag)
+void TerminalFace::EnableButtons(KeySet keys, bool flag)
 {
     widgets_.setVisible(Widget::VerderButton, keys.showsVerder());
     for (int code = FirstKey; code <= LastKey; ++code)
         SetEnabled(keyAt(code), keys.contains(keyAt(code)) ? flag : !flag);
 }
 
-void TTelvoraDemoForm::HighlightButtons(KeySet keys)
+void TerminalFace::HighlightButtons(KeySet keys)
 {
     // No key is redrawn now: a newly highlighted key lights at the next tick.
     HighlightKeys = keys;
 }
 
-void TTelvoraDemoForm::FlashTimerTimer()
+void TerminalFace::FlashTimerTimer()
 {
     for (int code = FirstKey; code <= LastKey; ++code) {
         const KeyCode key = keyAt(code);

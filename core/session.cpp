@@ -24,20 +24,22 @@ std::string buttonSpoken(const layout::FocusStop& stop)
 
 Session::Session(WidgetOutput& output, Surroundings surroundings)
     : widgets_(output)
-    , form_(widgets_, surroundings)
+    , surroundings_(surroundings)
+    , mode_(std::in_place_type<TTelvoraDemoForm>, widgets_, surroundings)
 {
 }
 
 AfterInput Session::start(const FocusNow& focus)
 {
+    TTelvoraDemoForm& tutorial = mode_.emplace<TTelvoraDemoForm>(widgets_, surroundings_);
     widgets_.drawAll();
-    form_.FormCreate();
+    tutorial.FormCreate();
     return after(true, focus);
 }
 
 AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& focus)
 {
-    form_.StartPractice(place);
+    mode_.emplace<PracticeMode>(widgets_, place).start();
     return after(true, focus);
 }
 
@@ -55,57 +57,81 @@ AfterInput Session::open(std::optional<std::string_view> askedSeries, std::strin
 
 AfterInput Session::restart(const FocusNow& focus)
 {
-    if (form_.Practice)
-        return startPractice(form_.Practice->place().roundStart(), focus);
+    if (const PracticeSession* now = practice())
+        return startPractice(now->place().roundStart(), focus);
     return start(focus);
+}
+
+const PracticeSession* Session::practice() const
+{
+    const auto* mode = std::get_if<PracticeMode>(&mode_);
+    return mode != nullptr ? &mode->session() : nullptr;
+}
+
+const TerminalFace& Session::face() const
+{
+    return std::visit([](const auto& mode) -> const TerminalFace& { return mode; }, mode_);
 }
 
 std::optional<PracticePlace> Session::practicePlace() const
 {
-    if (!form_.Practice)
-        return std::nullopt;
-    return form_.Practice->place();
+    if (const PracticeSession* now = practice())
+        return now->place();
+    return std::nullopt;
 }
 
 std::optional<AskedBoard> Session::askedBoard() const
 {
-    if (!form_.Practice)
-        return std::nullopt;
-    return AskedBoard{form_.Practice->round(), form_.Practice->table()};
+    if (const PracticeSession* now = practice())
+        return AskedBoard{now->round(), now->table()};
+    return std::nullopt;
 }
 
 RoundProgress Session::progress() const
 {
-    if (!form_.Practice)
-        return progressAt(form_.Script, form_.CurrentEvent);
-    const int board = form_.Practice->boardNumberInRound();
-    return {.board = board, .boards = BoardsInRound, .step = board, .steps = BoardsInRound};
+    if (const PracticeSession* now = practice()) {
+        const int board = now->boardNumberInRound();
+        return {.board = board, .boards = BoardsInRound, .step = board, .steps = BoardsInRound};
+    }
+    return progressAt(form().Script, form().CurrentEvent);
 }
 
 std::string Session::progressText() const
 {
-    return form_.Practice ? form_.Practice->tally() : describe(progress());
+    if (const PracticeSession* now = practice())
+        return now->tally();
+    return describe(progress());
+}
+
+bool Session::verderComes() const
+{
+    return !practising() && form().VerderComes();
 }
 
 AfterInput Session::press(KeyCode key, const FocusNow& focus)
 {
     const bool taken = widgets_.isKeyEnabled(key);
     if (taken)
-        form_.KeyMouseDown(key);
+        std::visit([key](auto& mode) { mode.KeyMouseDown(key); }, mode_);
     return after(taken, focus);
 }
 
 AfterInput Session::click(Widget button, const FocusNow& focus)
 {
-    if (button == Widget::PracticeButton && keptPractice_ && widgets_.isVisible(button))
-        return startPractice(*keptPractice_, focus);
-    return after(form_.ButtonClick(button), focus);
+    // "Zelf oefenen" leaves the tutorial for practice: where it was kept,
+    // else a new series.
+    if (button == Widget::PracticeButton) {
+        if (!widgets_.isVisible(button))
+            return after(false, focus);
+        return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
+    }
+    return after(std::visit([button](auto& mode) { return mode.ButtonClick(button); }, mode_), focus);
 }
 
 AfterInput Session::tick(Timer timer, const FocusNow& focus)
 {
     const bool changedBefore = widgets_.hasChanged();
-    form_.TimerTick(timer);
+    std::visit([timer](auto& mode) { mode.TimerTick(timer); }, mode_);
     if (tickChangesReading(timer))
         return after(true, focus);
     // A blink or a flash: drawn, and nothing more to do. What inputs seen
@@ -122,7 +148,10 @@ AfterInput Session::settle(const FocusNow& focus)
 
 void Session::setSurroundings(Surroundings surroundings)
 {
-    form_.SetSurroundings(surroundings);
+    surroundings_ = surroundings;
+    // Practice's texts are the same for every pointer and place.
+    if (auto* tutorial = std::get_if<TTelvoraDemoForm>(&mode_))
+        tutorial->SetSurroundings(surroundings);
 }
 
 AfterInput Session::after(bool taken, const FocusNow& focus)
@@ -136,7 +165,7 @@ AfterInput Session::after(bool taken, const FocusNow& focus)
     if (!result.changed && !focusMoves)
         return result;
     const bool screenTakesFocus = focusMoves && *result.focus == layout::FocusStop{Widget::LCDText};
-    result.words = announcer_.next(form_, widgets_, screenTakesFocus);
+    result.words = announcer_.next(face(), widgets_, screenTakesFocus);
     if (focusMoves && focus.stop && inTerminal(*focus.stop) && !inTerminal(*result.focus))
         result.focusLeavingTerminal = buttonSpoken(*result.focus);
     return result;

@@ -1,14 +1,15 @@
 #pragma once
 
-// One run of the tutorial in a front end, and everything a front end does
-// with it. The session holds the widgets' state, the form that runs the
-// script and practice, what a screen reader has been told and where the
-// keyboard focus rests. A front end draws what the widgets tell it
+// One run of the program in a front end, and everything a front end does
+// with it. The session holds the widgets' state, the one way the terminal is
+// used now (the tutorial's script or practice, each handling its own
+// presses, clicks and ticks), what a screen reader has been told and where
+// the keyboard focus rests. A front end draws what the widgets tell it
 // (WidgetOutput), hands each input here with where the focus is, and does
 // what the answer says: nothing more is decided outside the core.
 
 #include "layout.h"
-#include "practice_session.h"
+#include "practice_mode.h"
 #include "round_progress.h"
 #include "step_announcer.h"
 #include "surroundings.h"
@@ -17,6 +18,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace telvora {
 
@@ -108,7 +110,7 @@ public:
 
     /// Whether the user practises on their own, rather than following the
     /// tutorial.
-    bool practising() const { return form_.Practice.has_value(); }
+    bool practising() const { return std::holds_alternative<PracticeMode>(mode_); }
     /// Where practice stands, for a front end to keep across a restart
     /// and hand back; nothing outside practice.
     std::optional<PracticePlace> practicePlace() const;
@@ -122,20 +124,23 @@ public:
     std::string progressText() const;
     /// Whether VERDER is held back by a message on the screen and shows
     /// once the message's time is over.
-    bool verderComes() const { return form_.VerderComes(); }
+    bool verderComes() const;
 
     /// The screen as a screen reader says it, the cursor left out; "" when
     /// it is blank.
-    std::string screenReading() const { return StepAnnouncer::spokenScreen(form_); }
+    std::string screenReading() const { return StepAnnouncer::spokenScreen(face()); }
 
     /// What the widgets hold, for what a front end shows beside them; tests
     /// set up a case on them.
     Widgets& widgets() { return widgets_; }
     const Widgets& widgets() const { return widgets_; }
-    /// The script and practice: where they stand, for what a front end
-    /// shows beside the window (progress, the practice's board).
-    TTelvoraDemoForm& form() { return form_; }
-    const TTelvoraDemoForm& form() const { return form_; }
+    /// The tutorial, while it runs, for tests that set up a case.
+    TTelvoraDemoForm& form() { return std::get<TTelvoraDemoForm>(mode_); }
+    const TTelvoraDemoForm& form() const { return std::get<TTelvoraDemoForm>(mode_); }
+    /// Practice, while it runs; else none.
+    const PracticeSession* practice() const;
+    /// What the user sees of the terminal now, whichever way it is used.
+    const TerminalFace& face() const;
 
 private:
     AfterInput after(bool taken, const FocusNow& focus);
@@ -143,7 +148,9 @@ private:
     std::optional<layout::FocusStop> focusAfterStep(const FocusNow& focus);
 
     Widgets widgets_;
-    TTelvoraDemoForm form_;
+    /// Kept for a tutorial started anew.
+    Surroundings surroundings_;
+    std::variant<TTelvoraDemoForm, PracticeMode> mode_;
     /// Where "Zelf oefenen" goes on: the practice kept from before.
     std::optional<PracticePlace> keptPractice_;
     StepAnnouncer announcer_;

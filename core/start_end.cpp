@@ -22,10 +22,7 @@ void TTelvoraDemoForm::FormCreate()
     HighlightKeys = KeySet{};
     EnableButtons(KeySet{}, true);
     FillScript();
-    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
-        widgets_.setInterval(timer, DefaultInterval);
-        widgets_.setTimerEnabled(timer, true);
-    }
+    startBlinking();
 }
 
 void TTelvoraDemoForm::BoxOKButtonClick()
@@ -61,8 +58,6 @@ bool TTelvoraDemoForm::ButtonClick(Widget button)
     switch (button) {
     case Widget::BoxOKButton: BoxOKButtonClick(); break;
     case Widget::VerderButton: VerderButtonClick(); break;
-    case Widget::PracticeButton: PracticeButtonClick(); break;
-    case Widget::HintButton: HintButtonClick(); break;
     default: return false;
     }
     return true;
@@ -70,11 +65,6 @@ bool TTelvoraDemoForm::ButtonClick(Widget button)
 
 void TTelvoraDemoForm::VerderButtonClick()
 {
-    if (Practice) {
-        Practice->goOn();
-        drawPractice();
-        return;
-    }
     widgets_.setVisible(Widget::VerderButton, false);
     NextEvent();
 }

@@ -27,23 +27,23 @@ std::string spokenPane(const std::string& windows1252)
 
 } // namespace
 
-StepAnnouncer::Reading StepAnnouncer::readingOf(const TTelvoraDemoForm& form, const Widgets& widgets)
+StepAnnouncer::Reading StepAnnouncer::readingOf(const TerminalFace& face, const Widgets& widgets)
 {
     Reading reading{spokenPane(widgets.text(Widget::InstructionBox)),
-        spokenPane(widgets.text(Widget::InstructionBox2)), spokenScreen(form)};
+        spokenPane(widgets.text(Widget::InstructionBox2)), spokenScreen(face)};
     if (!reading.screen.empty())
         reading.screen.insert(0, "Scherm: ");
     return reading;
 }
 
-std::string StepAnnouncer::spokenScreen(const TTelvoraDemoForm& form)
+std::string StepAnnouncer::spokenScreen(const TerminalFace& face)
 {
-    return telvora::spokenScreen(form.ScreenAsRead());
+    return telvora::spokenScreen(face.ScreenAsRead());
 }
 
-std::string StepAnnouncer::next(const TTelvoraDemoForm& form, const Widgets& widgets, bool screenHasFocus)
+std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets, bool screenHasFocus)
 {
-    const Reading now = readingOf(form, widgets);
+    const Reading now = readingOf(face, widgets);
     if (widgets.isVisible(Widget::InfoBox)) {
         told_ = now;
         return {};

@@ -5,7 +5,7 @@
 // the screen shows, each when it changed and once. Both front ends speak
 // what this gives them, each through what its screen reader hears.
 
-#include "telvora_demo_form.h"
+#include "terminal_face.h"
 #include "widgets.h"
 
 #include <string>
@@ -23,18 +23,18 @@ public:
         std::string screen;
         bool operator==(const Reading&) const = default;
     };
-    static Reading readingOf(const TTelvoraDemoForm& form, const Widgets& widgets);
+    static Reading readingOf(const TerminalFace& face, const Widgets& widgets);
 
     /// The screen as a screen reader says it (spoken_screen.h), the cursor
     /// left out; "" when it is blank.
-    static std::string spokenScreen(const TTelvoraDemoForm& form);
+    static std::string spokenScreen(const TerminalFace& face);
 
     /// The words for the step just taken: the parts of the reading that
     /// changed since the last call, in order, or "" when none did. While
     /// the info box shows, its button reads it out with the focus, and
     /// nothing else is told. `screenHasFocus`: the screen takes the focus
     /// now, which reads it already.
-    std::string next(const TTelvoraDemoForm& form, const Widgets& widgets, bool screenHasFocus = false);
+    std::string next(const TerminalFace& face, const Widgets& widgets, bool screenHasFocus = false);
 
 private:
     Reading told_;

@@ -10,21 +10,23 @@
 //   window, the web page and the tests' recorder implement.
 // - layout.h is where every widget sits, and keyboard_focus.h where the
 //   keyboard's focus goes; both front ends read them.
+// - terminal_face.h is what the user sees of the terminal: keys that flash,
+//   the screen and its cursor, the panes; the tutorial and practice both
+//   draw through it.
 // - TTelvoraDemoForm (this file) holds all tutorial state and every decision.
-//   The window calls its event handlers (creation, key presses, button
+//   The session calls its event handlers (creation, key presses, button
 //   clicks, timer ticks); the handlers advance the script with NextEvent and
-//   act on the window only through Widgets.
+//   act on the window only through its face.
 //
-// Its methods are spread over files by concern: keys.cpp (enabling and
-// flashing), display.cpp (screen, panes, info box, cursor), engine.cpp (steps,
-// timed messages, the JA and NEE rules), entry_keys.cpp (what each key enters),
-// start_end.cpp (welcome and closing screens), script.cpp (the round) and
-// practice.cpp (practice on one's own, drawn from a PracticeSession).
+// Its methods are spread over files by concern: engine.cpp (steps, timed
+// messages, the JA and NEE rules), entry_keys.cpp (what each key enters),
+// start_end.cpp (welcome and closing screens) and script.cpp (the round);
+// keys.cpp and display.cpp draw the face.
 
 #include "event.h"
 #include "key_set.h"
-#include "practice_session.h"
 #include "surroundings.h"
+#include "terminal_face.h"
 #include "widgets.h"
 
 #include <array>
@@ -34,14 +36,6 @@
 #include <string_view>
 
 namespace telvora {
-
-/// Suit texts as the terminal stores them: one character in the Symbol
-/// font's encoding, or the letters "SA".
-inline constexpr std::string_view Clubs = "\xA7";
-inline constexpr std::string_view Diamonds = "\xA8";
-inline constexpr std::string_view Hearts = "\xA9";
-inline constexpr std::string_view Spades = "\xAA";
-inline constexpr std::string_view NoTrump = "SA";
 
 /// The label before the board number on the screen's first line.
 inline constexpr std::string_view BoardLabel = "SPEL: ";
@@ -65,7 +59,7 @@ struct EntryState {
     std::uint8_t ExpectedNSPair = 0;
 };
 
-class TTelvoraDemoForm {
+class TTelvoraDemoForm : public TerminalFace {
 public:
     explicit TTelvoraDemoForm(Widgets& widgets, Surroundings surroundings = {});
 
@@ -76,24 +70,16 @@ public:
     /// The info box's button: starts the script, later the closing screens.
     void BoxOKButtonClick();
     void VerderButtonClick();
-    /// "Zelf oefenen": practice starts with a new series.
-    void PracticeButtonClick();
-    /// "Welke toets?": the next right key of the practice flashes.
-    void HintButtonClick();
-    /// A click on one of the push buttons, taken only while it shows: a
-    /// hidden button (or a widget that is none) changes nothing, and false
-    /// says so. Front ends hand every click through here.
+    /// A click on one of the tutorial's push buttons, taken only while it
+    /// shows: a hidden button (or a widget that is none of them) changes
+    /// nothing, and false says so.
     bool ButtonClick(Widget button);
-    /// Practice starts at `place`, from the tutorial wherever it is.
-    void StartPractice(const PracticePlace& place);
     /// A press on an enabled key region, whatever the mouse button.
     void KeyMouseDown(KeyCode key);
     /// JA: confirms, with the terminal's check of pair and direction.
     void ConfirmButtonMouseDown();
     /// NEE: cancels, back to the direction after a wrong-direction message.
     void CancelButtonMouseDown();
-    void FlashTimerTimer();
-    void CursorTimerTimer();
     void LCDTimerTimer();
     void AutoPoweroffTimerTimer();
     /// Calls the tick handler of `timer`.
@@ -105,29 +91,11 @@ public:
     /// once the message's time is over.
     bool VerderComes() const;
 
-    // Keys.
-    void EnableButtons(KeySet keys, bool flag);
-    void HighlightButtons(KeySet keys);
-    void SetEnabled(KeyCode code, bool value);
-
     // Display.
     static std::string ResToStr(std::uint8_t n);
     /// The screen while board, pair and direction are entered: "SPEL: "
     /// and `board` over "PAAR: " and `pair`.
     static std::string BoardAndPairScreen(std::string_view board, std::string_view pair);
-    void ShowInfoBox();
-    void HideInfoBox();
-    void DisplayInfoBox(std::string_view s);
-    void FillInstructionBox(std::string_view s);
-    void FillInstructionBox2(std::string_view s);
-    void FillLCDTextArea(std::string_view s);
-    void FillContractLCD(std::uint8_t n);
-    void FillSuitLCD(std::string_view s);
-    void FillResLCD(std::string_view s);
-    void FillDoubletLCD(std::string_view s);
-    /// The screen as a screen reader says it: both lines as shown, the
-    /// blinking cursor read as a blank whatever its phase.
-    std::array<std::string, 2> ScreenAsRead() const;
 
     // Engine.
     void NextEvent();
@@ -148,32 +116,15 @@ public:
     script Script{};
     /// The slot of the current step; -1 before the first.
     std::int16_t CurrentEvent = -1;
-    /// Keys that flash; bit 0 has no effect.
-    KeySet HighlightKeys;
     /// The script has shown its final text; the info box's button leads to the end.
     bool FinalStage = false;
     EntryState Entry;
-    /// The area whose "_" blinks, if any, and the 1-based place of that
-    /// character in its text (CR LF counts two).
-    std::optional<Widget> CursorArea;
-    std::uint8_t CursorPos = 0;
-    /// Practice on one's own, once the user has chosen it; the script then
-    /// rests.
-    std::optional<PracticeSession> Practice;
 
 private:
-    void placeCursor(Widget area, std::size_t position);
-    void placeCursorAtEnd(Widget area);
-    void hideCursor();
     /// Slot `index` of the script, or an empty step outside 0..100.
     const event& slot(int index) const;
-    void startDisplayTime(std::int32_t seconds);
     void showSummary();
-    /// Shows the practice as it stands: panes, screen, keys and buttons.
-    void drawPractice();
-    void drawPracticeScreen(const std::array<std::string, 2>& lines);
 
-    Widgets& widgets_;
     Surroundings surroundings_;
 };
 

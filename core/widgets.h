@@ -108,6 +108,10 @@ constexpr std::string_view timerName(Timer timer)
 /// keys flash and the cursor blinks.
 inline constexpr int DefaultInterval = 1000;
 
+/// Timers count in milliseconds; steps and messages give their times in
+/// seconds.
+inline constexpr int MillisecondsPerSecond = 1000;
+
 /// The faces the tutorial names. The screen switches `ContractSymbol` between
 /// the first two; the panes, the info box and the buttons use the third.
 inline constexpr std::string_view DisplayFont = "Courier New";

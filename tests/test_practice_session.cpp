@@ -5,7 +5,7 @@
 
 #include "practice_session.h"
 #include "step_announcer.h"
-#include "telvora_demo_form.h"
+#include "practice_mode.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -32,14 +32,14 @@ std::array<std::string, 2> asRead(std::array<std::string, 2> lines)
     return lines;
 }
 
-/// A form in practice over the headless widgets.
+/// Practice over the headless widgets.
 struct Practising {
     explicit Practising(const std::string& series)
+        : form(widgets, {.series = series})
     {
-        form.FormCreate();
-        form.StartPractice({.series = series});
+        form.start();
     }
-    const PracticeSession& session() const { return *form.Practice; }
+    const PracticeSession& session() const { return form.session(); }
     /// Lets the screen's message end, as the display timer does.
     void timeOver() { form.TimerTick(Timer::LCDTimer); }
     /// Presses whatever the hint names until the verdict; false when the
@@ -63,7 +63,7 @@ struct Practising {
     }
 
     WidgetModel widgets;
-    TTelvoraDemoForm form{widgets};
+    PracticeMode form;
 };
 
 } // namespace

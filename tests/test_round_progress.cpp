@@ -2,6 +2,7 @@
 // step along the played round, the Dutch sentence, and which timers' ticks
 // a replayed round must repeat.
 
+#include "practice_mode.h"
 #include "round_progress.h"
 #include "step_announcer.h"
 #include "terminal.h"
@@ -111,11 +112,11 @@ void RoundProgressTest::blinksChangeNothingToTellOrPress()
     // front end may skip telling and moving the focus after such a tick.
     for (const Timer timer : AllTimers)
         QCOMPARE(tickChangesReading(timer), timer != Timer::FlashTimer && timer != Timer::CursorTimer);
-    const auto state = [](const Terminal& terminal) {
-        return std::tuple(StepAnnouncer::readingOf(terminal.form, terminal.widgets),
-            terminal.widgets.enabledKeys(), terminal.widgets.isVisible(Widget::InfoBox),
-            terminal.widgets.isVisible(Widget::HintButton));
+    const auto stateOf = [](const TerminalFace& face, const WidgetModel& widgets) {
+        return std::tuple(StepAnnouncer::readingOf(face, widgets), widgets.enabledKeys(),
+            widgets.isVisible(Widget::InfoBox), widgets.isVisible(Widget::HintButton));
     };
+    const auto state = [&stateOf](const Terminal& terminal) { return stateOf(terminal.form, terminal.widgets); };
     Terminal terminal;
     const std::vector<Action> round = happyPath();
     for (std::size_t step = 0; step < round.size(); ++step) {
@@ -128,14 +129,15 @@ void RoundProgressTest::blinksChangeNothingToTellOrPress()
         if (step + 1 < round.size())
             terminal.perform(round[step]);
     }
-    Terminal practising;
-    practising.form.StartPractice({.series = "club"});
+    WidgetModel widgets;
+    PracticeMode practising(widgets, {.series = "club"});
+    practising.start();
     for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton}) {
-        practising.form.KeyMouseDown(key);
-        const auto before = state(practising);
-        practising.tick(Timer::CursorTimer);
-        practising.tick(Timer::FlashTimer);
-        QCOMPARE(state(practising) == before, true);
+        practising.KeyMouseDown(key);
+        const auto before = stateOf(practising, widgets);
+        practising.TimerTick(Timer::CursorTimer);
+        practising.TimerTick(Timer::FlashTimer);
+        QCOMPARE(stateOf(practising, widgets) == before, true);
     }
 }
 

@@ -242,7 +242,7 @@ void enterRightByHints(Session& session)
             continue;
         }
         QVERIFY(session.click(Widget::HintButton, {}).taken);
-        const KeySet hinted = session.form().HighlightKeys;
+        const KeySet hinted = session.face().HighlightKeys;
         for (int code = FirstKey; code <= LastKey; ++code) {
             if (hinted.contains(keyAt(code)))
                 QVERIFY(session.press(keyAt(code), {}).taken);

@@ -2,6 +2,7 @@
 // closing screens.
 
 #include "describe.h"
+#include "session.h"
 #include "windows1252.h"
 
 #include <QTest>
@@ -104,20 +105,22 @@ void StartEndTest::aHiddenButtonTakesNoClick()
 {
     // The welcome shows OK and "Zelf oefenen", not VERDER nor the hint; a
     // click on a hidden one (a page's script can make one) changes nothing.
-    Terminal terminal;
+    Recorder recorder;
+    Session session(recorder);
+    session.start({});
     for (Widget hidden : {Widget::VerderButton, Widget::HintButton, Widget::LCDText}) {
-        QVERIFY(!terminal.form.ButtonClick(hidden));
-        QCOMPARE(terminal.form.CurrentEvent, -1);
-        QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
-        QVERIFY(!terminal.form.Practice);
+        QVERIFY(!session.click(hidden, {}).taken);
+        QCOMPARE(session.form().CurrentEvent, -1);
+        QVERIFY(session.widgets().isVisible(Widget::InfoBox));
+        QVERIFY(!session.practising());
     }
-    QVERIFY(terminal.form.ButtonClick(Widget::BoxOKButton));
-    QCOMPARE(terminal.form.CurrentEvent, 0);
+    QVERIFY(session.click(Widget::BoxOKButton, {}).taken);
+    QCOMPARE(session.form().CurrentEvent, 0);
     // OK and "Zelf oefenen" went with the info box.
-    QVERIFY(!terminal.form.ButtonClick(Widget::BoxOKButton));
-    QVERIFY(!terminal.form.ButtonClick(Widget::PracticeButton));
-    QCOMPARE(terminal.form.CurrentEvent, 0);
-    QVERIFY(!terminal.form.Practice);
+    QVERIFY(!session.click(Widget::BoxOKButton, {}).taken);
+    QVERIFY(!session.click(Widget::PracticeButton, {}).taken);
+    QCOMPARE(session.form().CurrentEvent, 0);
+    QVERIFY(!session.practising());
 }
 
 QTEST_APPLESS_MAIN(StartEndTest)

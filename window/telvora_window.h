@@ -36,8 +36,9 @@ public:
     explicit TelvoraWindow(QWidget* parent = nullptr);
     ~TelvoraWindow() override;
 
-    /// The core that runs the tutorial in this window, for tests and tools
-    /// that set up a case.
+    /// The core that runs in this window, and the tutorial while it runs,
+    /// for tests and tools that set up a case.
+    const Session& session() const { return session_; }
     TTelvoraDemoForm& form() { return session_.form(); }
     /// What the core has set on the widgets, for tests that set up a case.
     Widgets& widgets() { return session_.widgets(); }

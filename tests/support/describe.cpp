@@ -31,7 +31,7 @@ std::string overlaysOf(const WidgetModel& widgets)
     return result.empty() ? "-" : result;
 }
 
-std::string cursorOf(const TTelvoraDemoForm& form)
+std::string cursorOf(const TerminalFace& form)
 {
     if (!form.CursorArea)
         return "-";

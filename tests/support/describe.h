@@ -14,7 +14,7 @@ namespace telvora::testing {
 std::string overlaysOf(const WidgetModel& widgets);
 
 /// `LCDText 7`, `Resultaat 2`, or "-" when no cursor blinks.
-std::string cursorOf(const TTelvoraDemoForm& form);
+std::string cursorOf(const TerminalFace& form);
 
 /// The keys of a set in key-code order, after "VERDER" when it holds that
 /// button: `JA`, `5, NEE`, `VERDER`, or "nothing".

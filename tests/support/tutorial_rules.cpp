@@ -25,7 +25,7 @@ std::optional<std::string> brokenKeyRule(
 }
 
 std::optional<std::string> brokenCursorRule(
-    const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown)
+    const TerminalFace& form, const Widgets& widgets, const IsShown& isShown)
 {
     if (!form.CursorArea)
         return std::nullopt;
@@ -61,7 +61,7 @@ std::optional<std::string> brokenSummaryRule(const std::string& screen)
 /// key asked for flashes, the hint is offered while keys are, a display
 /// time runs exactly while a message shows.
 std::optional<std::string> brokenPracticeRule(
-    const PracticeSession& practice, const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown)
+    const PracticeSession& practice, const TerminalFace& form, const Widgets& widgets, const IsShown& isShown)
 {
     const KeySet expected = (practice.keysTaken() ? AllKeys : KeySet{}) | (practice.verderShown() ? VerderButton : KeySet{});
     const KeySet enabled = enabledKeys(widgets, isShown);
@@ -88,8 +88,6 @@ std::optional<std::string> brokenRule(
         return "the current step " + std::to_string(form.CurrentEvent) + " lies outside the script";
     if (closed)
         return std::nullopt;
-    if (form.Practice)
-        return brokenPracticeRule(*form.Practice, form, widgets, isShown);
     const event* step
         = form.CurrentEvent >= 0 ? &form.Script.at(static_cast<std::size_t>(form.CurrentEvent)) : nullptr;
     const bool displayTimeRuns = widgets.isTimerEnabled(Timer::LCDTimer);
@@ -124,6 +122,13 @@ std::optional<std::string> brokenRule(
     if (enabled.empty() && !displayTimeRuns && !isShown(Widget::BoxOKButton))
         return "the user is stuck: nothing to press and no display time";
     return std::nullopt;
+}
+
+std::optional<std::string> brokenRule(const Session& session, const IsShown& isShown, bool closed)
+{
+    if (const PracticeSession* practice = session.practice())
+        return closed ? std::nullopt : brokenPracticeRule(*practice, session.face(), session.widgets(), isShown);
+    return brokenRule(session.form(), session.widgets(), isShown, closed);
 }
 
 std::optional<std::string> brokenRule(const TTelvoraDemoForm& form, const WidgetModel& widgets)

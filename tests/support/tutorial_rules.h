@@ -1,5 +1,6 @@
 #pragma once
 
+#include "session.h"
 #include "telvora_demo_form.h"
 #include "widget_model.h"
 
@@ -21,11 +22,14 @@ namespace telvora::testing {
 ///   and always in an unlocked one;
 /// - a summary shows the score of its board;
 /// - until the window closes, the user can go on: a key or button is there to
-///   press, or a display time runs;
-/// - practising, the practice's own rules hold (every key or VERDER, the
-///   hint, the display time while a message shows, the cursor).
+///   press, or a display time runs.
 std::optional<std::string> brokenRule(
     const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown, bool closed);
+
+/// The rules of the way the session uses the terminal now: the tutorial's,
+/// or practice's own (every key or VERDER, the hint, the display time while
+/// a message shows, the cursor).
+std::optional<std::string> brokenRule(const Session& session, const IsShown& isShown, bool closed);
 
 /// The same rules read from the widget model.
 std::optional<std::string> brokenRule(const TTelvoraDemoForm& form, const WidgetModel& widgets);

@@ -30,7 +30,7 @@ bool shown(const WindowDriver& driver, const char* name)
 
 const PracticeSession& practice(WindowDriver& driver)
 {
-    return *driver.window().form().Practice;
+    return *driver.window().session().practice();
 }
 
 /// Types a key's character, as a user without a mouse presses it.
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Zet de Telvora aan"));
         // Every key takes presses, and none flashes.
         QCOMPARE(driver.enabled().split(QLatin1Char(' ')).size(), LastKey);
-        QVERIFY(driver.window().form().HighlightKeys == KeySet{});
+        QVERIFY(driver.window().session().face().HighlightKeys == KeySet{});
     }
 
     void theCommandLineNamesTheSeries_data()
@@ -213,7 +213,7 @@ private slots:
         driver.find(QStringLiteral("HintButton"))->setFocus();
         QTest::keyClick(driver.handle(), Qt::Key_Return);
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op 'NEE'"));
-        QCOMPARE(driver.window().form().HighlightKeys, KeySet(KeyCode::CancelButton));
+        QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::CancelButton));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);
         // The hint lasts until the next key.

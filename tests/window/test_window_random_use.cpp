@@ -137,7 +137,7 @@ private:
             const QWidget* shown = driver_.find(QString::fromStdString(nameOf(widget)));
             return shown && shown->isVisibleTo(&window());
         };
-        if (auto broken = brokenRule(window().form(), window().widgets(), isShown, closed())) {
+        if (auto broken = brokenRule(window().session(), isShown, closed())) {
             fail(QString::fromStdString(*broken));
             return;
         }

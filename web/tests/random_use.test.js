@@ -144,22 +144,21 @@ async function finishRound(page, random) {
         box: shown('BoxOKButton'),
         practising: document.getElementById('PracticeBoard')?.dataset.board !== undefined,
         // Shown and laid out with a size: what a click can reach.
-        restart: !!document.getElementById('RestartButton')?.checkVisibility({ visibilityProperty: true }),
+        back: !!document.getElementById('TutorialReturn')?.checkVisibility({ visibilityProperty: true }),
         verder: shown('VerderButton'),
         keys: [...document.querySelectorAll('.key:not([aria-disabled="true"])')].map((key) => key.id),
       };
     });
     if (state.closed) return;
     if (state.offer) await page.locator('#ResumeContinue').click();
-    else if (state.dialog === 'RestartConfirm') await page.keyboard.press('Escape');
-    else if (state.dialog) await page.locator(`#${state.dialog} button`).first().click();
+    else if (state.dialog === 'TutorialConfirm') await page.locator('#TutorialConfirm button[value="back"]').click();
+    else if (state.dialog) await page.keyboard.press('Escape');
     else if (state.practising) {
-      // Practice has no end: back to the welcome, to play the round, by
-      // "Opnieuw beginnen", its one way back. Without that button there is
-      // none, and the test says so at once rather than wait for it.
-      assert.ok(state.restart, `practising, and "Opnieuw beginnen" is not shown: no way back to the round (${JSON.stringify(state)})`);
-      await page.locator('#RestartButton').click();
-      await page.locator('#RestartConfirm button[value="restart"]').click();
+      // Practice has no end: back to the tutorial, to play the round, by
+      // "Terug naar de uitleg", its one way back. Without that button there
+      // is none, and the test says so at once rather than wait for it.
+      assert.ok(state.back, `practising, and "Terug naar de uitleg" is not shown: no way back to the round (${JSON.stringify(state)})`);
+      await page.locator('#TutorialReturn').click();
     } else if (state.box) await page.locator('#BoxOKButton').click();
     else if (state.verder || state.keys.length > 0) {
       const choice = random.pick([...state.keys, ...(state.verder ? ['VerderButton'] : [])]);

@@ -1,8 +1,6 @@
-// Practice on one's own: the session decides, and this draws it on the
-// tutorial's widgets, keys and timers as the script's steps are drawn.
+#include "practice_mode.h"
 
 #include "layout.h"
-#include "telvora_demo_form.h"
 #include "windows1252.h"
 
 #include <algorithm>
@@ -21,41 +19,75 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> suitCodes
 
 } // namespace
 
-void TTelvoraDemoForm::PracticeButtonClick()
+PracticeMode::PracticeMode(Widgets& widgets, const PracticePlace& place)
+    : TerminalFace(widgets)
+    , session_(place)
 {
-    StartPractice({});
 }
 
-void TTelvoraDemoForm::StartPractice(const PracticePlace& place)
+void PracticeMode::start()
 {
-    // The script rests: no step of it is shown, nothing of it ticks.
-    CurrentEvent = -1;
-    FinalStage = false;
+    // Nothing of the tutorial ticks on: the terminal is practice's alone.
     widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, false);
     widgets_.setTimerEnabled(Timer::LCDTimer, false);
-    for (Timer timer : {Timer::FlashTimer, Timer::CursorTimer}) {
-        widgets_.setInterval(timer, DefaultInterval);
-        widgets_.setTimerEnabled(timer, true);
+    startBlinking();
+    draw();
+}
+
+void PracticeMode::KeyMouseDown(KeyCode key)
+{
+    if (session_.press(key))
+        draw();
+}
+
+bool PracticeMode::ButtonClick(Widget button)
+{
+    if (!widgets_.isVisible(button))
+        return false;
+    switch (button) {
+    case Widget::VerderButton: VerderButtonClick(); return true;
+    case Widget::HintButton: HintButtonClick(); return true;
+    default: return false;
     }
-    Practice.emplace(place);
-    drawPractice();
 }
 
-void TTelvoraDemoForm::HintButtonClick()
+void PracticeMode::VerderButtonClick()
 {
-    if (!Practice)
-        return;
-    Practice->askHint();
-    drawPractice();
+    session_.goOn();
+    draw();
 }
 
-void TTelvoraDemoForm::drawPractice()
+void PracticeMode::HintButtonClick()
 {
-    const PracticeSession& practice = *Practice;
+    session_.askHint();
+    draw();
+}
+
+void PracticeMode::LCDTimerTimer()
+{
+    widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    session_.messageOver();
+    draw();
+}
+
+void PracticeMode::TimerTick(Timer timer)
+{
+    switch (timer) {
+    case Timer::FlashTimer: FlashTimerTimer(); break;
+    case Timer::CursorTimer: CursorTimerTimer(); break;
+    case Timer::LCDTimer: LCDTimerTimer(); break;
+    // Practice starts no power-off countdown.
+    case Timer::AutoPoweroffTimer: break;
+    }
+}
+
+void PracticeMode::draw()
+{
+    const PracticeSession& practice = session_;
     HideInfoBox();
     FillInstructionBox(toWindows1252(practice.explanation()));
     FillInstructionBox2(toWindows1252(practice.instruction()));
-    drawPracticeScreen(practice.screen());
+    drawScreen(practice.screen());
     // Every key takes presses, as on the real terminal, until VERDER is due.
     EnableButtons(practice.keysTaken() ? AllKeys : KeySet{}, true);
     widgets_.setVisible(Widget::VerderButton, practice.verderShown());
@@ -70,7 +102,7 @@ void TTelvoraDemoForm::drawPractice()
         startDisplayTime(*seconds);
 }
 
-void TTelvoraDemoForm::drawPracticeScreen(const std::array<std::string, 2>& lines)
+void PracticeMode::drawScreen(const std::array<std::string, 2>& lines)
 {
     // The session's lines are ASCII but for a suit sign, which always
     // stands in the suit field's column and is drawn there.

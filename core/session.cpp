@@ -31,6 +31,7 @@ Session::Session(WidgetOutput& output, Surroundings surroundings)
 
 AfterInput Session::start(const FocusNow& focus)
 {
+    round_ = {};
     TTelvoraDemoForm& tutorial = mode_.emplace<TTelvoraDemoForm>(widgets_, surroundings_);
     widgets_.drawAll();
     tutorial.FormCreate();
@@ -53,6 +54,51 @@ AfterInput Session::open(std::optional<std::string_view> askedSeries, std::strin
     // Practice draws over the welcome before anything is seen or told.
     (void)start({.unseen = true});
     return startPractice(*place, focus);
+}
+
+bool Session::resumeTutorial(std::string_view kept)
+{
+    const FocusNow unseen{.unseen = true};
+    (void)start(unseen);
+    const std::optional<KeptRound> round = KeptRound::fromText(kept);
+    if (!round)
+        return false;
+    using Kind = KeptRound::Input::Kind;
+    for (const KeptRound::Input& input : round->inputs) {
+        bool taken = false;
+        switch (input.kind) {
+        case Kind::BoxButton: taken = click(Widget::BoxOKButton, unseen).taken; break;
+        case Kind::Verder: taken = click(Widget::VerderButton, unseen).taken; break;
+        case Kind::Key: taken = press(keyAt(input.number), unseen).taken; break;
+        case Kind::Tick: {
+            // Only a running timer ticks, and only one that moves the round.
+            const Timer timer = AllTimers.at(static_cast<std::size_t>(input.number));
+            taken = tickMovesRound(timer) && widgets_.isTimerEnabled(timer) && tick(timer, unseen).taken;
+            break;
+        }
+        }
+        if (!taken || practising()) {
+            (void)start(unseen);
+            return false;
+        }
+    }
+    if (progress().step != round->step) {
+        (void)start(unseen);
+        return false;
+    }
+    return true;
+}
+
+std::string Session::tutorialPlace() const
+{
+    if (practising() || round_.inputs.empty())
+        return {};
+    const RoundProgress now = progress();
+    if (now.step < 1 || now.step >= now.steps)
+        return {};
+    KeptRound kept = round_;
+    kept.step = now.step;
+    return kept.text();
 }
 
 AfterInput Session::restart(const FocusNow& focus)
@@ -111,8 +157,10 @@ bool Session::verderComes() const
 AfterInput Session::press(KeyCode key, const FocusNow& focus)
 {
     const bool taken = widgets_.isKeyEnabled(key);
-    if (taken)
+    if (taken) {
+        kept(KeptRound::Input::Kind::Key, static_cast<int>(key));
         std::visit([key](auto& mode) { mode.KeyMouseDown(key); }, mode_);
+    }
     return after(taken, focus);
 }
 
@@ -125,12 +173,19 @@ AfterInput Session::click(Widget button, const FocusNow& focus)
             return after(false, focus);
         return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
     }
-    return after(std::visit([button](auto& mode) { return mode.ButtonClick(button); }, mode_), focus);
+    const bool taken = std::visit([button](auto& mode) { return mode.ButtonClick(button); }, mode_);
+    if (taken && button == Widget::BoxOKButton)
+        kept(KeptRound::Input::Kind::BoxButton);
+    if (taken && button == Widget::VerderButton)
+        kept(KeptRound::Input::Kind::Verder);
+    return after(taken, focus);
 }
 
 AfterInput Session::tick(Timer timer, const FocusNow& focus)
 {
     const bool changedBefore = widgets_.hasChanged();
+    if (tickMovesRound(timer))
+        kept(KeptRound::Input::Kind::Tick, static_cast<int>(timer));
     std::visit([timer](auto& mode) { mode.TimerTick(timer); }, mode_);
     if (tickChangesReading(timer))
         return after(true, focus);
@@ -152,6 +207,13 @@ void Session::setSurroundings(Surroundings surroundings)
     // Practice's texts are the same for every pointer and place.
     if (auto* tutorial = std::get_if<TTelvoraDemoForm>(&mode_))
         tutorial->SetSurroundings(surroundings);
+}
+
+void Session::kept(KeptRound::Input::Kind kind, int number)
+{
+    // Practice is kept by its place; a runaway round is kept no further.
+    if (!practising() && round_.inputs.size() < KeptRound::MaxInputs)
+        round_.inputs.push_back({kind, number});
 }
 
 AfterInput Session::after(bool taken, const FocusNow& focus)

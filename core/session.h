@@ -8,6 +8,7 @@
 // (WidgetOutput), hands each input here with where the focus is, and does
 // what the answer says: nothing more is decided outside the core.
 
+#include "kept_round.h"
 #include "layout.h"
 #include "practice_mode.h"
 #include "round_progress.h"
@@ -86,6 +87,11 @@ public:
     /// "Zelf oefenen" goes on later. `practising()` tells which started.
     AfterInput open(std::optional<std::string_view> askedSeries, std::string_view keptPractice, bool practising,
         const FocusNow& focus);
+    /// Starts the tutorial afresh and replays the round `kept` (as
+    /// `tutorialPlace` gave it) out of sight: nothing is told until the next
+    /// input or settle. False, at the welcome, when it is no such round or
+    /// does not replay to the step it names.
+    bool resumeTutorial(std::string_view kept);
     /// Starts again from the start: the tutorial from its welcome, a
     /// practice from the first board of the round it is in, same series.
     AfterInput restart(const FocusNow& focus);
@@ -111,6 +117,10 @@ public:
     /// Whether the user practises on their own, rather than following the
     /// tutorial.
     bool practising() const { return std::holds_alternative<PracticeMode>(mode_); }
+    /// Where the tutorial's round stands, for a front end to keep across a
+    /// restart and hand back to `resumeTutorial`; "" before its first step,
+    /// once it is over, and while the user practises.
+    std::string tutorialPlace() const;
     /// Where practice stands, for a front end to keep across a restart
     /// and hand back; nothing outside practice.
     std::optional<PracticePlace> practicePlace() const;
@@ -144,6 +154,8 @@ public:
 
 private:
     AfterInput after(bool taken, const FocusNow& focus);
+    /// Notes an input of the tutorial that moved its round on.
+    void kept(KeptRound::Input::Kind kind, int number = 0);
     /// Where the focus belongs once a step has run.
     std::optional<layout::FocusStop> focusAfterStep(const FocusNow& focus);
 
@@ -153,6 +165,8 @@ private:
     std::variant<TTelvoraDemoForm, PracticeMode> mode_;
     /// Where "Zelf oefenen" goes on: the practice kept from before.
     std::optional<PracticePlace> keptPractice_;
+    /// The tutorial's inputs that moved its round on, since it started.
+    KeptRound round_;
     StepAnnouncer announcer_;
     /// The focus rests on the screen because nothing could be pressed: it
     /// moves on as soon as something can.

@@ -8,11 +8,10 @@
 
 namespace telvora::ui {
 
-KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, const Widgets& widgets, WidgetOf widgetOf)
+KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, WidgetOf widgetOf)
     : QObject(&window)
     , window_(window)
     , picture_(picture)
-    , widgets_(widgets)
     , widgetOf_(std::move(widgetOf))
     // The picture makes its regions row by row, so its children are in
     // keypad order.
@@ -38,7 +37,7 @@ bool KeyboardKeys::pressShortcut(const QKeyEvent& event)
         || event.isAutoRepeat())
         return false;
     const std::optional<KeyCode> key = keyWithShortcut(typed.at(0).toLatin1());
-    if (!key || !widgets_.isKeyEnabled(*key))
+    if (!key || !picture_.region(*key)->isEnabled())
         return false;
     picture_.press(*key);
     return true;

@@ -28,10 +28,10 @@ public:
     /// The window's widget of a stop.
     using WidgetOf = std::function<QWidget*(const layout::FocusStop&)>;
 
-    KeyboardKeys(QWidget& window, TerminalPicture& picture, const Widgets& widgets, WidgetOf widgetOf);
+    KeyboardKeys(QWidget& window, TerminalPicture& picture, WidgetOf widgetOf);
 
-    /// Presses the key whose character `event` types, if the core has
-    /// enabled that key; returns whether it did.
+    /// Presses the key whose character `event` types, if its region takes
+    /// presses (the core has enabled it); returns whether it did.
     bool pressShortcut(const QKeyEvent& event);
 
     /// `widget` is about to be disabled or hidden: the focus leaves it now,
@@ -55,7 +55,6 @@ private:
 
     QWidget& window_;
     TerminalPicture& picture_;
-    const Widgets& widgets_;
     WidgetOf widgetOf_;
     /// The keys in keypad order, row by row.
     QList<KeyRegion*> keys_;

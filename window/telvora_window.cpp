@@ -186,7 +186,7 @@ void TelvoraWindow::setUpAssistiveTechnology()
         std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
         part->setFocusPolicy(Qt::NoFocus);
     screenText_ = new ScreenText(*lcdText_, [this] { return session_.screenReading(); });
-    keyboard_ = new KeyboardKeys(*this, *picture_, session_.widgets(),
+    keyboard_ = new KeyboardKeys(*this, *picture_,
         [this](const layout::FocusStop& stop) { return widget(stop); });
 }
 

@@ -57,9 +57,6 @@ struct Answer {
     std::int32_t screenReading = 0;
     /// 1: a message holds VERDER back until its time is over.
     std::int32_t verderComes = 0;
-    /// 1: a tick of the timer that moves the round on (the display time),
-    /// which a kept round repeats.
-    std::int32_t movesRound = 0;
 };
 
 std::int32_t address(const std::string& text)
@@ -67,7 +64,7 @@ std::int32_t address(const std::string& text)
     return static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()));
 }
 
-const Answer* answer(const AfterInput& after, int taken = 1, bool movesRound = false)
+const Answer* answer(const AfterInput& after, int taken = 1)
 {
     static Answer record;
     static std::string words;
@@ -82,8 +79,7 @@ const Answer* answer(const AfterInput& after, int taken = 1, bool movesRound = f
         .words = address(words),
         .focusLeavingTerminal = address(leaving),
         .screenReading = address(reading),
-        .verderComes = session->verderComes() ? 1 : 0,
-        .movesRound = movesRound ? 1 : 0};
+        .verderComes = session->verderComes() ? 1 : 0};
     return &record;
 }
 
@@ -108,8 +104,8 @@ bool isKey(int code)
     return code >= FirstKey && code <= LastKey;
 }
 
-/// Where the page writes texts for the core: a series asked and a kept place.
-std::array<char, 128> textIn{};
+/// Where the page writes texts for the core: kept places and a series asked.
+std::string textIn;
 
 /// The `length` bytes written at `from` in textIn, cut to what it holds.
 std::string_view textWritten(int from, int length)
@@ -117,7 +113,7 @@ std::string_view textWritten(int from, int length)
     const int size = static_cast<int>(textIn.size());
     from = std::clamp(from, 0, size);
     length = std::clamp(length, 0, size - from);
-    return {textIn.data() + from, static_cast<std::size_t>(length)};
+    return std::string_view(textIn).substr(static_cast<std::size_t>(from), static_cast<std::size_t>(length));
 }
 
 } // namespace
@@ -185,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE const Answer* telvora_tick(int timer, int focus)
     if (!session || timer < 0 || timer >= static_cast<int>(AllTimers.size()))
         return nothing();
     const Timer which = AllTimers[static_cast<std::size_t>(timer)];
-    return answer(session->tick(which, focusFrom(focus)), 1, tickMovesRound(which));
+    return answer(session->tick(which, focusFrom(focus)));
 }
 
 /// No input, but the page's surroundings or focus changed: where the
@@ -197,16 +193,12 @@ EMSCRIPTEN_KEEPALIVE const Answer* telvora_settle(int focus)
     return answer(session->settle(focusFrom(focus)));
 }
 
-/// Where the page writes texts of up to telvora_text_in_size() bytes in
-/// all before it calls telvora_open.
-EMSCRIPTEN_KEEPALIVE char* telvora_text_in()
+/// Where the page writes `size` bytes of text before it calls telvora_open
+/// or telvora_resume_tutorial; valid until the next call.
+EMSCRIPTEN_KEEPALIVE char* telvora_text_in(int size)
 {
+    textIn.assign(static_cast<std::size_t>(std::max(size, 0)), '\0');
     return textIn.data();
-}
-
-EMSCRIPTEN_KEEPALIVE int telvora_text_in_size()
-{
-    return static_cast<int>(textIn.size());
 }
 
 /// Starts afresh, as telvora_start does, with what the page kept: the
@@ -235,6 +227,26 @@ EMSCRIPTEN_KEEPALIVE const Answer* telvora_restart(int focus)
     return answer(session->restart(focusFrom(focus)));
 }
 
+/// Starts the tutorial afresh and replays the round kept in the `length`
+/// bytes written at telvora_text_in, out of sight: 1 when it replayed to
+/// the step it names, else 0, at the welcome. What changed is told at the
+/// next input or settle.
+EMSCRIPTEN_KEEPALIVE int telvora_resume_tutorial(int length)
+{
+    Session& fresh = newSession();
+    return fresh.resumeTutorial(textWritten(0, length)) ? 1 : 0;
+}
+
+/// Where the tutorial's round stands, to be kept across a reload and handed
+/// back to telvora_resume_tutorial; "" when there is nothing to keep. Valid
+/// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_tutorial_place()
+{
+    static std::string kept;
+    kept = session ? session->tutorialPlace() : std::string();
+    return kept.c_str();
+}
+
 /// Where the practice stands, to be kept across a reload and handed back
 /// to telvora_open, or "" outside practice. Valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* telvora_practice_place()
@@ -253,7 +265,7 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_practice_board()
     static std::string json;
     json.clear();
     if (const std::optional<AskedBoard> asked = session ? session->askedBoard() : std::nullopt)
-        json = web::practiceBoardJson(asked->round, asked->table);
+        json = web::practiceBoardJson(*asked);
     return json.c_str();
 }
 

@@ -230,8 +230,9 @@ std::string layoutJson()
     return json.text();
 }
 
-std::string practiceBoardJson(const PracticeRound& round, const TableResult& table)
+std::string practiceBoardJson(const AskedBoard& asked)
 {
+    const auto& [round, table] = asked;
     // A passed-out board is entered by either pair: North-South's, say.
     const int pair = table.passedOut ? round.northSouthPair : table.declarerPair;
     const bool northSouth = table.passedOut || table.northSouth;

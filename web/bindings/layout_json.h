@@ -1,6 +1,6 @@
 #pragma once
 
-#include "practice_deal.h"
+#include "session.h"
 
 #include <string>
 
@@ -17,6 +17,6 @@ std::string layoutJson();
 /// direction ("NZ" or "OW"), level, strain ("K", "R", "H", "S" or "SA"),
 /// doublet ("", "X" or "XX") and result ("C", "+n", "-n", or "PAS" for a
 /// passed-out board, which the North-South pair enters).
-std::string practiceBoardJson(const PracticeRound& round, const TableResult& table);
+std::string practiceBoardJson(const AskedBoard& asked);
 
 } // namespace telvora::web

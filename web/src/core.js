@@ -13,6 +13,16 @@ export async function loadCore(host) {
     module.HEAPU8[address] === 0 ? '' : utf8.decode(module.HEAPU8.subarray(address, module.HEAPU8.indexOf(0, address)));
   const layout = JSON.parse(zeroTerminated(module._telvora_layout()));
   const widgetIds = new Map(layout.widgets.map(({ name, id }) => [name, id]));
+  const utf8Out = new TextEncoder();
+  /**
+   * Writes text for the core to read at its next call. The core's memory
+   * may grow as it makes room, so the view of it is taken after.
+   * @param {ArrayLike<number>} bytes
+   */
+  const writeText = (bytes) => {
+    const at = module._telvora_text_in(bytes.length);
+    module.HEAPU8.set(bytes, at);
+  };
   /**
    * What the core answers to an input (web/bindings/entry_points.cpp), read
    * from its memory in one go.
@@ -20,7 +30,7 @@ export async function loadCore(host) {
    */
   const answer = (address) => {
     const at = address >>> 2;
-    const [taken, changed, focus, words, leaving, reading, verderComes, movesRound] = module.HEAP32.subarray(at, at + 8);
+    const [taken, changed, focus, words, leaving, reading, verderComes] = module.HEAP32.subarray(at, at + 7);
     return {
       taken,
       changed: changed !== 0,
@@ -29,7 +39,6 @@ export async function loadCore(host) {
       focusLeavingTerminal: zeroTerminated(leaving),
       screenReading: zeroTerminated(reading),
       verderComes: verderComes !== 0,
-      movesRound: movesRound !== 0,
     };
   };
   return {
@@ -65,14 +74,25 @@ export async function loadCore(host) {
      * @param {number} focus
      */
     open: (kept, practising, asked, focus) => {
-      const size = module._telvora_text_in_size();
-      const keptBytes = new TextEncoder().encode(kept).subarray(0, size);
-      const askedBytes = new TextEncoder().encode(asked ?? '').subarray(0, size - keptBytes.length);
-      module.HEAPU8.set(keptBytes, module._telvora_text_in());
-      module.HEAPU8.set(askedBytes, module._telvora_text_in() + keptBytes.length);
+      const keptBytes = utf8Out.encode(kept);
+      const askedBytes = utf8Out.encode(asked ?? '');
+      writeText([...keptBytes, ...askedBytes]);
       const askedLength = asked === undefined ? -1 : askedBytes.length;
       return answer(module._telvora_open(keptBytes.length, practising ? 1 : 0, askedLength, focus));
     },
+    /**
+     * Starts the tutorial afresh and replays the round `kept` (as
+     * `tutorialPlace` gave it) out of sight; false, at the welcome, when it
+     * does not replay. What changed is told at the next input or settle.
+     * @param {string} kept
+     */
+    resumeTutorial: (kept) => {
+      const bytes = utf8Out.encode(kept);
+      writeText(bytes);
+      return module._telvora_resume_tutorial(bytes.length) !== 0;
+    },
+    /** Where the tutorial's round stands, to keep across a reload; "" when nothing is to be kept. */
+    tutorialPlace: () => zeroTerminated(module._telvora_tutorial_place()),
     /** Starts again: the tutorial from its welcome, a practice from its round's first board. */
     restart: (focus) => answer(module._telvora_restart(focus)),
     /** Where the practice stands, to keep it across a reload; "" outside practice. */
@@ -102,5 +122,4 @@ export async function loadCore(host) {
  * @property {string} focusLeavingTerminal the button the focus leaves the terminal for, named, or ""
  * @property {string} screenReading the screen as a screen reader says it ("" unless changed)
  * @property {boolean} verderComes a message holds VERDER back until its time is over
- * @property {boolean} movesRound a tick that moved the round on
  */

@@ -8,10 +8,32 @@ import { Page } from './page.js';
 import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
 import { bringStepIntoView, fitToViewport, upright } from './stage.js';
-import { ResumeOffer, RoundRecord, recordingCore, replayRound } from './resume.js';
+import { ResumeOffer, RoundRecord } from './resume.js';
 import { RoundControls } from './progress.js';
 import { PracticeKeeper } from './practice.js';
 import { keepForOffline } from './offline.js';
+
+/**
+ * The core as the page calls it, with `changed` called after every input
+ * it took: what the page shows beside the window follows.
+ * @template {{pressAt: Function, pressKey: Function, click: Function, tick: Function}} C
+ * @param {C} core
+ * @param {(answer: import('./core.js').Answer) => void} changed
+ * @returns {C}
+ */
+function watched(core, changed) {
+  const after = (answer) => {
+    if (answer.taken !== 0) changed(answer);
+    return answer;
+  };
+  return {
+    ...core,
+    pressAt: (x, y, focus) => after(core.pressAt(x, y, focus)),
+    pressKey: (code, focus) => after(core.pressKey(code, focus)),
+    click: (name, focus) => after(core.click(name, focus)),
+    tick: (timer, focus) => after(core.tick(timer, focus)),
+  };
+}
 
 const host = { page: null };
 const [core] = await Promise.all([loadCore(host), welcomeOnScreen()]);
@@ -39,11 +61,16 @@ const showProgress = () => {
   controls.update(core.progress(), page.infoBox.visible, core.practicePlace() !== '');
   practice.update();
 };
+// After an input, only if it drew more than a key's flash: a flash tick
+// then crosses into the core once, for the tick itself. Practising, the
+// tutorial's round stays kept as it was, to go back to.
 const inputShown = (answer) => {
-  if (answer.changed) showProgress();
+  if (!answer.changed) return;
+  showProgress();
+  if (core.practicePlace() === '') record.keep(core.tutorialPlace());
 };
 
-const page = new Page(layout, stage, recordingCore(core, record, inputShown), () => {
+const page = new Page(layout, stage, watched(core, inputShown), () => {
   record.clear();
   viewport.hidden = true;
   closing.hidden = false;
@@ -89,12 +116,13 @@ const startAgain = () => {
 const practise = () => open(true, '');
 /** Back to the tutorial, where the user left it, or at its welcome. */
 const backToTutorial = () => {
-  open(false, undefined);
   const kept = record.load();
-  if (kept && replayRound(core, kept)) record.inputs = [...kept.inputs];
-  else record.clear();
-  showProgress();
-  page.core.settle();
+  if (kept && core.resumeTutorial(kept)) {
+    showProgress();
+    page.core.settle();
+  } else {
+    startAgain();
+  }
 };
 const controls = new RoundControls(
   byId('RoundControls'),
@@ -158,12 +186,12 @@ const kept = record.load();
 if (!open(true, askedSeries) && kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
-  const holds = replayRound(core, kept);
+  const holds = core.resumeTutorial(kept);
   const where = core.progress().text;
   const doing = byId('InstructionBox2').innerText.trim();
   open(false, undefined);
-  if (holds && (await offer.ask(where, doing, focusIsOurs())) && replayRound(core, kept)) {
-    record.inputs = [...kept.inputs];
+  if (holds && (await offer.ask(where, doing, focusIsOurs())) && core.resumeTutorial(kept)) {
+    showProgress();
   } else {
     startAgain();
   }

@@ -1,34 +1,14 @@
-// Keeps the round across a reload or a tab the browser discarded: every
-// input that moves the round on is stored as it happens, and the next
-// start replays them. The core is deterministic, so the same inputs bring
-// it to the same place. A kept round belongs to the build that recorded
-// it; one of another build, or damaged, is dropped unseen.
+// Keeps the tutorial's round across a reload or a tab the browser
+// discarded: after every input that changed something, the core's own
+// record of where the round stands is stored, and the next start hands it
+// back to the core, which replays it. A kept round belongs to the build
+// that recorded it; one of another build, or damaged, is dropped unseen.
 
-/** The inputs as stored: the info box's button, VERDER, a key, a tick. */
-const storedInput = /^(o|v|k([1-9]|1\d|2[0-5])|t\d)$/;
-/** More inputs than any round takes, to refuse a runaway record. */
-const maxInputs = 5000;
-const recordFormat = 1;
+/** More than any record of a round the core writes, to refuse a runaway one. */
+const maxLength = 40000;
+const recordFormat = 2;
 
-/** @typedef {import('./core.js').Answer} Answer */
-/**
- * @typedef {object} RoundCore what the page calls on the core (core.js)
- * @property {{focusCodes: {unseen: number}}} layout
- * @property {(x: number, y: number, focus: number) => Answer} pressAt
- * @property {(code: number, focus: number) => Answer} pressKey
- * @property {(name: string, focus: number) => Answer} click
- * @property {(timer: number, focus: number) => Answer} tick
- * @property {() => {board: number, boards: number, step: number, steps: number, text: string}} progress
- * @property {() => string} practicePlace
- */
-
-/** The clicks a round keeps, by button. */
-const keptClicks = new Map([
-  ['BoxOKButton', 'o'],
-  ['VerderButton', 'v'],
-]);
-
-/** The round's inputs in the browser's storage, for one build of the page. */
+/** The round's place in the browser's storage, for one build of the page. */
 export class RoundRecord {
   /**
    * @param {string} build the build's content hash; empty: keep nothing
@@ -37,14 +17,15 @@ export class RoundRecord {
   constructor(build, key) {
     this.build = build;
     this.key = key;
-    /** @type {string[]} */
-    this.inputs = [];
+    /** The place stored last, to leave the storage alone when it stays. */
+    this.place = '';
   }
 
   /**
-   * The round kept by this build, or undefined when there is none or it is
-   * not one this build could have written.
-   * @returns {{inputs: string[], step: number} | undefined}
+   * The core's record of the round kept by this build, or undefined when
+   * there is none or it is not one this build could have written. The
+   * core checks it when it replays it.
+   * @returns {string | undefined}
    */
   load() {
     if (!this.build) return undefined;
@@ -53,13 +34,10 @@ export class RoundRecord {
       const valid =
         kept?.format === recordFormat &&
         kept.build === this.build &&
-        Number.isInteger(kept.step) &&
-        kept.step > 0 &&
-        Array.isArray(kept.inputs) &&
-        kept.inputs.length > 0 &&
-        kept.inputs.length <= maxInputs &&
-        kept.inputs.every((input) => typeof input === 'string' && storedInput.test(input));
-      return valid ? { inputs: kept.inputs, step: kept.step } : undefined;
+        typeof kept.place === 'string' &&
+        kept.place !== '' &&
+        kept.place.length <= maxLength;
+      return valid ? kept.place : undefined;
     } catch {
       // No storage here (blocked, or a sandboxed frame), or not JSON.
       return undefined;
@@ -67,23 +45,19 @@ export class RoundRecord {
   }
 
   /**
-   * One more input of the round, which is now at `progress`. Once the round
-   * has reached its last step there is nothing left to keep.
-   * @param {string} input
-   * @param {{step: number, steps: number}} progress
+   * Keeps where the round stands, as the core says it after an input; ""
+   * (the round is over) keeps nothing.
+   * @param {string} place
    */
-  add(input, { step, steps }) {
-    if (step >= steps) {
-      this.clear();
-      return;
-    }
-    this.inputs.push(input);
-    this.store({ format: recordFormat, build: this.build, step, inputs: this.inputs });
+  keep(place) {
+    if (place === this.place) return;
+    this.place = place;
+    this.store(place === '' ? undefined : { format: recordFormat, build: this.build, place });
   }
 
   /** Forgets the round: a new one starts from the welcome. */
   clear() {
-    this.inputs = [];
+    this.place = '';
     this.store(undefined);
   }
 
@@ -97,64 +71,6 @@ export class RoundRecord {
       // Storage full or refused: the round goes on, only not kept.
     }
   }
-}
-
-/**
- * The core as the page calls it, with every input that moves the round on
- * added to the record, and `changed` called with the core's answer after
- * every input taken. Practice is kept otherwise (practice.js): once it
- * starts, the round is forgotten.
- * @param {RoundCore} core
- * @param {RoundRecord} record
- * @param {(answer: Answer) => void} changed
- */
-export function recordingCore(core, record, changed) {
-  /** @param {string | undefined} input @param {Answer} answer */
-  const took = (input, answer) => {
-    if (input !== undefined && core.practicePlace() === '') record.add(input, core.progress());
-    changed(answer);
-    return answer;
-  };
-  /** @param {Answer} answer */
-  const pressed = (answer) => (answer.taken !== 0 ? took(`k${answer.taken}`, answer) : answer);
-  return {
-    ...core,
-    pressAt: (x, y, focus) => pressed(core.pressAt(x, y, focus)),
-    pressKey: (code, focus) => pressed(core.pressKey(code, focus)),
-    click: (name, focus) => {
-      const answer = core.click(name, focus);
-      return answer.taken !== 0 ? took(keptClicks.get(name), answer) : answer;
-    },
-    tick: (timer, focus) => {
-      const answer = core.tick(timer, focus);
-      return took(answer.movesRound ? `t${timer}` : undefined, answer);
-    },
-  };
-}
-
-/**
- * Replays kept inputs out of sight on a core that has just started; the
- * core takes each only where the user could have made it. True when every
- * input was taken and the round stands at the kept step.
- * @param {RoundCore} core
- * @param {{inputs: string[], step: number}} kept
- */
-export function replayRound(core, { inputs, step }) {
-  const { unseen } = core.layout.focusCodes;
-  for (const input of inputs) {
-    const kind = input[0];
-    const number = Number(input.slice(1));
-    const answer =
-      kind === 'o'
-        ? core.click('BoxOKButton', unseen)
-        : kind === 'v'
-          ? core.click('VerderButton', unseen)
-          : kind === 'k'
-            ? core.pressKey(number, unseen)
-            : core.tick(number, unseen);
-    if (answer.taken === 0 || (kind === 't' && !answer.movesRound)) return false;
-  }
-  return core.progress().step === step;
 }
 
 /**

@@ -146,19 +146,19 @@ describe('a round that is over, or kept data that cannot be used', () => {
   });
 
   const key = 'telvora-round /';
-  /** A record as the page writes it, with the current build. */
-  const record = (build, changes = {}) => JSON.stringify({ format: 1, build, step: 2, inputs: ['o', 'v'], ...changes });
+  /** A record as the page writes it, with the current build: the core's own record of the round. */
+  const record = (build, changes = {}) => JSON.stringify({ format: 2, build, place: '2:o v', ...changes });
   const damaged = [
-    { name: 'not JSON', value: () => '{"format": 1, "build":' },
+    { name: 'not JSON', value: () => '{"format": 2, "build":' },
     { name: 'not a record', value: () => '[1, 2, 3]' },
     { name: 'of another build', value: () => record('0123456789abcdef') },
-    { name: 'of another format', value: (build) => record(build, { format: 2 }) },
-    { name: 'with an input no page makes', value: (build) => record(build, { inputs: ['o', 'k99'] }) },
-    { name: 'with inputs that are not a list', value: (build) => record(build, { inputs: 'ov' }) },
-    { name: 'with a key that its step does not take', value: (build) => record(build, { inputs: ['o', 'k6'] }) },
-    { name: 'with VERDER where it does not show', value: (build) => record(build, { inputs: ['o', 'v', 'v'], step: 3 }) },
-    { name: 'that ends elsewhere than it says', value: (build) => record(build, { step: 9 }) },
-    { name: 'of a runaway length', value: (build) => record(build, { inputs: Array(6000).fill('t2') }) },
+    { name: 'of another format', value: (build) => record(build, { format: 1 }) },
+    { name: 'with an input no page makes', value: (build) => record(build, { place: '2:o k99' }) },
+    { name: 'with a place that is no text', value: (build) => record(build, { place: ['o', 'v'] }) },
+    { name: 'with a key that its step does not take', value: (build) => record(build, { place: '2:o k6' }) },
+    { name: 'with VERDER where it does not show', value: (build) => record(build, { place: '3:o v v' }) },
+    { name: 'that ends elsewhere than it says', value: (build) => record(build, { place: '9:o v' }) },
+    { name: 'of a runaway length', value: (build) => record(build, { place: `3:o${' t2'.repeat(6000)}` }) },
   ];
   for (const { name, value } of damaged) {
     test(`kept data ${name}: a fresh start, no error`, async () => {

@@ -1,6 +1,7 @@
 // Running the script: entering steps, timed messages, the summary of a board,
 // the power-off countdown and the JA and NEE rules.
 
+#include "scoring.h"
 #include "telvora_demo_form.h"
 
 namespace telvora {
@@ -9,16 +10,24 @@ namespace {
 
 const event emptyStep{};
 
-/// The score of each board of the round, as the club's program would have it.
-std::optional<std::string> scoreOfBoard(int board)
+/// The score of the board as entered, by the Laws: the strain, doubling and
+/// result as the terminal stores them. None before a contract is entered.
+std::string scoreOfEntry(const EntryState& entry)
 {
-    switch (board) {
-    case 1: return "+450";
-    case 2: return "+1090";
-    case 3: return "-100";
-    case 4: return "+620";
-    default: return std::nullopt;
+    if (entry.Level < 1 || entry.Level > 7)
+        return {};
+    Contract contract{.level = entry.Level, .strain = Strain::NoTrump};
+    for (std::size_t suit = 0; suit < SuitCodes.size(); ++suit) {
+        if (entry.Suit == SuitCodes[suit])
+            contract.strain = static_cast<Strain>(suit);
     }
+    contract.doubling = entry.Doublet == "::" ? Doubling::Redoubled
+        : entry.Doublet == ":"                ? Doubling::Doubled
+                                              : Doubling::None;
+    const int tricks = entry.Tricks;
+    const int result = entry.Mark == "+" ? tricks : entry.Mark == "-" ? -tricks : 0;
+    const bool vulnerable = declarersVulnerable(entry.Board, entry.Direction == "NZ");
+    return withSign(scoreOf(contract, result, vulnerable).total());
 }
 
 } // namespace
@@ -89,7 +98,7 @@ void TTelvoraDemoForm::EventHandler(const event& step)
         Entry.ExpectedNSPair = static_cast<std::uint8_t>(step.Param);
         break;
     case StepKind::ContractEntry:
-        FillLCDTextArea("C+RES: \rspel " + std::to_string(Entry.Board) + ", " + std::to_string(Entry.Pair)
+        FillLCDTextArea(std::string(ContractLabel) + "\rspel " + std::to_string(Entry.Board) + ", " + std::to_string(Entry.Pair)
             + " " + Entry.Direction);
         FillContractLCD(0);
         placeCursor(Widget::ContractNr, 1);
@@ -123,8 +132,7 @@ bool TTelvoraDemoForm::VerderComes() const
 
 void TTelvoraDemoForm::showSummary()
 {
-    if (auto score = scoreOfBoard(Entry.Board))
-        Entry.Score = *score;
+    Entry.Score = scoreOfEntry(Entry);
     hideCursor();
     // The suit is left out of the text: ContractSymbol draws it over column 9.
     FillLCDTextArea("SPEL " + std::to_string(Entry.Board) + "," + std::to_string(Entry.Level) + "  "

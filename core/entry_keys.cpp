@@ -14,7 +14,8 @@ std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::st
 {
     std::string screen(BoardLabel);
     screen += board;
-    screen += "\rPAAR: ";
+    screen += '\r';
+    screen += PairLabel;
     screen += pair;
     return screen;
 }
@@ -22,6 +23,7 @@ std::string TTelvoraDemoForm::BoardAndPairScreen(std::string_view board, std::st
 void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
 {
     switch (key) {
+    case KeyCode::ZeroButton:
     case KeyCode::OneButton:
     case KeyCode::TwoButton:
     case KeyCode::ThreeButton:
@@ -31,10 +33,8 @@ void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
     case KeyCode::SevenButton:
     case KeyCode::EightButton:
     case KeyCode::NineButton:
-        NumberButtonHandler(
-            static_cast<std::uint8_t>(static_cast<int>(key) - static_cast<int>(KeyCode::OneButton) + 1));
+        NumberButtonHandler(static_cast<std::uint8_t>(*digitOf(key)));
         break;
-    case KeyCode::ZeroButton: NumberButtonHandler(0); break;
     case KeyCode::NZButton: RichtingButtonHandler("NZ"); break;
     case KeyCode::OWButton: RichtingButtonHandler("OW"); break;
     case KeyCode::ClubButton: SuitButtonHandler(Clubs); break;

@@ -1,5 +1,7 @@
 #include "key_set.h"
 
+#include "screen_texts.h"
+
 #include <array>
 
 namespace telvora {
@@ -7,10 +9,10 @@ namespace telvora {
 namespace {
 
 constexpr std::array<KeyInfo, LastKey> keys{{
-    {"ClubButton", "\u2663", "Klaveren", "Klaveren", 'k'},
-    {"DiamondButton", "\u2666", "Ruiten", "Ruiten", 'r'},
-    {"HeartButton", "\u2665", "Harten", "Harten", 'h'},
-    {"SpadeButton", "\u2660", "Schoppen", "Schoppen", 's'},
+    {"ClubButton", SuitSigns[0].data(), "Klaveren", "Klaveren", 'k'},
+    {"DiamondButton", SuitSigns[1].data(), "Ruiten", "Ruiten", 'r'},
+    {"HeartButton", SuitSigns[2].data(), "Harten", "Harten", 'h'},
+    {"SpadeButton", SuitSigns[3].data(), "Schoppen", "Schoppen", 's'},
     {"SansButton", "SA", "Sans atout", "Sans atout", 'a'},
     {"OneButton", "1", "1", "1", '1'},
     {"TwoButton", "2", "2", "2", '2'},

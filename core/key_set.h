@@ -38,6 +38,23 @@ enum class KeyCode : std::uint8_t {
 inline constexpr int FirstKey = 1;
 inline constexpr int LastKey = 25;
 
+/// The key of a digit, 0 to 9.
+constexpr KeyCode digitKey(int digit)
+{
+    return digit == 0 ? KeyCode::ZeroButton
+                      : static_cast<KeyCode>(static_cast<int>(KeyCode::OneButton) + digit - 1);
+}
+
+/// The digit a key enters, if it is one of the ten.
+constexpr std::optional<int> digitOf(KeyCode key)
+{
+    for (int digit = 0; digit <= 9; ++digit) {
+        if (digitKey(digit) == key)
+            return digit;
+    }
+    return std::nullopt;
+}
+
 /// The keys a step enables and flashes. Bit 0 shows the VERDER button,
 /// bits 1 to 25 are the keys by their code.
 class KeySet {

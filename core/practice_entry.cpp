@@ -1,5 +1,7 @@
 #include "practice_entry.h"
 
+#include "screen_texts.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,17 +10,6 @@ namespace telvora {
 namespace {
 
 constexpr std::size_t mostDigits = 2;
-
-std::optional<int> digitOf(KeyCode key)
-{
-    if (key == KeyCode::ZeroButton)
-        return 0;
-    const int code = static_cast<int>(key);
-    const int one = static_cast<int>(KeyCode::OneButton);
-    if (code >= one && code < one + 9)
-        return code - one + 1;
-    return std::nullopt;
-}
 
 std::optional<Strain> strainOf(KeyCode key)
 {
@@ -34,8 +25,9 @@ std::optional<Strain> strainOf(KeyCode key)
 
 std::string signOf(Strain strain)
 {
-    constexpr std::array<const char*, 5> signs{"\u2663", "\u2666", "\u2665", "\u2660", "SA"};
-    return signs[static_cast<std::size_t>(strain)];
+    if (strain == Strain::NoTrump)
+        return std::string(NoTrump);
+    return std::string(SuitSigns.at(static_cast<std::size_t>(strain)));
 }
 
 std::string doubletOf(Doubling doubling)
@@ -87,10 +79,9 @@ void PracticeEntry::messageOver()
     switch (over) {
     case Message::WrongDirection: stage_ = Stage::Contract; break;
     case Message::CheckByEast: {
-        const Vulnerability vulnerable = vulnerabilityOf(entered_.board);
         score_ = entered_.passedOut ? 0
                                     : scoreOf(entered_.contract, entered_.result,
-                                        entered_.northSouth ? vulnerable.northSouth : vulnerable.eastWest)
+                                        declarersVulnerable(entered_.board, entered_.northSouth))
                                           .total();
         stage_ = Stage::Summary;
         break;
@@ -288,10 +279,10 @@ std::string PracticeEntry::firstLine() const
     }
     const std::string board = std::to_string(entered_.board);
     switch (stage_) {
-    case Stage::Board: return "SPEL: " + board_ + "_";
-    case Stage::Pair: return "SPEL: " + board;
+    case Stage::Board: return std::string(BoardLabel) + board_ + "_";
+    case Stage::Pair: return std::string(BoardLabel) + board;
     case Stage::Contract: {
-        std::string line = "C+RES: ";
+        std::string line(ContractLabel);
         if (passed_)
             return line + "PAS_";
         if (level_ == 0)
@@ -332,8 +323,8 @@ std::string PracticeEntry::secondLine() const
         return pair + (northSouth ? (*northSouth ? " NZ" : " OW") : "");
     };
     switch (stage_) {
-    case Stage::Board: return "PAAR: ";
-    case Stage::Pair: return "PAAR: " + pairAndDirection(pair_, direction_) + "_";
+    case Stage::Board: return std::string(PairLabel);
+    case Stage::Pair: return std::string(PairLabel) + pairAndDirection(pair_, direction_) + "_";
     case Stage::Contract:
         return "spel " + board + ", " + pairAndDirection(std::to_string(entered_.pair), entered_.northSouth);
     case Stage::Summary: {
@@ -342,7 +333,7 @@ std::string PracticeEntry::secondLine() const
         const std::string door
             = "door " + pairAndDirection(std::to_string(entered_.pair), entered_.northSouth);
         const std::string score = withSign(score_.value_or(0));
-        return door + (door.size() + 2 + score.size() <= 16 ? "  " : " ") + score;
+        return door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score;
     }
     case Stage::Check:
     case Stage::Complete: return {};

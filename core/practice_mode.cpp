@@ -7,18 +7,6 @@
 
 namespace telvora {
 
-namespace {
-
-/// The suit signs as the screen's suit field shows them in the Symbol face.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> suitCodes{{
-    {"\u2663", Clubs},
-    {"\u2666", Diamonds},
-    {"\u2665", Hearts},
-    {"\u2660", Spades},
-}};
-
-} // namespace
-
 PracticeMode::PracticeMode(Widgets& widgets, const PracticePlace& place)
     : TerminalFace(widgets)
     , session_(place)
@@ -111,13 +99,13 @@ void PracticeMode::drawScreen(const std::array<std::string, 2>& lines)
     for (std::size_t line = 0; line < lines.size(); ++line) {
         std::string_view rest = lines[line];
         while (!rest.empty()) {
-            const auto sign = std::find_if(suitCodes.begin(), suitCodes.end(),
-                [rest](const auto& code) { return rest.starts_with(code.first); });
-            if (sign != suitCodes.end() && line == 0
+            const auto sign = std::find_if(
+                SuitSigns.begin(), SuitSigns.end(), [rest](std::string_view candidate) { return rest.starts_with(candidate); });
+            if (sign != SuitSigns.end() && line == 0
                 && text[0].size() == layout::overlayColumn(Widget::ContractSymbol)) {
-                suit = sign->second;
+                suit = SuitCodes.at(static_cast<std::size_t>(sign - SuitSigns.begin()));
                 text[0] += ' ';
-                rest.remove_prefix(sign->first.size());
+                rest.remove_prefix(sign->size());
                 continue;
             }
             text[line] += rest.front();

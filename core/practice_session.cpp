@@ -1,6 +1,7 @@
 #include "practice_session.h"
 
 #include "practice_words.h"
+#include "screen_texts.h"
 
 #include <charconv>
 #include <vector>
@@ -9,7 +10,6 @@ namespace telvora {
 
 namespace {
 
-constexpr std::size_t screenColumns = 16;
 
 /// How long each of the terminal's messages shows, in seconds.
 int secondsOf(PracticeEntry::Message message)
@@ -30,9 +30,9 @@ int secondsOf(PracticeEntry::Message message)
 std::string fitted(std::string indent, const std::string& first, std::string gap, const std::string& second)
 {
     const auto width = [&] { return indent.size() + first.size() + gap.size() + second.size(); };
-    while (width() > screenColumns && gap.size() > 1)
+    while (width() > ScreenColumns && gap.size() > 1)
         gap.pop_back();
-    while (width() > screenColumns && !indent.empty())
+    while (width() > ScreenColumns && !indent.empty())
         indent.pop_back();
     return indent + first + gap + second;
 }
@@ -53,11 +53,6 @@ std::optional<int> number(std::string_view text, int most)
     if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > most)
         return std::nullopt;
     return value;
-}
-
-KeyCode digitKey(int digit)
-{
-    return digit == 0 ? KeyCode::ZeroButton : keyAt(static_cast<int>(KeyCode::OneButton) + digit - 1);
 }
 
 void addDigits(std::vector<KeyCode>& keys, int value)

@@ -65,8 +65,7 @@ std::string outcomeInWords(const TableResult& table)
 
 bool vulnerableDeclarers(const TableResult& table)
 {
-    const Vulnerability vulnerable = vulnerabilityOf(table.board);
-    return table.northSouth ? vulnerable.northSouth : vulnerable.eastWest;
+    return declarersVulnerable(table.board, table.northSouth);
 }
 
 } // namespace

@@ -75,6 +75,12 @@ Vulnerability vulnerabilityOf(int board)
     return cycle[static_cast<std::size_t>(((board - 1) % 16 + 16) % 16)];
 }
 
+bool declarersVulnerable(int board, bool northSouth)
+{
+    const Vulnerability vulnerable = vulnerabilityOf(board);
+    return northSouth ? vulnerable.northSouth : vulnerable.eastWest;
+}
+
 ScoreParts scoreOf(Contract contract, int result, bool vulnerable)
 {
     ScoreParts parts;

@@ -27,6 +27,9 @@ struct Vulnerability {
     bool operator==(const Vulnerability&) const = default;
 };
 Vulnerability vulnerabilityOf(int board);
+/// Whether the declarers are vulnerable on `board`, sitting North-South
+/// (`northSouth`) or East-West.
+bool declarersVulnerable(int board, bool northSouth);
 
 /// How the declarers' score is made up; every part is 0 where it does not
 /// apply, and all but `undertricks` are 0 for a contract that went down.

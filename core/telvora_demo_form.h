@@ -37,9 +37,6 @@
 
 namespace telvora {
 
-/// The label before the board number on the screen's first line.
-inline constexpr std::string_view BoardLabel = "SPEL: ";
-
 /// What has been typed for the board being entered.
 struct EntryState {
     std::uint8_t Board = 0;

@@ -7,6 +7,7 @@
 // through Widgets.
 
 #include "key_set.h"
+#include "screen_texts.h"
 #include "widgets.h"
 
 #include <array>
@@ -16,14 +17,6 @@
 #include <string_view>
 
 namespace telvora {
-
-/// Suit texts as the terminal stores them: one character in the Symbol
-/// font's encoding, or the letters "SA".
-inline constexpr std::string_view Clubs = "\xA7";
-inline constexpr std::string_view Diamonds = "\xA8";
-inline constexpr std::string_view Hearts = "\xA9";
-inline constexpr std::string_view Spades = "\xAA";
-inline constexpr std::string_view NoTrump = "SA";
 
 class TerminalFace {
 public:

@@ -1,5 +1,7 @@
 #include "voice_text.h"
 
+#include "screen_texts.h"
+
 #include <array>
 #include <cctype>
 #include <utility>
@@ -23,10 +25,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 10> words{{
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> suitSigns{{
-    {"\u2663", "klaveren"},
-    {"\u2666", "ruiten"},
-    {"\u2665", "harten"},
-    {"\u2660", "schoppen"},
+    {SuitSigns[0], "klaveren"},
+    {SuitSigns[1], "ruiten"},
+    {SuitSigns[2], "harten"},
+    {SuitSigns[3], "schoppen"},
 }};
 
 bool isWordCharacter(char c)

@@ -208,14 +208,16 @@ void EngineTest::summaryOfEachBoard_data()
                              << "+" << 1 << 1 << "OW"
                              << "SPEL 4,5   +1"
                              << "door 1 OW  +620";
+    // Scored by the Laws, whatever the board: 5 sans atout redoubled +1,
+    // vulnerable, is 640 + 400 + 100 + 500.
     QTest::addRow("redoubled") << 4 << 5 << QByteArray("SA") << "::"
                                << "+" << 1 << 2 << "OW"
                                << "SPEL 4,5  ::+1"
-                               << "door 2 OW  +620";
-    QTest::addRow("board 5 has no score") << 5 << 2 << QByteArray("SA") << " "
-                                          << "C" << 0 << 2 << "NZ"
-                                          << "SPEL 5,2   C"
-                                          << "door 2 NZ  ";
+                               << "door 2 OW  +1640";
+    QTest::addRow("a board outside the round") << 5 << 2 << QByteArray("SA") << " "
+                                               << "C" << 0 << 2 << "NZ"
+                                               << "SPEL 5,2   C"
+                                               << "door 2 NZ  +120";
 }
 
 void EngineTest::summaryOfEachBoard()

@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "keyboard_focus.h"
+#include "widgets/keyboard_focus.h"
 
 namespace telvora {
 

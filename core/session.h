@@ -8,14 +8,14 @@
 // (WidgetOutput), hands each input here with where the focus is, and does
 // what the answer says: nothing more is decided outside the core.
 
-#include "kept_round.h"
-#include "layout.h"
-#include "practice_mode.h"
-#include "round_progress.h"
-#include "step_announcer.h"
-#include "surroundings.h"
-#include "telvora_demo_form.h"
-#include "widgets.h"
+#include "tutorial/kept_round.h"
+#include "widgets/layout.h"
+#include "practice/practice_mode.h"
+#include "tutorial/round_progress.h"
+#include "speech/step_announcer.h"
+#include "widgets/surroundings.h"
+#include "tutorial/telvora_demo_form.h"
+#include "widgets/widgets.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // the prompt (or, while the info box covers the window, its button's
 // caption). Handy to read the round at a glance and to proofread its texts.
 
-#include "step_announcer.h"
+#include "speech/step_announcer.h"
 #include "terminal.h"
 
 #include <iostream>

@@ -2,9 +2,9 @@
 // read back only when it is such a record, and replayed only where every
 // input could have been made and it ends at the step it names.
 
-#include "kept_round.h"
 #include "session.h"
 #include "terminal.h"
+#include "tutorial/kept_round.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -101,7 +101,8 @@ private slots:
         Run again;
         QVERIFY(again.session.resumeTutorial(kept));
         QCOMPARE(again.session.form().CurrentEvent, played.session.form().CurrentEvent);
-        QCOMPARE(again.session.widgets().text(Widget::LCDText), played.session.widgets().text(Widget::LCDText));
+        QCOMPARE(
+            again.session.widgets().text(Widget::LCDText), played.session.widgets().text(Widget::LCDText));
         QCOMPARE(again.session.widgets().enabledKeys(), played.session.widgets().enabledKeys());
         QCOMPARE(again.session.tutorialPlace(), kept);
     }

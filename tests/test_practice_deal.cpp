@@ -1,7 +1,7 @@
 // The practice rounds' dealer: the same series gives the same boards, every
 // round is one a club could play, and the boards have a player's spread.
 
-#include "practice_deal.h"
+#include "practice/practice_deal.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // takes, and the summary with its score; then random presses, after each of
 // which the screen fits and the entry holds.
 
-#include "practice_entry.h"
+#include "practice/practice_entry.h"
 
 #include <QTest>
 

@@ -3,9 +3,9 @@
 // series' names and kept places, and a seeded random player of whole
 // rounds that checks the widgets after every input.
 
-#include "practice_session.h"
-#include "step_announcer.h"
-#include "practice_mode.h"
+#include "practice/practice_session.h"
+#include "speech/step_announcer.h"
+#include "practice/practice_mode.h"
 #include "widget_model.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // What the practice says: the table's result as a player tells it, the score
 // built up in the words Dutch players use, and the verdict on an entry.
 
-#include "practice_words.h"
+#include "practice/practice_words.h"
 
 #include <QTest>
 

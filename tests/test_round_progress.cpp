@@ -2,9 +2,9 @@
 // step along the played round, the Dutch sentence, and which timers' ticks
 // a replayed round must repeat.
 
-#include "practice_mode.h"
-#include "round_progress.h"
-#include "step_announcer.h"
+#include "practice/practice_mode.h"
+#include "tutorial/round_progress.h"
+#include "speech/step_announcer.h"
 #include "terminal.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 // Duplicate scoring (Law 77) as a table of known scores, and each board's
 // vulnerability by the cycle of 16 boards (Law 2).
 
-#include "scoring.h"
+#include "bridge/scoring.h"
 
 #include <QTest>
 

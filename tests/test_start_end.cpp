@@ -3,7 +3,7 @@
 
 #include "describe.h"
 #include "session.h"
-#include "windows1252.h"
+#include "widgets/windows1252.h"
 
 #include <QTest>
 

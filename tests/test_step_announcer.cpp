@@ -2,7 +2,7 @@
 // and the screen, each once and only when it changed, in that order.
 
 #include "describe.h"
-#include "step_announcer.h"
+#include "speech/step_announcer.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // to (paragraphs, hand-made line breaks, the closing list).
 
 #include "terminal.h"
-#include "texts.h"
-#include "windows1252.h"
+#include "tutorial/texts.h"
+#include "widgets/windows1252.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 // What a screen reader is to say for the terminal's abbreviations, in the
 // prompts, on the screen and as the keys' names.
 
-#include "key_set.h"
-#include "voice_text.h"
-#include "spoken_screen.h"
+#include "terminal/key_set.h"
+#include "speech/voice_text.h"
+#include "speech/spoken_screen.h"
 
 #include <QTest>
 

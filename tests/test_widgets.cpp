@@ -3,7 +3,7 @@
 // would, and the keyboard's focus follows one rule.
 
 #include "describe.h"
-#include "keyboard_focus.h"
+#include "widgets/keyboard_focus.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "fonts.h"
 
-#include "layout.h"
+#include "widgets/layout.h"
 #include "window_layout.h"
 
 #include <QStringList>

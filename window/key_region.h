@@ -1,6 +1,6 @@
 #pragma once
 
-#include "key_set.h"
+#include "terminal/key_set.h"
 
 #include <QRect>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "layout.h"
+#include "widgets/layout.h"
 #include "text_area.h"
 
 #include <QPoint>

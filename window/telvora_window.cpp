@@ -10,7 +10,7 @@
 #include "screen_text.h"
 #include "terminal_picture.h"
 #include "window_layout.h"
-#include "windows1252.h"
+#include "widgets/windows1252.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

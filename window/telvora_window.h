@@ -2,7 +2,7 @@
 
 #include "session.h"
 #include "announcement_delivery.h"
-#include "widgets.h"
+#include "widgets/widgets.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "image_box.h"
-#include "key_set.h"
+#include "terminal/key_set.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #include "text_area.h"
 
-#include "windows1252.h"
+#include "widgets/windows1252.h"
 
 namespace telvora::ui {
 

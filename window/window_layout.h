@@ -3,7 +3,7 @@
 // The shared layout table in Qt's types. Positions and sizes are logical
 // pixels of the window's client area.
 
-#include "layout.h"
+#include "widgets/layout.h"
 
 #include <QColor>
 #include <QPalette>

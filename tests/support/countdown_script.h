@@ -1,6 +1,6 @@
 #pragma once
 
-#include "event.h"
+#include "tutorial/event.h"
 
 #include <algorithm>
 

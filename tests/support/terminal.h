@@ -1,6 +1,6 @@
 #pragma once
 
-#include "telvora_demo_form.h"
+#include "tutorial/telvora_demo_form.h"
 #include "widget_model.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "session.h"
-#include "telvora_demo_form.h"
+#include "tutorial/telvora_demo_form.h"
 #include "widget_model.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "widgets.h"
-#include "windows1252.h"
+#include "widgets/widgets.h"
+#include "widgets/windows1252.h"
 
 #include <array>
 #include <functional>

@@ -8,11 +8,11 @@
 // on both alike, and prints the medians and their ratio.
 
 #include "fonts.h"
-#include "layout.h"
+#include "widgets/layout.h"
 #include "svg_images.h"
 #include "text_area.h"
 #include "telvora_window.h"
-#include "texts.h"
+#include "tutorial/texts.h"
 #include "window_driver.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // focus is, and answers with one record of what the page is to do.
 
 #include "focus_codes.h"
-#include "keyboard_focus.h"
-#include "layout.h"
+#include "widgets/keyboard_focus.h"
+#include "widgets/layout.h"
 #include "layout_json.h"
 #include "page_output.h"
 #include "session.h"

@@ -1,8 +1,8 @@
 #include "layout_json.h"
 
 #include "focus_codes.h"
-#include "layout.h"
-#include "windows1252.h"
+#include "widgets/layout.h"
+#include "widgets/windows1252.h"
 
 #include <array>
 #include <initializer_list>

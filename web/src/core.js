@@ -42,7 +42,7 @@ export async function loadCore(host) {
     };
   };
   return {
-    /** The core's layout table (core/layout.h) with the keys' names and hints. */
+    /** The core's layout table (core/widgets/layout.h) with the keys' names and hints. */
     layout,
     /**
      * Every input takes `focus`, where the page's focus is: a place in
@@ -102,7 +102,7 @@ export async function loadCore(host) {
       const json = zeroTerminated(module._telvora_practice_board());
       return json === '' ? undefined : JSON.parse(json);
     },
-    /** Where the round is (core/round_progress.h); step 0 before the first. One call. */
+    /** Where the round is (core/tutorial/round_progress.h); step 0 before the first. One call. */
     progress: () => {
       const at = module._telvora_progress() >>> 2;
       const [board, boards, step, steps, text] = module.HEAP32.subarray(at, at + 5);

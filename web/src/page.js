@@ -1,6 +1,6 @@
 // The page's window: it builds the stage from the core's layout table,
 // draws what the core tells it has changed (WidgetOutput in
-// core/widgets.h) and hands presses, clicks and timer ticks back to the
+// core/widgets/widget_output.h) and hands presses, clicks and timer ticks back to the
 // core, which decides everything and keeps what every widget shows. The
 // counterpart of the desktop's TelvoraWindow.
 
@@ -247,7 +247,7 @@ export class Page {
     if (words !== '') this.announcer.textContent = words;
   }
 
-  // What the core draws (WidgetOutput in core/widgets.h), by the core's
+  // What the core draws (WidgetOutput in core/widgets/widget_output.h), by the core's
   // numbers of widgets, keys and timers. Texts are Windows-1252 bytes.
 
   /** @param {number} area @param {Uint8Array} bytes */

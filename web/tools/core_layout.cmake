@@ -1,5 +1,5 @@
 # What the page's own files take from the core's layout table
-# (core/layout.h), read where the web build cannot run the core: the
+# (core/widgets/layout.h), read where the web build cannot run the core: the
 # window's title as TELVORA_TITLE, and the fixed colours (`rgb`) as
 # COLOUR_Green, COLOUR_Navy, ... in "#rrggbb". A table whose form no longer
 # matches fails the build.

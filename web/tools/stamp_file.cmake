@@ -3,7 +3,7 @@
 # page's description as @DESCRIPTION@, and the welcome's first paint's
 # style (tools/first_paint.mjs) as @FIRST_PAINT_STYLE@.
 #
-# cmake -DHEADER=core/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_STYLE_FILE=first_paint.css
+# cmake -DHEADER=core/widgets/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_STYLE_FILE=first_paint.css
 #       -DINPUT=web/style.css -DOUTPUT=site/style.css -P stamp_file.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/core_layout.cmake)

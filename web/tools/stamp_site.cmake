@@ -2,7 +2,7 @@
 # once every other file of the site is in place.
 #
 # cmake -DSITE=site -DFILES="page.js,style.css,..." -DPAGE=web/index.html -DWORKER=web/sw.js
-#       -DHEADER=core/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_FILE=first_paint.html -P stamp_site.cmake
+#       -DHEADER=core/widgets/layout.h -DDESCRIPTION="..." -DFIRST_PAINT_FILE=first_paint.html -P stamp_site.cmake
 #
 # FILES lists the site's other files, relative to SITE. The hash covers
 # them and the two templates, so that any change to the folder gives a new

@@ -1,0 +1,112 @@
+#include "practice/practice_deal.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+namespace telvora {
+
+namespace {
+
+/// SplitMix64: small, and the same numbers on every platform, which the
+/// standard library's distributions do not promise.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed)
+        : state_(seed)
+    {
+    }
+
+    std::uint64_t next()
+    {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27U)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31U);
+    }
+
+    /// 0 to `count` - 1.
+    int below(int count) { return static_cast<int>(next() % static_cast<std::uint64_t>(count)); }
+
+    /// One of the outcomes, each as likely as its weight.
+    template<typename T> T weighted(std::initializer_list<std::pair<T, int>> outcomes)
+    {
+        int total = 0;
+        for (const auto& outcome : outcomes)
+            total += outcome.second;
+        int roll = below(total);
+        for (const auto& [value, weight] : outcomes) {
+            if (roll < weight)
+                return value;
+            roll -= weight;
+        }
+        return outcomes.begin()->first;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+constexpr int roundsInSeries = 8; // boards 1 to 32, pairs up to 20
+
+TableResult dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
+{
+    TableResult table;
+    table.board = board;
+    // Now and then all four players pass.
+    if (dice.below(100) < 3) {
+        table.passedOut = true;
+        table.declarerPair = 0;
+        return table;
+    }
+    table.northSouth = dice.below(2) == 0;
+    table.declarerPair = table.northSouth ? northSouthPair : eastWestPair;
+    // Mostly partscores and games, now and then a slam.
+    table.contract.level = dice.weighted<int>({{1, 10}, {2, 22}, {3, 22}, {4, 26}, {5, 9}, {6, 8}, {7, 3}});
+    table.contract.strain = dice.weighted<Strain>({{Strain::Clubs, 18}, {Strain::Diamonds, 18},
+        {Strain::Hearts, 21}, {Strain::Spades, 21}, {Strain::NoTrump, 22}});
+    table.contract.doubling
+        = dice.weighted<Doubling>({{Doubling::None, 86}, {Doubling::Doubled, 12}, {Doubling::Redoubled, 2}});
+    // A doubled contract goes down more often.
+    const int downChance = table.contract.doubling == Doubling::None ? 28 : 50;
+    if (dice.below(100) < downChance) {
+        table.result = -dice.weighted<int>({{1, 60}, {2, 27}, {3, 10}, {4, 3}});
+    } else {
+        table.result = dice.weighted<int>({{0, 60}, {1, 28}, {2, 9}, {3, 3}});
+    }
+    // Never more tricks than there are, nor fewer than none.
+    table.result = std::clamp(table.result, -(6 + table.contract.level), 7 - table.contract.level);
+    return table;
+}
+
+} // namespace
+
+std::uint64_t seedOfSeries(std::string_view series)
+{
+    // FNV-1a over the series' bytes.
+    std::uint64_t hash = 0xCBF29CE484222325ULL;
+    for (const char c : series) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001B3ULL;
+    }
+    return hash;
+}
+
+PracticeRound dealRound(std::uint64_t seed, int index)
+{
+    Dice dice(seed ^ (0xD1B54A32D192ED03ULL * static_cast<std::uint64_t>(index + 1)));
+    PracticeRound round;
+    round.round = 1 + dice.below(roundsInSeries);
+    // Two pairs with consecutive numbers, up to 20; either may sit North-South.
+    const int lower = 1 + dice.below(19);
+    const bool lowerNorthSouth = dice.below(2) == 0;
+    round.northSouthPair = lowerNorthSouth ? lower : lower + 1;
+    round.eastWestPair = lowerNorthSouth ? lower + 1 : lower;
+    for (int i = 0; i < BoardsInRound; ++i) {
+        round.boards[static_cast<std::size_t>(i)]
+            = dealBoard(dice, round.firstBoard() + i, round.northSouthPair, round.eastWestPair);
+    }
+    return round;
+}
+
+} // namespace telvora

@@ -1,0 +1,51 @@
+#pragma once
+
+// The boards of a practice round, dealt at random but from a seed: the same
+// series ("reeks") gives the same boards on every computer, so that a club's
+// teacher can hand out one link and everyone practises the same boards.
+// For each board it says what happened at the table, as a player would tell
+// it: who declared, the contract and the result, or that all four passed.
+
+#include "bridge/scoring.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace telvora {
+
+/// What happened at the table on one board.
+struct TableResult {
+    int board = 1;
+    bool passedOut = false;
+    int declarerPair = 1;
+    bool northSouth = true; ///< the declarers sat North-South
+    Contract contract;
+    /// Tricks more (+) or fewer (-) than the contract bid; 0: made exactly.
+    int result = 0;
+    bool operator==(const TableResult&) const = default;
+};
+
+/// The boards a table plays in one round.
+inline constexpr int BoardsInRound = 4;
+
+/// A round at one table: its number, its boards and the two pairs that
+/// sit there.
+struct PracticeRound {
+    int round = 1;
+    int northSouthPair = 1;
+    int eastWestPair = 2;
+    std::array<TableResult, BoardsInRound> boards{};
+    bool operator==(const PracticeRound&) const = default;
+    /// Round r plays boards 4r-3 to 4r: the first of them.
+    int firstBoard() const { return BoardsInRound * (round - 1) + 1; }
+    int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
+};
+
+/// The seed of a series named by the user; any text gives a seed.
+std::uint64_t seedOfSeries(std::string_view series);
+
+/// The `index`th round (0, 1, 2, ...) of the series with `seed`.
+PracticeRound dealRound(std::uint64_t seed, int index);
+
+} // namespace telvora

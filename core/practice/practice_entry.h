@@ -1,0 +1,91 @@
+#pragma once
+
+// One board entered on the terminal in practice, as the real terminal takes
+// it: the board number and JA; the pair's number, its direction and JA; the
+// contract's level, its suit, a doublet or redoublet if any, then C, or + or
+// - and the tricks; JA; East's check of the summary with its score; East's
+// JA. NEE takes back the last thing entered. The terminal's checks: a board
+// that is not in the round is wiped when confirmed, a pair that is not at
+// the table is wiped, a pair in the wrong direction gets "CONTRAZIT!". An
+// entry no terminal would take is refused with a short message; a key that
+// means nothing at the moment does nothing.
+
+#include "terminal/key_set.h"
+#include "practice/practice_deal.h"
+
+#include <optional>
+#include <string>
+
+namespace telvora {
+
+/// What the user entered for a board, once East has confirmed it.
+struct EnteredBoard {
+    int board = 0;
+    int pair = 0;
+    bool northSouth = true;
+    bool passedOut = false;
+    Contract contract;
+    int result = 0; ///< tricks more (+) or fewer (-) than bid
+    bool operator==(const EnteredBoard&) const = default;
+};
+
+class PracticeEntry {
+public:
+    enum class Stage : std::uint8_t {
+        Board,    ///< "SPEL: _"
+        Pair,     ///< "PAAR: _", then the direction
+        Contract, ///< "C+RES: _": level, suit, doublet, result
+        Check,    ///< "CONTROLE DOOR OOST" shows for a while
+        Summary,  ///< East checks the summary and its score
+        Complete, ///< "INVOER COMPLEET"
+    };
+
+    /// A message the terminal shows for a while instead of the entry.
+    enum class Message : std::uint8_t { None, WrongDirection, Refused, CheckByEast, EntryComplete };
+
+    explicit PracticeEntry(const PracticeRound& round);
+
+    /// A key pressed; false when it meant nothing now and did nothing.
+    bool press(KeyCode key);
+    /// The message's time is over: the entry goes on.
+    void messageOver();
+
+    Stage stage() const { return stage_; }
+    Message message() const { return message_; }
+    /// The board as entered so far; complete once `stage()` is Complete.
+    const EnteredBoard& entered() const { return entered_; }
+    /// The score of the board as entered, from the declarers' side; set
+    /// from the summary on.
+    std::optional<int> score() const { return score_; }
+
+    /// The screen's two lines as the terminal shows them (UTF-8, suits as
+    /// their signs), with "_" where the next entry goes.
+    std::string firstLine() const;
+    std::string secondLine() const;
+
+private:
+    bool pressOnBoard(KeyCode key);
+    bool pressOnPair(KeyCode key);
+    bool pressOnContract(KeyCode key);
+    bool pressOnSummary(KeyCode key);
+    bool contractComplete() const;
+    void show(Message message) { message_ = message; }
+
+    PracticeRound round_;
+    Stage stage_ = Stage::Board;
+    Message message_ = Message::None;
+    EnteredBoard entered_;
+    // What is typed of the fields being entered.
+    std::string board_;
+    std::string pair_;
+    std::optional<bool> direction_; ///< true: NZ
+    int level_ = 0;
+    std::optional<Strain> strain_;
+    Doubling doubling_ = Doubling::None;
+    bool passed_ = false;
+    char mark_ = 0; ///< 'C', '+' or '-'; 0 before
+    std::string tricks_;
+    std::optional<int> score_;
+};
+
+} // namespace telvora

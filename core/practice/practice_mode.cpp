@@ -1,0 +1,127 @@
+#include "practice/practice_mode.h"
+
+#include "widgets/layout.h"
+#include "widgets/windows1252.h"
+
+#include <algorithm>
+
+namespace telvora {
+
+PracticeMode::PracticeMode(Widgets& widgets, const PracticePlace& place)
+    : TerminalFace(widgets)
+    , session_(place)
+{
+}
+
+void PracticeMode::start()
+{
+    // Nothing of the tutorial ticks on: the terminal is practice's alone.
+    widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, false);
+    widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    startBlinking();
+    draw();
+}
+
+void PracticeMode::KeyMouseDown(KeyCode key)
+{
+    if (session_.press(key))
+        draw();
+}
+
+bool PracticeMode::ButtonClick(Widget button)
+{
+    if (!widgets_.isVisible(button))
+        return false;
+    switch (button) {
+    case Widget::VerderButton: VerderButtonClick(); return true;
+    case Widget::HintButton: HintButtonClick(); return true;
+    default: return false;
+    }
+}
+
+void PracticeMode::VerderButtonClick()
+{
+    session_.goOn();
+    draw();
+}
+
+void PracticeMode::HintButtonClick()
+{
+    session_.askHint();
+    draw();
+}
+
+void PracticeMode::LCDTimerTimer()
+{
+    widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    session_.messageOver();
+    draw();
+}
+
+void PracticeMode::TimerTick(Timer timer)
+{
+    switch (timer) {
+    case Timer::FlashTimer: FlashTimerTimer(); break;
+    case Timer::CursorTimer: CursorTimerTimer(); break;
+    case Timer::LCDTimer: LCDTimerTimer(); break;
+    // Practice starts no power-off countdown.
+    case Timer::AutoPoweroffTimer: break;
+    }
+}
+
+void PracticeMode::draw()
+{
+    const PracticeSession& practice = session_;
+    HideInfoBox();
+    FillInstructionBox(toWindows1252(practice.explanation()));
+    FillInstructionBox2(toWindows1252(practice.instruction()));
+    drawScreen(practice.screen());
+    // Every key takes presses, as on the real terminal, until VERDER is due.
+    EnableButtons(practice.keysTaken() ? AllKeys : KeySet{}, true);
+    widgets_.setVisible(Widget::VerderButton, practice.verderShown());
+    widgets_.setVisible(Widget::HintButton, practice.keysTaken());
+    const std::optional<KeyCode> hinted = practice.hintedKey();
+    HighlightButtons(hinted ? KeySet(*hinted) : KeySet{});
+    // A message keeps its time, however often the rest is drawn meanwhile.
+    const std::optional<int> seconds = practice.messageSeconds();
+    if (!seconds)
+        widgets_.setTimerEnabled(Timer::LCDTimer, false);
+    else if (!widgets_.isTimerEnabled(Timer::LCDTimer))
+        startDisplayTime(*seconds);
+}
+
+void PracticeMode::drawScreen(const std::array<std::string, 2>& lines)
+{
+    // The session's lines are ASCII but for a suit sign, which always
+    // stands in the suit field's column and is drawn there.
+    std::array<std::string, 2> text;
+    std::optional<std::string_view> suit;
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        std::string_view rest = lines[line];
+        while (!rest.empty()) {
+            const auto sign = std::find_if(SuitSigns.begin(), SuitSigns.end(),
+                [rest](std::string_view candidate) { return rest.starts_with(candidate); });
+            if (sign != SuitSigns.end() && line == 0
+                && text[0].size() == layout::overlayColumn(Widget::ContractSymbol)) {
+                suit = SuitCodes.at(static_cast<std::size_t>(sign - SuitSigns.begin()));
+                text[0] += ' ';
+                rest.remove_prefix(sign->size());
+                continue;
+            }
+            text[line] += rest.front();
+            rest.remove_prefix(1);
+        }
+    }
+    const bool blank = text[0].empty() && text[1].empty();
+    FillLCDTextArea(blank ? std::string() : toWindows1252(text[0] + "\r" + text[1]));
+    if (suit)
+        FillSuitLCD(*suit);
+    hideCursor();
+    // The "_" at the end of a line is where the next entry goes: it blinks.
+    if (!text[0].empty() && text[0].back() == '_')
+        placeCursor(Widget::LCDText, text[0].size());
+    else if (!text[1].empty() && text[1].back() == '_')
+        placeCursor(Widget::LCDText, text[0].size() + 2 + text[1].size());
+}
+
+} // namespace telvora

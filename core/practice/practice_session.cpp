@@ -1,0 +1,404 @@
+#include "practice/practice_session.h"
+
+#include "practice/practice_words.h"
+#include "terminal/screen_texts.h"
+
+#include <charconv>
+#include <vector>
+
+namespace telvora {
+
+namespace {
+
+
+/// How long each of the terminal's messages shows, in seconds.
+int secondsOf(PracticeEntry::Message message)
+{
+    switch (message) {
+    case PracticeEntry::Message::WrongDirection:
+    case PracticeEntry::Message::Refused: return 2;
+    case PracticeEntry::Message::CheckByEast:
+    case PracticeEntry::Message::EntryComplete: return 3;
+    case PracticeEntry::Message::None: break;
+    }
+    return 0;
+}
+
+/// A screen line of two parts with the widest gap, then the widest
+/// indent, that keep it within the screen's columns: "  NZ: 5   OW: 6",
+/// "  NZ: 19  OW: 20".
+std::string fitted(std::string indent, const std::string& first, std::string gap, const std::string& second)
+{
+    const auto width = [&] { return indent.size() + first.size() + gap.size() + second.size(); };
+    while (width() > ScreenColumns && gap.size() > 1)
+        gap.pop_back();
+    while (width() > ScreenColumns && !indent.empty())
+        indent.pop_back();
+    return indent + first + gap + second;
+}
+
+/// The round's screen, as the terminal shows it once switched on.
+std::array<std::string, 2> roundScreen(const PracticeRound& round)
+{
+    return {fitted("  ", "RONDE " + std::to_string(round.round) + ",", " ",
+                std::to_string(round.firstBoard()) + "-" + std::to_string(round.lastBoard())),
+        fitted("  ", "NZ: " + std::to_string(round.northSouthPair), "   ",
+            "OW: " + std::to_string(round.eastWestPair))};
+}
+
+std::optional<int> number(std::string_view text, int most)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size() || value < 0 || value > most)
+        return std::nullopt;
+    return value;
+}
+
+void addDigits(std::vector<KeyCode>& keys, int value)
+{
+    for (const char c : std::to_string(value))
+        keys.push_back(digitKey(c - '0'));
+}
+
+KeyCode strainKey(Strain strain)
+{
+    switch (strain) {
+    case Strain::Clubs: return KeyCode::ClubButton;
+    case Strain::Diamonds: return KeyCode::DiamondButton;
+    case Strain::Hearts: return KeyCode::HeartButton;
+    case Strain::Spades: return KeyCode::SpadeButton;
+    case Strain::NoTrump: return KeyCode::SansButton;
+    }
+    return KeyCode::SansButton;
+}
+
+/// Every key of a right entry of `table` with the declarers `pair`, in order.
+std::vector<KeyCode> rightKeys(const TableResult& table, int pair, bool northSouth)
+{
+    std::vector<KeyCode> keys;
+    addDigits(keys, table.board);
+    keys.push_back(KeyCode::ConfirmButton);
+    addDigits(keys, pair);
+    keys.push_back(northSouth ? KeyCode::NZButton : KeyCode::OWButton);
+    keys.push_back(KeyCode::ConfirmButton);
+    if (table.passedOut) {
+        keys.push_back(KeyCode::PassButton);
+    } else {
+        keys.push_back(digitKey(table.contract.level));
+        keys.push_back(strainKey(table.contract.strain));
+        if (table.contract.doubling == Doubling::Doubled)
+            keys.push_back(KeyCode::DoubletButton);
+        if (table.contract.doubling == Doubling::Redoubled)
+            keys.push_back(KeyCode::RedoubletButton);
+        if (table.result == 0) {
+            keys.push_back(KeyCode::ContractButton);
+        } else {
+            keys.push_back(table.result > 0 ? KeyCode::PlusButton : KeyCode::MinusButton);
+            addDigits(keys, std::abs(table.result));
+        }
+    }
+    keys.push_back(KeyCode::ConfirmButton); // the contract
+    keys.push_back(KeyCode::ConfirmButton); // East's check
+    return keys;
+}
+
+/// What the screen and the stage tell of an entry: two entries that agree
+/// on it take the same keys alike.
+bool sameState(const PracticeEntry& a, const PracticeEntry& b)
+{
+    return a.stage() == b.stage() && a.message() == b.message() && a.firstLine() == b.firstLine()
+        && a.secondLine() == b.secondLine();
+}
+
+/// How many of `keys` lead a fresh entry to the state of `now`, at most;
+/// nothing when no prefix of them does.
+std::optional<std::size_t> matchedKeys(
+    const PracticeRound& round, const std::vector<KeyCode>& keys, const PracticeEntry& now)
+{
+    PracticeEntry replay(round);
+    std::optional<std::size_t> matched;
+    for (std::size_t pressed = 0;; ++pressed) {
+        if (sameState(replay, now))
+            matched = pressed;
+        if (pressed == keys.size())
+            return matched;
+        replay.press(keys[pressed]);
+        if (replay.message() != PracticeEntry::Message::None)
+            replay.messageOver();
+    }
+}
+
+} // namespace
+
+std::string PracticePlace::kept() const
+{
+    return series + "/" + std::to_string(roundIndex) + "/" + std::to_string(boardIndex) + "/"
+        + std::to_string(right);
+}
+
+std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
+{
+    std::vector<std::string_view> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t slash = kept.find('/', from);
+        parts.push_back(kept.substr(from, slash - from));
+        if (slash == std::string_view::npos)
+            break;
+        from = slash + 1;
+    }
+    if (parts.size() != 4 || parts[0].empty() || seriesName(parts[0]) != parts[0])
+        return std::nullopt;
+    const auto round = number(parts[1], 9999);
+    const auto board = number(parts[2], BoardsInRound - 1);
+    const auto right = board ? number(parts[3], *board) : std::nullopt;
+    if (!round || !right)
+        return std::nullopt;
+    return PracticePlace{std::string(parts[0]), *round, *board, *right};
+}
+
+std::optional<PracticePlace> practiceToOpen(
+    std::optional<std::string_view> asked, std::string_view kept, bool practising)
+{
+    const std::optional<PracticePlace> place = PracticePlace::fromKept(kept);
+    if (!asked)
+        return practising ? place : std::nullopt;
+    const std::string askedName = seriesName(*asked);
+    if (place && (askedName.empty() || askedName == place->series))
+        return place;
+    return PracticePlace{.series = askedName};
+}
+
+PracticeSession::PracticeSession(PracticePlace place)
+    : place_(std::move(place))
+    , entry_(round_)
+{
+    place_.series = seriesName(place_.series);
+    if (place_.series.empty())
+        place_.series = randomSeries();
+    round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
+    if (place_.boardIndex == 0 && place_.right == 0) {
+        phase_ = Phase::Off;
+    } else {
+        // Back at a board after a break: the terminal is on and waits for it.
+        startBoard();
+    }
+}
+
+const TableResult& PracticeSession::table() const
+{
+    return round_.boards.at(static_cast<std::size_t>(place_.boardIndex));
+}
+
+void PracticeSession::startBoard()
+{
+    entry_ = PracticeEntry(round_);
+    phase_ = Phase::Entering;
+    hintAsked_ = false;
+}
+
+bool PracticeSession::press(KeyCode key)
+{
+    switch (phase_) {
+    case Phase::Off:
+    case Phase::RoundShown:
+        if (key != KeyCode::ConfirmButton)
+            return false;
+        if (phase_ == Phase::Off)
+            phase_ = Phase::RoundShown;
+        else
+            startBoard();
+        hintAsked_ = false;
+        return true;
+    case Phase::Entering: break;
+    case Phase::Verdict:
+    case Phase::RoundOver: return false;
+    }
+    if (!entry_.press(key))
+        return false;
+    hintAsked_ = false;
+    if (entry_.stage() == PracticeEntry::Stage::Complete) {
+        lastRight_ = enteredRight(entry_.entered(), table());
+        if (lastRight_ && firstTry_)
+            ++place_.right;
+        verdict_ = verdictOn(entry_.entered(), table());
+        phase_ = Phase::Verdict;
+    }
+    return true;
+}
+
+void PracticeSession::messageOver()
+{
+    if (entry_.message() != PracticeEntry::Message::None)
+        entry_.messageOver();
+}
+
+void PracticeSession::goOn()
+{
+    if (phase_ == Phase::Verdict) {
+        if (!lastRight_) {
+            firstTry_ = false;
+            startBoard();
+            return;
+        }
+        firstTry_ = true;
+        if (place_.boardIndex + 1 < BoardsInRound) {
+            ++place_.boardIndex;
+            startBoard();
+        } else {
+            phase_ = Phase::RoundOver;
+        }
+        return;
+    }
+    if (phase_ == Phase::RoundOver) {
+        place_ = {place_.series, place_.roundIndex + 1, 0, 0};
+        round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
+        // The terminal stays on: it shows the new round at once.
+        phase_ = Phase::RoundShown;
+        hintAsked_ = false;
+    }
+}
+
+PracticePlace PracticeSession::place() const
+{
+    const bool boardDone = (phase_ == Phase::Verdict && lastRight_) || phase_ == Phase::RoundOver;
+    if (!boardDone)
+        return place_;
+    if (phase_ == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
+        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right};
+    return {place_.series, place_.roundIndex + 1, 0, 0};
+}
+
+void PracticeSession::askHint()
+{
+    if (keysTaken())
+        hintAsked_ = true;
+}
+
+std::string PracticeSession::tally() const
+{
+    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound) + ", "
+        + std::to_string(place_.right) + " goed";
+}
+
+std::string PracticeSession::explanation() const
+{
+    switch (phase_) {
+    case Phase::Off:
+    case Phase::RoundShown:
+        return "Zelf oefenen, reeks " + place_.series + ", oefenronde " + std::to_string(place_.roundIndex + 1)
+            + ".\r\rU speelt ronde " + std::to_string(round_.round) + ": de spellen " + std::to_string(round_.firstBoard())
+            + " tot en met " + std::to_string(round_.lastBoard()) + ". Paar "
+            + std::to_string(round_.northSouthPair) + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
+            + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de Telvora, "
+              "zoals in de demonstratie, maar nu zonder aanwijzingen. Weet u niet verder, druk dan op "
+              "'Welke toets?'.\r\rWie dezelfde reeks kiest, krijgt dezelfde spellen.";
+    case Phase::Entering: return tally() + ".\r\r" + tableInWords(table());
+    case Phase::Verdict: return tally() + ".\r\r" + tableInWords(table()) + "\r\r" + verdict_;
+    case Phase::RoundOver:
+        return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
+            + std::to_string(place_.right) + " van de " + std::to_string(BoardsInRound)
+            + " spellen in één keer goed ingevoerd.\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
+    }
+    return {};
+}
+
+std::string PracticeSession::instruction() const
+{
+    if (const auto key = hintedKey())
+        return "Druk op " + keyInPrompt(*key);
+    switch (phase_) {
+    case Phase::Off: return "Zet de Telvora aan";
+    case Phase::RoundShown: return "Begin met de invoer";
+    case Phase::Entering:
+        if (hintAsked_ && entry_.message() != PracticeEntry::Message::None)
+            return "Wacht tot de Telvora verdergaat";
+        return "Voer dit spel in";
+    case Phase::Verdict:
+        // The verdict in a word where it is always in view; the red pane
+        // tells why.
+        if (!lastRight_)
+            return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
+        return place_.boardIndex + 1 < BoardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
+                                                      : "Goed! Druk op VERDER om de ronde af te sluiten";
+    case Phase::RoundOver: return "Druk op VERDER voor een nieuwe ronde";
+    }
+    return {};
+}
+
+std::array<std::string, 2> PracticeSession::screen() const
+{
+    switch (phase_) {
+    case Phase::Off: return {};
+    case Phase::RoundShown: return roundScreen(round_);
+    case Phase::Entering:
+    case Phase::Verdict:
+        // Once its message is over the board is done and the screen blank.
+        if (phase_ == Phase::Verdict && entry_.message() == PracticeEntry::Message::None)
+            return {};
+        return {entry_.firstLine(), entry_.secondLine()};
+    case Phase::RoundOver: return {"   EINDE RONDE", ""};
+    }
+    return {};
+}
+
+std::optional<int> PracticeSession::messageSeconds() const
+{
+    if (phase_ == Phase::Off || phase_ == Phase::RoundShown || phase_ == Phase::RoundOver)
+        return std::nullopt;
+    const int seconds = secondsOf(entry_.message());
+    return seconds > 0 ? std::optional<int>(seconds) : std::nullopt;
+}
+
+std::optional<KeyCode> PracticeSession::hintedKey() const
+{
+    if (!hintAsked_)
+        return std::nullopt;
+    switch (phase_) {
+    case Phase::Off:
+    case Phase::RoundShown: return KeyCode::ConfirmButton;
+    case Phase::Entering: return nextRightKey(round_, table(), entry_);
+    case Phase::Verdict:
+    case Phase::RoundOver: break;
+    }
+    return std::nullopt;
+}
+
+std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const PracticeEntry& now)
+{
+    if (now.message() != PracticeEntry::Message::None || now.stage() == PracticeEntry::Stage::Complete)
+        return std::nullopt;
+    // A passed-out board may be entered by either pair, each in its own
+    // direction; the entry follows whichever the user began.
+    std::vector<std::vector<KeyCode>> ways;
+    if (table.passedOut) {
+        ways.push_back(rightKeys(table, round.northSouthPair, true));
+        ways.push_back(rightKeys(table, round.eastWestPair, false));
+    } else {
+        ways.push_back(rightKeys(table, table.declarerPair, table.northSouth));
+    }
+    std::optional<KeyCode> next;
+    std::optional<std::size_t> longest;
+    for (const std::vector<KeyCode>& keys : ways) {
+        const auto matched = matchedKeys(round, keys, now);
+        if (matched && (!longest || *matched > *longest) && *matched < keys.size()) {
+            longest = matched;
+            next = keys[*matched];
+        }
+    }
+    // What is entered differs from the table: take it back first.
+    return next ? next : std::optional<KeyCode>(KeyCode::CancelButton);
+}
+
+std::string keyInPrompt(KeyCode key)
+{
+    switch (key) {
+    case KeyCode::ClubButton: return "het klaverenteken";
+    case KeyCode::DiamondButton: return "het ruitenteken";
+    case KeyCode::HeartButton: return "het hartenteken";
+    case KeyCode::SpadeButton: return "het schoppenteken";
+    default: return "'" + std::string(keyInfo(key).label) + "'";
+    }
+}
+
+} // namespace telvora

@@ -1,0 +1,119 @@
+#pragma once
+
+// Practice on one's own ("Zelf oefenen"): round after round of dealt boards,
+// each told as it happened at the table, which the user enters on the
+// terminal with no key-by-key prompt. The terminal takes each entry by its
+// own rules; once East has confirmed it, the program says whether it was
+// right, how the score is built up, or what differs. A wrong board is
+// offered again.
+
+#include "terminal/key_set.h"
+#include "practice/practice_deal.h"
+#include "practice/practice_entry.h"
+#include "practice/series_name.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace telvora {
+
+/// Where a practice stands between two boards, as the page keeps it across
+/// a reload: "series/round/board/right" (round and board from 0).
+struct PracticePlace {
+    std::string series;
+    int roundIndex = 0;
+    int boardIndex = 0;
+    int right = 0;
+    std::string kept() const;
+    /// Nothing when `kept` is not such a text.
+    static std::optional<PracticePlace> fromKept(std::string_view kept);
+    /// The start of the round this place is in.
+    PracticePlace roundStart() const { return {series, roundIndex, 0, 0}; }
+    bool operator==(const PracticePlace&) const = default;
+};
+
+/// Where practice opens, from what a front end kept and what the user asks:
+/// at the place `kept` from before (as `PracticePlace::kept` wrote it), if
+/// it is one, when the user asks for practice (`asked`, the series of a
+/// teacher's link or the command line, "" for any) naming its series or
+/// none, or was practising (`practising`) when they left; else, asked, at
+/// the start of the series asked (a new one for ""). Nothing, for the
+/// tutorial, when practice is neither asked nor was going on.
+std::optional<PracticePlace> practiceToOpen(
+    std::optional<std::string_view> asked, std::string_view kept, bool practising);
+
+class PracticeSession {
+public:
+    enum class Phase : std::uint8_t {
+        Off,        ///< the terminal waits to be switched on
+        RoundShown, ///< "RONDE ...": the round's boards and pairs
+        Entering,   ///< a board is being entered
+        Verdict,    ///< the entry is complete and judged
+        RoundOver,  ///< "EINDE RONDE" and the round's tally
+    };
+
+    /// Starts at the round and board of `place`; the series is named anew.
+    explicit PracticeSession(PracticePlace place);
+
+    /// A key of the terminal; false when it meant nothing now.
+    bool press(KeyCode key);
+    /// The screen's message has been shown long enough.
+    void messageOver();
+    /// VERDER: the next board, the same board again, or a new round.
+    void goOn();
+    /// "Welke toets?": the next right key flashes until a key is pressed.
+    void askHint();
+
+    Phase phase() const { return phase_; }
+    const PracticeRound& round() const { return round_; }
+    /// The board being asked, 1 to 4 in the round.
+    int boardNumberInRound() const { return place_.boardIndex + 1; }
+    const TableResult& table() const;
+    const PracticeEntry& entry() const { return entry_; }
+    /// Where to come back to after a break: the start of the board still
+    /// to be entered (the next one once a board is judged right).
+    PracticePlace place() const;
+
+    /// The red pane: what happened at the table, or the verdict.
+    std::string explanation() const;
+    /// The blue pane.
+    std::string instruction() const;
+    /// "Oefenspel 2 van 4, 1 goed".
+    std::string tally() const;
+    /// The screen's two lines in UTF-8, suits as signs, "_" where the
+    /// cursor blinks.
+    std::array<std::string, 2> screen() const;
+    /// How long the screen's message shows, in seconds; nothing while none
+    /// shows.
+    std::optional<int> messageSeconds() const;
+    /// Whether the terminal's keys take presses now (not while VERDER is
+    /// to be pressed).
+    bool keysTaken() const { return phase_ != Phase::Verdict && phase_ != Phase::RoundOver; }
+    bool verderShown() const { return !keysTaken(); }
+    /// The key that flashes because the user asked; nothing when none.
+    std::optional<KeyCode> hintedKey() const;
+
+private:
+    void startBoard();
+
+    PracticePlace place_;
+    PracticeRound round_;
+    Phase phase_ = Phase::Off;
+    PracticeEntry entry_;
+    bool firstTry_ = true;
+    bool lastRight_ = false;
+    std::string verdict_;
+    bool hintAsked_ = false;
+};
+
+/// The key that brings the entry one step nearer to `table`, as the
+/// terminal takes keys: NEE while what is entered differs from it; nothing
+/// while a message shows or once the entry is complete.
+std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const PracticeEntry& now);
+
+/// A key as a prompt names it: "'JA'", "het hartenteken".
+std::string keyInPrompt(KeyCode key);
+
+} // namespace telvora

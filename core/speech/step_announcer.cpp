@@ -1,0 +1,68 @@
+#include "speech/step_announcer.h"
+
+#include "speech/spoken_screen.h"
+#include "speech/voice_text.h"
+#include "widgets/windows1252.h"
+
+namespace telvora {
+
+namespace {
+
+/// A pane's text in one line, as it is said: its breaks as pauses.
+std::string spokenPane(const std::string& windows1252)
+{
+    std::string text = toUtf8(windows1252);
+    std::string joined;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.compare(at, 2, "\r\n") == 0) {
+            if (!joined.empty() && joined.back() != ' ')
+                joined += ' ';
+            ++at;
+        } else {
+            joined += text[at];
+        }
+    }
+    return spokenText(joined);
+}
+
+} // namespace
+
+StepAnnouncer::Reading StepAnnouncer::readingOf(const TerminalFace& face, const Widgets& widgets)
+{
+    Reading reading{spokenPane(widgets.text(Widget::InstructionBox)),
+        spokenPane(widgets.text(Widget::InstructionBox2)), spokenScreen(face)};
+    if (!reading.screen.empty())
+        reading.screen.insert(0, "Scherm: ");
+    return reading;
+}
+
+std::string StepAnnouncer::spokenScreen(const TerminalFace& face)
+{
+    return telvora::spokenScreen(face.ScreenAsRead());
+}
+
+std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets, bool screenHasFocus)
+{
+    const Reading now = readingOf(face, widgets);
+    if (widgets.isVisible(Widget::InfoBox)) {
+        told_ = now;
+        return {};
+    }
+    std::string words;
+    const auto add = [&words](const std::string& part, const std::string& before) {
+        if (part.empty() || part == before)
+            return;
+        // Each part ends as a sentence, so that a voice pauses after it.
+        if (!words.empty())
+            words += words.back() == '.' || words.back() == ':' || words.back() == '!' ? " " : ". ";
+        words += part;
+    };
+    add(now.explanation, told_.explanation);
+    add(now.instruction, told_.instruction);
+    if (!screenHasFocus)
+        add(now.screen, told_.screen);
+    told_ = now;
+    return words;
+}
+
+} // namespace telvora

@@ -1,0 +1,71 @@
+#pragma once
+
+// What the user sees of the terminal and beside it, whoever drives it: the
+// keys that take presses and those that flash, the screen with its overlay
+// fields and blinking cursor, the two panes and the info box. The tutorial's
+// script and practice each draw through it; it acts on the window only
+// through Widgets.
+
+#include "terminal/key_set.h"
+#include "terminal/screen_texts.h"
+#include "widgets/widgets.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace telvora {
+
+class TerminalFace {
+public:
+    explicit TerminalFace(Widgets& widgets)
+        : widgets_(widgets)
+    {
+    }
+
+    // Keys.
+    void EnableButtons(KeySet keys, bool flag);
+    void HighlightButtons(KeySet keys);
+    void SetEnabled(KeyCode code, bool value);
+    /// The flash timer's tick: highlighted keys light and go out in turn.
+    void FlashTimerTimer();
+
+    // Display.
+    void ShowInfoBox();
+    void HideInfoBox();
+    void DisplayInfoBox(std::string_view s);
+    void FillInstructionBox(std::string_view s);
+    void FillInstructionBox2(std::string_view s);
+    void FillLCDTextArea(std::string_view s);
+    void FillContractLCD(std::uint8_t n);
+    void FillSuitLCD(std::string_view s);
+    void FillResLCD(std::string_view s);
+    void FillDoubletLCD(std::string_view s);
+    /// The cursor timer's tick: the "_" blinks.
+    void CursorTimerTimer();
+    /// The screen as a screen reader says it: both lines as shown, the
+    /// blinking cursor read as a blank whatever its phase.
+    std::array<std::string, 2> ScreenAsRead() const;
+
+    /// Keys that flash; bit 0 has no effect.
+    KeySet HighlightKeys;
+    /// The area whose "_" blinks, if any, and the 1-based place of that
+    /// character in its text (CR LF counts two).
+    std::optional<Widget> CursorArea;
+    std::uint8_t CursorPos = 0;
+
+protected:
+    void placeCursor(Widget area, std::size_t position);
+    void placeCursorAtEnd(Widget area);
+    void hideCursor();
+    /// The screen's message shows for `seconds`, then the display timer ticks.
+    void startDisplayTime(std::int32_t seconds);
+    /// The flash and the cursor tick once a second, from now on.
+    void startBlinking();
+
+    Widgets& widgets_;
+};
+
+} // namespace telvora

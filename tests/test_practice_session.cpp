@@ -6,6 +6,7 @@
 #include "practice/practice_session.h"
 #include "speech/step_announcer.h"
 #include "practice/practice_mode.h"
+#include "terminal.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -96,6 +97,86 @@ private slots:
         QFETCH(QString, asked);
         QFETCH(QString, name);
         QCOMPARE(QString::fromStdString(seriesName(asked.toStdString())), name);
+    }
+
+    void everyObjectionIsExplained_data()
+    {
+        // Series "bridgeclub": round 4 at a table of pairs 6 (North-South)
+        // and 5 (East-West), boards 13 to 16.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("explained");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("a board not in the round")
+            << "2 JA"
+            << "De Telvora wiste spelnummer 2: dat spel hoort niet bij deze ronde. Aan deze tafel worden de "
+               "spellen 13 tot en met 16 gespeeld."
+            << "Voer een spelnummer van 13 tot en met 16 in";
+        QTest::newRow("a pair not at the table")
+            << "1 3 JA 7 NZ JA"
+            << "De Telvora wiste paar 7: dat paar zit niet aan deze tafel. Hier zitten paar 6 (Noord-Zuid) en "
+               "paar 5 (Oost-West)."
+            << "Voer paar 6 of 5 in, met de richting";
+        QTest::newRow("CONTRAZIT, while it shows")
+            << "1 3 JA 5 NZ JA"
+            << "CONTRAZIT! betekent: volgens het speelschema zit paar 5 in deze ronde Oost-West, niet "
+               "Noord-Zuid."
+            << "CONTRAZIT: verbeter de richting met 'NEE'";
+        QTest::newRow("CONTRAZIT, after it, as the terminal goes on")
+            << "1 3 JA 5 NZ JA time"
+            << "druk op 'NEE' tot NZ verdwenen is, druk op 'OW' en daarna op 'JA'."
+            << "CONTRAZIT: verbeter de richting met 'NEE'";
+        QTest::newRow("a level refused")
+            << "1 3 JA 6 NZ JA 8"
+            << "ONGELDIG! Een contract heeft een niveau van 1 tot en met 7; 8 kan niet."
+            << "Voer een niveau van 1 tot en met 7 in";
+        QTest::newRow("overtricks refused")
+            << "1 3 JA 6 NZ JA 4 hearts + 4"
+            << "ONGELDIG! Met een contract op niveau 4 zijn hoogstens 3 overslagen mogelijk; 4 kan niet."
+            << "Voer een kleiner aantal slagen in";
+        QTest::newRow("undertricks refused")
+            << "1 3 JA 6 NZ JA 2 hearts - 9"
+            << "ONGELDIG! Een contract op niveau 2 kan hoogstens 8 down gaan; 9 kan niet."
+            << "Voer een kleiner aantal slagen in";
+        QTest::newRow("a suit before the level")
+            << "1 3 JA 6 NZ JA hearts"
+            << "Die toets doet nu niets: de Telvora wacht op het niveau van het contract, 1 tot en met 7, of "
+               "'PAS' als er niet geboden is."
+            << "De Telvora wacht op het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
+        QTest::newRow("JA with the tricks missing")
+            << "1 3 JA 6 NZ JA 4 hearts + JA"
+            << "Die toets doet nu niets: de Telvora wacht op het aantal slagen."
+            << "De Telvora wacht op het aantal slagen";
+        QTest::newRow("a direction before the pair")
+            << "1 3 JA NZ"
+            << "Die toets doet nu niets: de Telvora wacht op het paarnummer."
+            << "De Telvora wacht op het paarnummer";
+        QTest::newRow("nothing to explain once a key is taken again")
+            << "2 JA 1" << "" << "Voer dit spel in";
+    }
+
+    void everyObjectionIsExplained()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, explained);
+        QFETCH(QString, prompt);
+        PracticeSession session({.series = "bridgeclub"});
+        QVERIFY(session.press(KeyCode::ConfirmButton));
+        QVERIFY(session.press(KeyCode::ConfirmButton));
+        const std::string before = session.explanation();
+        for (const Action& action : actions(keys.toStdString())) {
+            if (action.type == Action::Type::TimeOver)
+                session.messageOver();
+            else
+                session.press(action.key);
+        }
+        const QString explanation = QString::fromStdString(session.explanation());
+        if (explained.isEmpty())
+            QCOMPARE(explanation, QString::fromStdString(before));
+        else
+            QVERIFY2(explanation.contains(explained), qPrintable(explanation));
+        // What happened at the table stays in view above it.
+        QVERIFY(explanation.startsWith(QString::fromStdString(before)));
+        QCOMPARE(QString::fromStdString(session.instruction()), prompt);
     }
 
     void bytesOfNoCharacterAreLeftOut()

@@ -34,6 +34,7 @@ private slots:
     void aRightEntryIsCalledRight();
     void aWrongEntrySaysWhatDiffers_data();
     void aWrongEntrySaysWhatDiffers();
+    void theRightEntryOfAPassedOutBoard();
 };
 
 void PracticeWordsTest::told_data()
@@ -91,7 +92,11 @@ void PracticeWordsTest::aWrongEntrySaysWhatDiffers_data()
     EnteredBoard overtrick = entry(table);
     overtrick.result = 1;
     QTest::newRow("the result") << overtrick
-                                << "U voerde 4 harten plus 1 in; aan tafel werd 4 harten precies gemaakt.";
+                                << "U voerde 4 harten met 1 overslag in; aan tafel werd 4 harten precies gemaakt.";
+    EnteredBoard down = entry(table);
+    down.result = -2;
+    QTest::newRow("down, said as the table's result is")
+        << down << "U voerde 4 harten 2 down in; aan tafel werd 4 harten precies gemaakt.";
     EnteredBoard direction = entry(table);
     direction.northSouth = false;
     QTest::newRow("the direction")
@@ -119,6 +124,18 @@ void PracticeWordsTest::aWrongEntrySaysWhatDiffers()
     QVERIFY2(verdict.startsWith("Niet goed. "), qPrintable(verdict));
     QVERIFY2(verdict.contains(says), qPrintable(verdict));
     QVERIFY2(verdict.contains("Oost had bij de controle op NEE moeten drukken"), qPrintable(verdict));
+    // Before the board is offered again: what was right, and how it scores.
+    QVERIFY2(verdict.contains("De goede invoer: spel 9, paar 6 Noord-Zuid, 4 harten precies. De score is +420: 120 "
+                              "contractpunten en 300 manchepremie (niet kwetsbaar)."),
+        qPrintable(verdict));
+}
+
+void PracticeWordsTest::theRightEntryOfAPassedOutBoard()
+{
+    const TableResult passed{9, true, 0, true, {}, 0};
+    QCOMPARE(QString::fromStdString(rightEntryInWords(passed)),
+        QStringLiteral("De goede invoer: spel 9, een van beide paren met zijn richting, en PAS. De score is 0: een "
+                       "gepast spel levert geen punten op."));
 }
 
 QTEST_APPLESS_MAIN(PracticeWordsTest)

@@ -61,15 +61,49 @@ bool PracticeEntry::press(KeyCode key)
     // While a message shows, the keys wait.
     if (message_ != Message::None)
         return false;
+    // An objection holds until the next key the terminal takes.
+    const Objection before = objection_;
+    const int objectedBefore = objected_;
+    objection_ = Objection::None;
+    bool taken = false;
     switch (stage_) {
-    case Stage::Board: return pressOnBoard(key);
-    case Stage::Pair: return pressOnPair(key);
-    case Stage::Contract: return pressOnContract(key);
-    case Stage::Summary: return pressOnSummary(key);
+    case Stage::Board: taken = pressOnBoard(key); break;
+    case Stage::Pair: taken = pressOnPair(key); break;
+    case Stage::Contract: taken = pressOnContract(key); break;
+    case Stage::Summary: taken = pressOnSummary(key); break;
     case Stage::Check:
-    case Stage::Complete: return false;
+    case Stage::Complete: break;
     }
-    return false;
+    if (!taken)
+        object(before, objectedBefore);
+    return taken;
+}
+
+PracticeEntry::Awaiting PracticeEntry::awaiting() const
+{
+    if (message_ != Message::None)
+        return Awaiting::Nothing;
+    switch (stage_) {
+    case Stage::Board: return board_.empty() ? Awaiting::BoardNumber : Awaiting::BoardConfirm;
+    case Stage::Pair:
+        if (direction_)
+            return Awaiting::PairConfirm;
+        return pair_.empty() ? Awaiting::PairNumber : Awaiting::Direction;
+    case Stage::Contract:
+        if (passed_ || mark_ == 'C')
+            return Awaiting::ContractConfirm;
+        if (level_ == 0)
+            return Awaiting::Level;
+        if (!strain_)
+            return Awaiting::Strain;
+        if (mark_ == 0)
+            return Awaiting::Result;
+        return tricks_.empty() ? Awaiting::Tricks : Awaiting::ContractConfirm;
+    case Stage::Summary: return Awaiting::EastsAnswer;
+    case Stage::Check:
+    case Stage::Complete: break;
+    }
+    return Awaiting::Nothing;
 }
 
 void PracticeEntry::messageOver()
@@ -111,6 +145,7 @@ bool PracticeEntry::pressOnBoard(KeyCode key)
         if (!inRound) {
             // Not a board of this round: wiped, to be entered again.
             board_.clear();
+            object(Objection::BoardNotInRound, board);
             return true;
         }
         entered_.board = board;
@@ -147,15 +182,18 @@ bool PracticeEntry::pressOnPair(KeyCode key)
             // Not a pair at this table: wiped, to be entered again.
             pair_.clear();
             direction_.reset();
+            object(Objection::PairNotAtTable, pair);
             return true;
         }
         entered_.pair = pair;
         entered_.northSouth = *direction_;
         const bool rightWay = (pair == round_.northSouthPair) == *direction_;
-        if (rightWay)
+        if (rightWay) {
             stage_ = Stage::Contract;
-        else
+        } else {
             show(Message::WrongDirection);
+            object(Objection::WrongDirection, pair);
+        }
         return true;
     }
     return false;
@@ -201,6 +239,7 @@ bool PracticeEntry::pressOnContract(KeyCode key)
             return false;
         if (*digit < 1 || *digit > 7) {
             show(Message::Refused);
+            object(Objection::LevelRefused, *digit);
             return true;
         }
         level_ = *digit;
@@ -235,6 +274,7 @@ bool PracticeEntry::pressOnContract(KeyCode key)
         return false;
     if (std::stoi(tricks) > most) {
         show(Message::Refused);
+        object(Objection::TricksRefused, std::stoi(tricks));
         return true;
     }
     tricks_ = tricks;

@@ -43,6 +43,34 @@ public:
     /// A message the terminal shows for a while instead of the entry.
     enum class Message : std::uint8_t { None, WrongDirection, Refused, CheckByEast, EntryComplete };
 
+    /// What the terminal objected to at the last key it took: a number
+    /// wiped, a direction against the round's seating, a level or a
+    /// number of tricks refused.
+    enum class Objection : std::uint8_t {
+        None,
+        BoardNotInRound, ///< the board number was wiped
+        PairNotAtTable,  ///< the pair number and direction were wiped
+        WrongDirection,  ///< "CONTRAZIT!"
+        LevelRefused,    ///< "ONGELDIG!" for a level
+        TricksRefused,   ///< "ONGELDIG!" for over- or undertricks
+    };
+
+    /// What the terminal waits for now, for a key that did nothing.
+    enum class Awaiting : std::uint8_t {
+        Nothing,       ///< a message shows, or the entry is complete
+        BoardNumber,   ///< the board's number
+        BoardConfirm,  ///< more digits of it, or JA
+        PairNumber,    ///< the pair's number
+        Direction,     ///< more digits of it, or NZ or OW
+        PairConfirm,   ///< JA
+        Level,         ///< a level, 1 to 7, or PAS
+        Strain,        ///< a suit or sans atout
+        Result,        ///< C, + or -, a doublet or redoublet first
+        Tricks,        ///< the number of over- or undertricks
+        ContractConfirm, ///< JA, or more digits of the tricks
+        EastsAnswer,   ///< East's JA or NEE
+    };
+
     explicit PracticeEntry(const PracticeRound& round);
 
     /// A key pressed; false when it meant nothing now and did nothing.
@@ -52,6 +80,16 @@ public:
 
     Stage stage() const { return stage_; }
     Message message() const { return message_; }
+    /// What the terminal objected to at the last key it took, and the
+    /// number it objected to (the board, the pair, the level or the tricks).
+    Objection objection() const { return objection_; }
+    int objected() const { return objected_; }
+    /// What the terminal waits for now.
+    Awaiting awaiting() const;
+    /// The level typed for the contract (0 before), and the result's mark
+    /// ('C', '+' or '-'; 0 before).
+    int typedLevel() const { return level_; }
+    char typedMark() const { return mark_; }
     /// The board as entered so far; complete once `stage()` is Complete.
     const EnteredBoard& entered() const { return entered_; }
     /// The score of the board as entered, from the declarers' side; set
@@ -70,10 +108,17 @@ private:
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
     void show(Message message) { message_ = message; }
+    void object(Objection objection, int number)
+    {
+        objection_ = objection;
+        objected_ = number;
+    }
 
     PracticeRound round_;
     Stage stage_ = Stage::Board;
     Message message_ = Message::None;
+    Objection objection_ = Objection::None;
+    int objected_ = 0;
     EnteredBoard entered_;
     // What is typed of the fields being entered.
     std::string board_;

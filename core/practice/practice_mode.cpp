@@ -24,8 +24,9 @@ void PracticeMode::start()
 
 void PracticeMode::KeyMouseDown(KeyCode key)
 {
-    if (session_.press(key))
-        draw();
+    // A key that does nothing is explained too.
+    (void)session_.press(key);
+    draw();
 }
 
 bool PracticeMode::ButtonClick(Widget button)

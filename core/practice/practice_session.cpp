@@ -199,11 +199,14 @@ void PracticeSession::startBoard()
 
 bool PracticeSession::press(KeyCode key)
 {
+    ignored_.reset();
     switch (phase_) {
     case Phase::Off:
     case Phase::RoundShown:
-        if (key != KeyCode::ConfirmButton)
+        if (key != KeyCode::ConfirmButton) {
+            ignored_ = "'JA'";
             return false;
+        }
         if (phase_ == Phase::Off)
             phase_ = Phase::RoundShown;
         else
@@ -214,8 +217,10 @@ bool PracticeSession::press(KeyCode key)
     case Phase::Verdict:
     case Phase::RoundOver: return false;
     }
-    if (!entry_.press(key))
+    if (!entry_.press(key)) {
+        ignored_ = awaitedInWords(entry_.awaiting());
         return false;
+    }
     hintAsked_ = false;
     if (entry_.stage() == PracticeEntry::Stage::Complete) {
         lastRight_ = enteredRight(entry_.entered(), table());
@@ -292,8 +297,16 @@ std::string PracticeSession::explanation() const
             + std::to_string(round_.northSouthPair) + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
             + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de Telvora, "
               "zoals in de demonstratie, maar nu zonder aanwijzingen. Weet u niet verder, druk dan op "
-              "'Welke toets?'.\r\rWie dezelfde reeks kiest, krijgt dezelfde spellen.";
-    case Phase::Entering: return tally() + ".\r\r" + tableInWords(table());
+              "'Welke toets?'.\r\rWie dezelfde reeks kiest, krijgt dezelfde spellen."
+            + (ignored_ ? "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + "." : std::string());
+    case Phase::Entering: {
+        std::string told = tally() + ".\r\r" + tableInWords(table());
+        if (const std::string objection = objectionInWords(entry_, round_); !objection.empty())
+            told += "\r\r" + objection;
+        if (ignored_)
+            told += "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + ".";
+        return told;
+    }
     case Phase::Verdict: return tally() + ".\r\r" + tableInWords(table()) + "\r\r" + verdict_;
     case Phase::RoundOver:
         return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
@@ -308,12 +321,17 @@ std::string PracticeSession::instruction() const
     if (const auto key = hintedKey())
         return "Druk op " + keyInPrompt(*key);
     switch (phase_) {
-    case Phase::Off: return "Zet de Telvora aan";
-    case Phase::RoundShown: return "Begin met de invoer";
-    case Phase::Entering:
+    case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
+    case Phase::RoundShown: return ignored_ ? "Begin met de invoer: druk op 'JA'" : "Begin met de invoer";
+    case Phase::Entering: {
         if (hintAsked_ && entry_.message() != PracticeEntry::Message::None)
             return "Wacht tot de Telvora verdergaat";
+        if (const std::string prompt = objectionPrompt(entry_, round_); !prompt.empty())
+            return prompt;
+        if (ignored_)
+            return "De Telvora wacht op " + *ignored_;
         return "Voer dit spel in";
+    }
     case Phase::Verdict:
         // The verdict in a word where it is always in view; the red pane
         // tells why.

@@ -57,7 +57,8 @@ public:
     /// Starts at the round and board of `place`; the series is named anew.
     explicit PracticeSession(PracticePlace place);
 
-    /// A key of the terminal; false when it meant nothing now.
+    /// A key of the terminal; false when it meant nothing now, which the
+    /// panes then say, with what the terminal waits for.
     bool press(KeyCode key);
     /// The screen's message has been shown long enough.
     void messageOver();
@@ -106,6 +107,8 @@ private:
     bool lastRight_ = false;
     std::string verdict_;
     bool hintAsked_ = false;
+    /// The last key did nothing: what the terminal waited for then.
+    std::optional<std::string> ignored_;
 };
 
 /// The key that brings the entry one step nearer to `table`, as the

@@ -37,8 +37,9 @@ std::string listed(const std::vector<std::string>& parts)
 }
 
 
-/// An entry's result as its keys say it: "4 harten plus 1", "3 schoppen min
-/// 2", "4 harten precies", "pas".
+/// An entry's contract and result in the words the panes use for results
+/// everywhere: "4 harten met 1 overslag", "3 schoppen 2 down", "4 harten
+/// precies", "pas".
 std::string entryInWords(bool passedOut, Contract contract, int result)
 {
     if (passedOut)
@@ -46,7 +47,9 @@ std::string entryInWords(bool passedOut, Contract contract, int result)
     const std::string played = contractInWords(contract);
     if (result == 0)
         return played + " precies";
-    return played + (result > 0 ? " plus " : " min ") + std::to_string(std::abs(result));
+    if (result > 0)
+        return played + " met " + counted(result, "overslag", "overslagen");
+    return played + " " + std::to_string(-result) + " down";
 }
 
 /// What happened at the table, after "aan tafel": "werd 4 harten precies
@@ -135,6 +138,15 @@ bool enteredRight(const EnteredBoard& entered, const TableResult& table)
         && entered.contract == table.contract && entered.result == table.result;
 }
 
+std::string rightEntryInWords(const TableResult& table)
+{
+    const std::string board = "De goede invoer: spel " + std::to_string(table.board) + ", ";
+    if (table.passedOut)
+        return board + "een van beide paren met zijn richting, en PAS. De score is " + scoreInWords(table);
+    return board + "paar " + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + ", "
+        + entryInWords(false, table.contract, table.result) + ". De score is " + scoreInWords(table);
+}
+
 std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
 {
     if (enteredRight(entered, table))
@@ -159,7 +171,91 @@ std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
     std::string verdict = "Niet goed. ";
     for (const std::string& difference : differences)
         verdict += difference + " ";
-    return verdict + "Oost had bij de controle op NEE moeten drukken. Voer dit spel opnieuw in.";
+    return verdict + "Oost had bij de controle op NEE moeten drukken.\r\r" + rightEntryInWords(table)
+        + "\r\rVoer dit spel opnieuw in.";
+}
+
+std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round)
+{
+    using Objection = PracticeEntry::Objection;
+    const std::string number = std::to_string(entry.objected());
+    switch (entry.objection()) {
+    case Objection::None: break;
+    case Objection::BoardNotInRound:
+        return "De Telvora wiste spelnummer " + number + ": dat spel hoort niet bij deze ronde. Aan deze tafel "
+            + "worden de spellen " + std::to_string(round.firstBoard()) + " tot en met "
+            + std::to_string(round.lastBoard()) + " gespeeld. Voer het spelnummer opnieuw in en druk op 'JA'.";
+    case Objection::PairNotAtTable:
+        return "De Telvora wiste paar " + number + ": dat paar zit niet aan deze tafel. Hier zitten paar "
+            + std::to_string(round.northSouthPair) + " (Noord-Zuid) en paar " + std::to_string(round.eastWestPair)
+            + " (Oost-West). Voer het paarnummer en de richting opnieuw in en druk op 'JA'.";
+    case Objection::WrongDirection: {
+        const bool northSouth = entry.objected() == round.northSouthPair;
+        const std::string right = northSouth ? "NZ" : "OW";
+        const std::string wrong = northSouth ? "OW" : "NZ";
+        return "CONTRAZIT! betekent: volgens het speelschema zit paar " + number + " in deze ronde "
+            + direction(northSouth) + ", niet " + direction(!northSouth)
+            + ". Na de melding gaat de Telvora gewoon door naar het contract, maar de richting is dan nog fout. "
+            + "Bij dit spel zat paar " + number + " " + direction(northSouth) + ": druk op 'NEE' tot " + wrong
+            + " verdwenen is, druk op '" + right + "' en daarna op 'JA'. (Zaten de paren echt verkeerd om, "
+            + "dan laat u de richting staan; de Telvora meldt het aan de paren.)";
+    }
+    case Objection::LevelRefused:
+        return "ONGELDIG! Een contract heeft een niveau van 1 tot en met 7; " + number
+            + " kan niet. Voer het niveau opnieuw in, of druk op 'PAS' als er niet geboden is.";
+    case Objection::TricksRefused: {
+        const int level = entry.typedLevel();
+        if (entry.typedMark() == '+') {
+            return "ONGELDIG! Met een contract op niveau " + std::to_string(level) + " zijn hoogstens "
+                + counted(7 - level, "overslag", "overslagen") + " mogelijk; " + number
+                + " kan niet. Voer het aantal overslagen opnieuw in.";
+        }
+        return "ONGELDIG! Een contract op niveau " + std::to_string(level) + " kan hoogstens "
+            + std::to_string(6 + level) + " down gaan; " + number
+            + " kan niet. Voer het aantal slagen down opnieuw in.";
+    }
+    }
+    return {};
+}
+
+std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& round)
+{
+    using Objection = PracticeEntry::Objection;
+    switch (entry.objection()) {
+    case Objection::None: break;
+    case Objection::BoardNotInRound:
+        return "Voer een spelnummer van " + std::to_string(round.firstBoard()) + " tot en met "
+            + std::to_string(round.lastBoard()) + " in";
+    case Objection::PairNotAtTable:
+        return "Voer paar " + std::to_string(round.northSouthPair) + " of " + std::to_string(round.eastWestPair)
+            + " in, met de richting";
+    case Objection::WrongDirection: return "CONTRAZIT: verbeter de richting met 'NEE'";
+    case Objection::LevelRefused: return "Voer een niveau van 1 tot en met 7 in";
+    case Objection::TricksRefused: return "Voer een kleiner aantal slagen in";
+    }
+    return {};
+}
+
+std::string awaitedInWords(PracticeEntry::Awaiting awaiting)
+{
+    using Awaiting = PracticeEntry::Awaiting;
+    switch (awaiting) {
+    case Awaiting::Nothing: return "het einde van de melding op het scherm";
+    case Awaiting::BoardNumber: return "het spelnummer";
+    case Awaiting::BoardConfirm: return "'JA' (of nog een cijfer van het spelnummer)";
+    case Awaiting::PairNumber: return "het paarnummer";
+    case Awaiting::Direction: return "de richting: 'NZ' of 'OW'";
+    case Awaiting::PairConfirm: return "'JA' om paar en richting te bevestigen";
+    case Awaiting::Level: return "het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
+    case Awaiting::Strain: return "de kleur: klaveren, ruiten, harten, schoppen of sans atout";
+    case Awaiting::Result:
+        return "het resultaat: 'C' als het contract precies gemaakt is, '+' bij overslagen of '-' als het "
+               "down ging (bij een doublet eerst 'D', bij een redoublet 'RD')";
+    case Awaiting::Tricks: return "het aantal slagen";
+    case Awaiting::ContractConfirm: return "'JA' om het contract en het resultaat te bevestigen";
+    case Awaiting::EastsAnswer: return "het antwoord van Oost: 'JA' als de invoer klopt, 'NEE' als die niet klopt";
+    }
+    return {};
 }
 
 } // namespace telvora

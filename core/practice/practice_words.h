@@ -24,9 +24,27 @@ std::string tableInWords(const TableResult& table);
 /// kwetsbaar)."
 std::string scoreInWords(const TableResult& table);
 
+/// The right entry of the board and its score built up: "De goede invoer:
+/// spel 13, paar 5 Oost-West, 3 sans atout met 1 overslag. De score is
+/// +630: ...".
+std::string rightEntryInWords(const TableResult& table);
+
 /// The verdict on an entry East confirmed: "Goed!" with the score in words,
-/// or what differs from the table and that East should have pressed NEE.
+/// or what differs from the table, that East should have pressed NEE, and
+/// the right entry with its score.
 std::string verdictOn(const EnteredBoard& entered, const TableResult& table);
+
+/// Why the terminal objected at the last key it took, what that means at
+/// this table and how to put it right; "" when it did not object.
+std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round);
+
+/// What to do after the objection, short enough for the prompt; "" when
+/// the terminal did not object.
+std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& round);
+
+/// What the terminal waits for, after a key that did nothing: "het
+/// paarnummer", "de richting: 'NZ' of 'OW'".
+std::string awaitedInWords(PracticeEntry::Awaiting awaiting);
 
 /// Whether the entry says what happened at the table.
 bool enteredRight(const EnteredBoard& entered, const TableResult& table);

@@ -209,15 +209,17 @@ private slots:
     {
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("start") << "club/0/0/0" << true;
-        QTest::newRow("mid-round") << "club/2/3/1" << true;
-        QTest::newRow("more right than boards") << "club/0/1/2" << false;
-        QTest::newRow("board past the round") << "club/0/4/0" << false;
-        QTest::newRow("negative") << "club/-1/0/0" << false;
-        QTest::newRow("not a series name") << "Club X/0/0/0" << false;
+        QTest::newRow("start") << "club/0/0/0/0" << true;
+        QTest::newRow("mid-round") << "club/2/3/1/2" << true;
+        QTest::newRow("kept before help was counted") << "club/2/3/1" << true;
+        QTest::newRow("more right than boards") << "club/0/1/2/0" << false;
+        QTest::newRow("more right and helped than boards") << "club/0/2/1/2" << false;
+        QTest::newRow("board past the round") << "club/0/4/0/0" << false;
+        QTest::newRow("negative") << "club/-1/0/0/0" << false;
+        QTest::newRow("not a series name") << "Club X/0/0/0/0" << false;
         QTest::newRow("too few parts") << "club/0/0" << false;
-        QTest::newRow("too many parts") << "club/0/0/0/0" << false;
-        QTest::newRow("not numbers") << "club/a/0/0" << false;
+        QTest::newRow("too many parts") << "club/0/0/0/0/0" << false;
+        QTest::newRow("not numbers") << "club/a/0/0/0" << false;
         QTest::newRow("empty") << "" << false;
     }
 
@@ -227,7 +229,10 @@ private slots:
         QFETCH(bool, valid);
         const auto place = PracticePlace::fromKept(kept.toStdString());
         QCOMPARE(place.has_value(), valid);
-        if (place)
+        if (!place)
+            return;
+        QCOMPARE(PracticePlace::fromKept(place->kept()), place);
+        if (kept.count('/') == 4)
             QCOMPARE(QString::fromStdString(place->kept()), kept);
     }
 
@@ -238,7 +243,7 @@ private slots:
         QTest::addColumn<bool>("practising");
         QTest::addColumn<std::optional<QString>>("opens");
         const std::optional<QString> none;
-        const QString kept = "bridgeclub/1/2/1";
+        const QString kept = "bridgeclub/1/2/1/0";
         QTest::newRow("nothing asked or kept") << none << "" << false << none;
         QTest::newRow("kept, left for the tutorial") << none << kept << false << none;
         QTest::newRow("kept, left while practising") << none << kept << true << std::optional(kept);
@@ -249,11 +254,11 @@ private slots:
                                                           << std::optional(kept);
         QTest::newRow("any series asked") << std::optional<QString>("") << kept << false << std::optional(kept);
         QTest::newRow("another series asked") << std::optional<QString>("Club 7") << kept << true
-                                              << std::optional<QString>("club7/0/0/0");
+                                              << std::optional<QString>("club7/0/0/0/0");
         QTest::newRow("asked, nothing kept") << std::optional<QString>("Club 7") << "" << false
-                                             << std::optional<QString>("club7/0/0/0");
+                                             << std::optional<QString>("club7/0/0/0/0");
         QTest::newRow("any series, nothing kept") << std::optional<QString>("") << "" << false
-                                                  << std::optional<QString>("/0/0/0");
+                                                  << std::optional<QString>("/0/0/0/0");
     }
 
     void practiceOpensWhereAskedOrKept()
@@ -277,7 +282,7 @@ private slots:
         QCOMPARE(resumed.phase(), PracticeSession::Phase::Entering);
         QCOMPARE(resumed.round(), dealRound(seedOfSeries("club"), 1));
         QCOMPARE(resumed.table(), resumed.round().boards[2]);
-        QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4, 1 goed"));
+        QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp"));
     }
 
     void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()
@@ -287,7 +292,8 @@ private slots:
         practice.form.KeyMouseDown(KeyCode::ConfirmButton);
         QVERIFY(practice.followHints());
         // Judged right, VERDER not yet pressed: back at the next board.
-        QCOMPARE(practice.session().place(), (PracticePlace{"club", 0, 1, 1}));
+        // Judged right by following the hints: right with help.
+        QCOMPARE(practice.session().place(), (PracticePlace{"club", 0, 1, 0, 1}));
         for (int board = 1; board < 4; ++board) {
             practice.form.VerderButtonClick();
             QVERIFY(practice.followHints());
@@ -296,7 +302,7 @@ private slots:
         QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
         practice.form.VerderButtonClick();
         QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
-        for (const PracticePlace& place : {PracticePlace{"club", 0, 1, 1}, PracticePlace{"club", 1, 0, 0}})
+        for (const PracticePlace& place : {PracticePlace{"club", 0, 1, 0, 1}, PracticePlace{"club", 1, 0, 0}})
             QVERIFY(PracticePlace::fromKept(place.kept()));
     }
 
@@ -362,7 +368,7 @@ private slots:
         practice.form.KeyMouseDown(KeyCode::ConfirmButton);
         practice.form.KeyMouseDown(KeyCode::ConfirmButton);
         QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
-            QStringLiteral("Oefenspel 1 van 4, 0 goed. Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het "
+            QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp. Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het "
                            "contract werd gemaakt met 1 overslag. Voer dit spel in. Scherm: spel; paar"));
         practice.form.KeyMouseDown(KeyCode::OneButton);
         QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),

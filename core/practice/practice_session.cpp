@@ -134,7 +134,7 @@ std::optional<std::size_t> matchedKeys(
 std::string PracticePlace::kept() const
 {
     return series + "/" + std::to_string(roundIndex) + "/" + std::to_string(boardIndex) + "/"
-        + std::to_string(right);
+        + std::to_string(right) + "/" + std::to_string(helped);
 }
 
 std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
@@ -147,14 +147,15 @@ std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
             break;
         from = slash + 1;
     }
-    if (parts.size() != 4 || parts[0].empty() || seriesName(parts[0]) != parts[0])
+    if (parts.size() < 4 || parts.size() > 5 || parts[0].empty() || seriesName(parts[0]) != parts[0])
         return std::nullopt;
     const auto round = number(parts[1], 9999);
     const auto board = number(parts[2], BoardsInRound - 1);
     const auto right = board ? number(parts[3], *board) : std::nullopt;
-    if (!round || !right)
+    const auto helped = right ? (parts.size() == 5 ? number(parts[4], *board - *right) : 0) : std::nullopt;
+    if (!round || !right || !helped)
         return std::nullopt;
-    return PracticePlace{std::string(parts[0]), *round, *board, *right};
+    return PracticePlace{std::string(parts[0]), *round, *board, *right, *helped};
 }
 
 std::optional<PracticePlace> practiceToOpen(
@@ -177,7 +178,7 @@ PracticeSession::PracticeSession(PracticePlace place)
     if (place_.series.empty())
         place_.series = randomSeries();
     round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
-    if (place_.boardIndex == 0 && place_.right == 0) {
+    if (place_.boardIndex == 0 && place_.right == 0 && place_.helped == 0) {
         phase_ = Phase::Off;
     } else {
         // Back at a board after a break: the terminal is on and waits for it.
@@ -224,8 +225,10 @@ bool PracticeSession::press(KeyCode key)
     hintAsked_ = false;
     if (entry_.stage() == PracticeEntry::Stage::Complete) {
         lastRight_ = enteredRight(entry_.entered(), table());
-        if (lastRight_ && firstTry_)
+        if (lastRight_ && firstTry_ && !helpedThisBoard_)
             ++place_.right;
+        else if (lastRight_)
+            ++place_.helped;
         verdict_ = verdictOn(entry_.entered(), table());
         phase_ = Phase::Verdict;
     }
@@ -247,6 +250,7 @@ void PracticeSession::goOn()
             return;
         }
         firstTry_ = true;
+        helpedThisBoard_ = false;
         if (place_.boardIndex + 1 < BoardsInRound) {
             ++place_.boardIndex;
             startBoard();
@@ -270,20 +274,23 @@ PracticePlace PracticeSession::place() const
     if (!boardDone)
         return place_;
     if (phase_ == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
-        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right};
+        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right, place_.helped};
     return {place_.series, place_.roundIndex + 1, 0, 0};
 }
 
 void PracticeSession::askHint()
 {
-    if (keysTaken())
-        hintAsked_ = true;
+    if (!keysTaken())
+        return;
+    hintAsked_ = true;
+    if (phase_ == Phase::Entering)
+        helpedThisBoard_ = true;
 }
 
 std::string PracticeSession::tally() const
 {
-    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound) + ", "
-        + std::to_string(place_.right) + " goed";
+    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound) + ": "
+        + std::to_string(place_.right) + " zonder hulp goed, " + std::to_string(place_.helped) + " met hulp";
 }
 
 std::string PracticeSession::explanation() const
@@ -311,7 +318,8 @@ std::string PracticeSession::explanation() const
     case Phase::RoundOver:
         return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
             + std::to_string(place_.right) + " van de " + std::to_string(BoardsInRound)
-            + " spellen in één keer goed ingevoerd.\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
+            + " spellen zonder hulp in één keer goed ingevoerd, en " + std::to_string(place_.helped)
+            + " met hulp.\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
     }
     return {};
 }

@@ -19,13 +19,17 @@
 
 namespace telvora {
 
-/// Where a practice stands between two boards, as the page keeps it across
-/// a reload: "series/round/board/right" (round and board from 0).
+/// Where a practice stands between two boards, as a front end keeps it
+/// across a restart: "series/round/board/right/helped" (round and board
+/// from 0; a place kept before help was counted has no "/helped").
 struct PracticePlace {
     std::string series;
     int roundIndex = 0;
     int boardIndex = 0;
+    /// Boards of the round entered right at the first try, without help.
     int right = 0;
+    /// Boards of the round entered right with help: a hint, or another try.
+    int helped = 0;
     std::string kept() const;
     /// Nothing when `kept` is not such a text.
     static std::optional<PracticePlace> fromKept(std::string_view kept);
@@ -81,7 +85,7 @@ public:
     std::string explanation() const;
     /// The blue pane.
     std::string instruction() const;
-    /// "Oefenspel 2 van 4, 1 goed".
+    /// "Oefenspel 3 van 4: 2 zonder hulp goed, 0 met hulp".
     std::string tally() const;
     /// The screen's two lines in UTF-8, suits as signs, "_" where the
     /// cursor blinks.
@@ -104,6 +108,8 @@ private:
     Phase phase_ = Phase::Off;
     PracticeEntry entry_;
     bool firstTry_ = true;
+    /// A hint was asked for the board being entered.
+    bool helpedThisBoard_ = false;
     bool lastRight_ = false;
     std::string verdict_;
     bool hintAsked_ = false;

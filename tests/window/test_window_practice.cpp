@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
         click(driver, KeyCode::ConfirmButton);
         QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL: _"), QStringLiteral("PAAR: ")}));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
 
         // The first board, 3 sans atout +1 by pair 5 East-West: its
@@ -157,7 +157,7 @@ private slots:
         writeScreenshot(driver);
 
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("SPEL: _"));
     }
 
@@ -194,12 +194,18 @@ private slots:
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
             QStringLiteral("Niet goed. Druk op VERDER om dit spel opnieuw in te voeren"));
 
-        // The same board again; right now, it counts for the tally no more.
+        // The verdict gives the right entry and its score before the board
+        // comes again.
+        QVERIFY2(verdict.contains(QStringLiteral("De goede invoer: spel 13, paar 5 Oost-West, 3 sans atout met 1 "
+                                                 "overslag. De score is +630: ")),
+            qPrintable(verdict));
+
+        // The same board again; right now, it counts as right with help.
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
         QVERIFY(enterRight(driver, type));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4, 0 goed.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
     }
 
     void theHintLightsTheNextRightKey()
@@ -235,7 +241,7 @@ private slots:
         }
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("   EINDE RONDE"));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .contains(QStringLiteral("U hebt 4 van de 4 spellen in één keer goed ingevoerd.")));
+                    .contains(QStringLiteral("U hebt 4 van de 4 spellen zonder hulp in één keer goed ingevoerd, en 0 met hulp.")));
         const PracticeRound first = practice(driver).round();
         QVERIFY(driver.act(QStringLiteral("VERDER")));
         QVERIFY(practice(driver).round() != first);
@@ -255,7 +261,7 @@ private slots:
             typeAll(driver, "jj");
             QVERIFY(enterRight(driver, type));
             QVERIFY(driver.act(QStringLiteral("VERDER")));
-            QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+            QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         }
         const PracticePlace kept = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
         QCOMPARE(kept.boardIndex, 1);
@@ -265,7 +271,7 @@ private slots:
         again.window().open(std::nullopt);
         QVERIFY(shown(again, "InfoBox"));
         again.clickAt(again.centreOf(QStringLiteral("PracticeButton")));
-        QVERIFY(again.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4, 1 goed.")));
+        QVERIFY(again.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(practice(again).place(), kept);
 
         // A link to the same series, written otherwise, goes on there too;

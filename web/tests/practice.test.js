@@ -93,7 +93,7 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton', 'touch');
     await pressKey(page, 'ConfirmButton', 'touch');
     assert.equal(await text(page, 'InstructionBox2'), 'Voer dit spel in');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4, 0 goed$/);
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
     // The practice's own button is not offered while practising.
     assert.equal(await page.locator('#PracticeStart').isVisible(), false);
 
@@ -102,7 +102,7 @@ describe('practice on the page', () => {
     await mkdir(output, { recursive: true });
     await page.screenshot({ path: resolve(output, 'practice-phone.png') });
     await clickButton(page, 'VerderButton', 'touch');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 1 goed$/);
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -162,7 +162,7 @@ describe('practice on the page', () => {
     await loadedWhole(page);
     await page.clock.runFor(1);
     assert.equal((await askedBoard(page)).board, '14');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4, 0 goed$/);
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4: 0 zonder hulp goed, 1 met hulp$/);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
 
     // Starting again starts this round again, as its question says.
@@ -170,7 +170,7 @@ describe('practice on the page', () => {
     assert.match(await page.locator('#RestartText').innerText(), /^De oefenronde begint dan weer bij het eerste spel/);
     await page.locator('#RestartConfirm button[value="restart"]').click();
     await eventuallyEqual(async () => (await askedBoard(page)).board, '13', 'the round from its first board');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4, 0 goed$/);
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
     assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
     assert.deepEqual(problems, []);
@@ -210,7 +210,7 @@ describe('practice on the page', () => {
     // Back to the tutorial: asked first, with what of practice is kept; then
     // the tutorial where it was left.
     await page.locator('#TutorialReturn').click();
-    assert.match(await page.locator('#TutorialConfirm').innerText(), /blijft bewaard:\s+Oefenspel 1 van 4, 0 goed/);
+    assert.match(await page.locator('#TutorialConfirm').innerText(), /blijft bewaard:\s+Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp/);
     await page.locator('#TutorialConfirm button[value="back"]').click();
     await eventuallyEqual(() => page.locator('#RoundProgressText').innerText(), tutorialPlace, 'the tutorial where it was');
     assert.equal(await text(page, 'InstructionBox2'), tutorialPrompt);

@@ -76,7 +76,7 @@ export async function restamp(folder) {
     `-DFILES=${files.join(',')}`,
     `-DPAGE=${join(sourceFolder, 'index.html')}`,
     `-DWORKER=${join(sourceFolder, 'sw.js')}`,
-    `-DHEADER=${join(sourceFolder, '..', 'core', 'layout.h')}`,
+    `-DHEADER=${join(sourceFolder, '..', 'core', 'widgets', 'layout.h')}`,
     `-DDESCRIPTION=${description}`,
     '-P',
     join(sourceFolder, 'tools', 'stamp_site.cmake'),

@@ -40,7 +40,7 @@ AfterInput Session::start(const FocusNow& focus)
 
 AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& focus)
 {
-    mode_.emplace<PracticeMode>(widgets_, place).start();
+    mode_.emplace<PracticeMode>(widgets_, place, surroundings_).start();
     return after(true, focus);
 }
 
@@ -204,9 +204,7 @@ AfterInput Session::settle(const FocusNow& focus)
 void Session::setSurroundings(Surroundings surroundings)
 {
     surroundings_ = surroundings;
-    // Practice's texts are the same for every pointer and place.
-    if (auto* tutorial = std::get_if<TTelvoraDemoForm>(&mode_))
-        tutorial->SetSurroundings(surroundings);
+    std::visit([surroundings](auto& mode) { mode.SetSurroundings(surroundings); }, mode_);
 }
 
 void Session::kept(KeptRound::Input::Kind kind, int number)

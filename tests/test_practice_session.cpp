@@ -179,6 +179,52 @@ private slots:
         QCOMPARE(QString::fromStdString(session.instruction()), prompt);
     }
 
+    void theHintSaysWhatItsKeyMeans_data()
+    {
+        // Board 13 of "bridgeclub": 3 sans atout +1 by pair 5 East-West.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("finger");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("switching on") << "" << false << "Druk op 'JA' (op het toetsenbord: j): zet de Telvora aan";
+        QTest::newRow("by a finger, no letter") << "" << true << "Druk op 'JA': zet de Telvora aan";
+        QTest::newRow("the board's number")
+            << "JA JA" << false << "Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer";
+        QTest::newRow("confirming the board")
+            << "JA JA 1 3" << false << "Druk op 'JA' (op het toetsenbord: j): bevestig het spelnummer";
+        QTest::newRow("the direction")
+            << "JA JA 1 3 JA 5" << false << "Druk op 'OW' (op het toetsenbord: o): het paar zat Oost-West";
+        QTest::newRow("the strain")
+            << "JA JA 1 3 JA 5 OW JA 3" << false
+            << "Druk op 'SA' (op het toetsenbord: a): het contract was sans atout";
+        QTest::newRow("the result")
+            << "JA JA 1 3 JA 5 OW JA 3 SA" << false
+            << "Druk op '+' (op het toetsenbord: +): het contract is gemaakt met overslagen";
+        QTest::newRow("the tricks")
+            << "JA JA 1 3 JA 5 OW JA 3 SA +" << false << "Druk op '1' (op het toetsenbord: 1): het aantal overslagen";
+        QTest::newRow("East's check")
+            << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time" << false
+            << "Druk op 'JA' (op het toetsenbord: j): Oost keurt de invoer goed";
+        QTest::newRow("taking back")
+            << "JA JA 1 4" << false << "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet";
+    }
+
+    void theHintSaysWhatItsKeyMeans()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, finger);
+        QFETCH(QString, hint);
+        PracticeSession session({.series = "bridgeclub"});
+        session.nameKeyboardLetters(!finger);
+        for (const Action& action : actions(keys.toStdString())) {
+            if (action.type == Action::Type::TimeOver)
+                session.messageOver();
+            else
+                QVERIFY(session.press(action.key));
+        }
+        session.askHint();
+        QCOMPARE(QString::fromStdString(session.instruction()), hint);
+    }
+
     void bytesOfNoCharacterAreLeftOut()
     {
         // A link's text may be cut in the middle of a character.

@@ -7,10 +7,17 @@
 
 namespace telvora {
 
-PracticeMode::PracticeMode(Widgets& widgets, const PracticePlace& place)
+PracticeMode::PracticeMode(Widgets& widgets, const PracticePlace& place, Surroundings surroundings)
     : TerminalFace(widgets)
     , session_(place)
 {
+    session_.nameKeyboardLetters(surroundings.pointer == Pointer::Mouse);
+}
+
+void PracticeMode::SetSurroundings(Surroundings surroundings)
+{
+    session_.nameKeyboardLetters(surroundings.pointer == Pointer::Mouse);
+    draw();
 }
 
 void PracticeMode::start()

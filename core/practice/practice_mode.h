@@ -7,6 +7,7 @@
 
 #include "practice/practice_session.h"
 #include "terminal/terminal_face.h"
+#include "widgets/surroundings.h"
 
 #include <array>
 #include <string>
@@ -15,7 +16,7 @@ namespace telvora {
 
 class PracticeMode : public TerminalFace {
 public:
-    PracticeMode(Widgets& widgets, const PracticePlace& place);
+    PracticeMode(Widgets& widgets, const PracticePlace& place, Surroundings surroundings = {});
 
     /// Shows practice as it starts, over whatever the window showed.
     void start();
@@ -35,6 +36,9 @@ public:
     void LCDTimerTimer();
     /// Calls the tick handler of `timer`.
     void TimerTick(Timer timer);
+    /// The user now meets the terminal in other surroundings: a hint names
+    /// keyboard letters for a mouse, not for a finger.
+    void SetSurroundings(Surroundings surroundings);
 
     const PracticeSession& session() const { return session_; }
 

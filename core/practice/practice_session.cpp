@@ -326,8 +326,15 @@ std::string PracticeSession::explanation() const
 
 std::string PracticeSession::instruction() const
 {
-    if (const auto key = hintedKey())
-        return "Druk op " + keyInPrompt(*key);
+    if (const auto key = hintedKey()) {
+        const std::string meaning = phase_ == Phase::Off ? "zet de Telvora aan"
+            : phase_ == Phase::RoundShown               ? "begin met de invoer"
+                                                        : keyMeaning(*key, entry_);
+        const std::string letter = lettersNamed_
+            ? " (op het toetsenbord: " + std::string(1, keyInfo(*key).shortcut) + ")"
+            : std::string();
+        return "Druk op " + keyInPrompt(*key) + letter + ": " + meaning;
+    }
     switch (phase_) {
     case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
     case Phase::RoundShown: return ignored_ ? "Begin met de invoer: druk op 'JA'" : "Begin met de invoer";

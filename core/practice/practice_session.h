@@ -70,6 +70,9 @@ public:
     void goOn();
     /// "Welke toets?": the next right key flashes until a key is pressed.
     void askHint();
+    /// Whether a hint names the key's letter on a computer's keyboard too:
+    /// for a user with a mouse, not one who taps the screen.
+    void nameKeyboardLetters(bool named) { lettersNamed_ = named; }
 
     Phase phase() const { return phase_; }
     const PracticeRound& round() const { return round_; }
@@ -113,6 +116,7 @@ private:
     bool lastRight_ = false;
     std::string verdict_;
     bool hintAsked_ = false;
+    bool lettersNamed_ = true;
     /// The last key did nothing: what the terminal waited for then.
     std::optional<std::string> ignored_;
 };

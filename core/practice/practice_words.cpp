@@ -236,6 +236,47 @@ std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& rou
     return {};
 }
 
+std::string keyMeaning(KeyCode key, const PracticeEntry& entry)
+{
+    using Awaiting = PracticeEntry::Awaiting;
+    const Awaiting awaiting = entry.awaiting();
+    if (digitOf(key)) {
+        switch (awaiting) {
+        case Awaiting::BoardNumber:
+        case Awaiting::BoardConfirm: return "een cijfer van het spelnummer";
+        case Awaiting::PairNumber:
+        case Awaiting::Direction: return "een cijfer van het paarnummer";
+        case Awaiting::Level: return "het niveau van het contract";
+        default: return entry.typedMark() == '+' ? "het aantal overslagen" : "het aantal slagen down";
+        }
+    }
+    switch (key) {
+    case KeyCode::NZButton: return "het paar zat Noord-Zuid";
+    case KeyCode::OWButton: return "het paar zat Oost-West";
+    case KeyCode::ClubButton:
+    case KeyCode::DiamondButton:
+    case KeyCode::HeartButton:
+    case KeyCode::SpadeButton:
+    case KeyCode::SansButton:
+        return "het contract was " + strainInWords(static_cast<Strain>(static_cast<int>(key) - 1));
+    case KeyCode::PassButton: return "er is niet geboden";
+    case KeyCode::ContractButton: return "het contract is precies gemaakt";
+    case KeyCode::PlusButton: return "het contract is gemaakt met overslagen";
+    case KeyCode::MinusButton: return "het contract ging down";
+    case KeyCode::DoubletButton: return "het contract was gedoubleerd";
+    case KeyCode::RedoubletButton: return "het contract was geredoubleerd";
+    case KeyCode::CancelButton: return "neem de laatste invoer terug, die klopt niet";
+    case KeyCode::ConfirmButton:
+        switch (awaiting) {
+        case Awaiting::BoardConfirm: return "bevestig het spelnummer";
+        case Awaiting::PairConfirm: return "bevestig paar en richting";
+        case Awaiting::EastsAnswer: return "Oost keurt de invoer goed";
+        default: return "bevestig contract en resultaat";
+        }
+    default: return {};
+    }
+}
+
 std::string awaitedInWords(PracticeEntry::Awaiting awaiting)
 {
     using Awaiting = PracticeEntry::Awaiting;

@@ -46,6 +46,10 @@ std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& rou
 /// paarnummer", "de richting: 'NZ' of 'OW'".
 std::string awaitedInWords(PracticeEntry::Awaiting awaiting);
 
+/// What pressing `key` means at this point of `entry`, as a hint says it:
+/// "het contract is precies gemaakt", "er is niet geboden".
+std::string keyMeaning(KeyCode key, const PracticeEntry& entry);
+
 /// Whether the entry says what happened at the table.
 bool enteredRight(const EnteredBoard& entered, const TableResult& table);
 

@@ -218,7 +218,8 @@ private slots:
         // Enter on the focused button asks, as a click does.
         driver.find(QStringLiteral("HintButton"))->setFocus();
         QTest::keyClick(driver.handle(), Qt::Key_Return);
-        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op 'NEE'"));
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
+            QStringLiteral("Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"));
         QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::CancelButton));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);

@@ -146,7 +146,7 @@ describe('practice on the page', () => {
     // The hint, by keyboard too.
     await page.locator('#HintButton').focus();
     await page.keyboard.press('Enter');
-    assert.equal(await text(page, 'InstructionBox2'), "Druk op '1'");
+    assert.equal(await text(page, 'InstructionBox2'), "Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer");
     await page.clock.runFor(1000);
     assert.equal(await page.locator('#OneButton .square').evaluate((square) => square.classList.contains('lit')), true);
 

@@ -152,6 +152,16 @@ private slots:
             << "De Telvora wacht op het paarnummer";
         QTest::newRow("nothing to explain once a key is taken again")
             << "2 JA 1" << "" << "Voer dit spel in";
+        QTest::newRow("while East's check shows, what East checks")
+            << "1 3 JA 5 OW JA 3 SA + 1 JA"
+            << "Oost controleert op het scherm het spelnummer, het paar en de richting van de leiders, het "
+               "contract, het resultaat en de score."
+            << "Oost controleert de invoer";
+        QTest::newRow("at the summary, East's two answers")
+            << "1 3 JA 5 OW JA 3 SA + 1 JA time"
+            << "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord "
+               "het contract opnieuw in."
+            << "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
     }
 
     void everyObjectionIsExplained()

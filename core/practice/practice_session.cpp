@@ -10,6 +10,12 @@ namespace telvora {
 
 namespace {
 
+/// What East checks on the summary, and what the two answers do.
+constexpr std::string_view eastChecks
+    = "Nu geeft Noord de Telvora aan Oost. Oost controleert op het scherm het spelnummer, het paar en "
+      "de richting van de leiders, het contract, het resultaat en de score. Klopt alles, dan drukt Oost "
+      "op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord het contract opnieuw in.";
+
 
 /// How long each of the terminal's messages shows, in seconds.
 int secondsOf(PracticeEntry::Message message)
@@ -310,6 +316,8 @@ std::string PracticeSession::explanation() const
         std::string told = tally() + ".\r\r" + tableInWords(table());
         if (const std::string objection = objectionInWords(entry_, round_); !objection.empty())
             told += "\r\r" + objection;
+        if (entry_.stage() == PracticeEntry::Stage::Check || entry_.stage() == PracticeEntry::Stage::Summary)
+            told += "\r\r" + std::string(eastChecks);
         if (ignored_)
             told += "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + ".";
         return told;
@@ -345,6 +353,10 @@ std::string PracticeSession::instruction() const
             return prompt;
         if (ignored_)
             return "De Telvora wacht op " + *ignored_;
+        if (entry_.stage() == PracticeEntry::Stage::Check)
+            return "Oost controleert de invoer";
+        if (entry_.stage() == PracticeEntry::Stage::Summary)
+            return "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
         return "Voer dit spel in";
     }
     case Phase::Verdict:

@@ -179,7 +179,8 @@ void TelvoraWindow::setUpAssistiveTechnology()
         widget(named)->setAccessibleName(qString(spokenName(named)));
     verderButton_->setAccessibleDescription(qString(VerderDescription));
     practiceButton_->setAccessibleDescription(qString(PracticeDescription));
-    hintButton_->setAccessibleDescription(qString(HintDescription));
+    hintButton_->setAccessibleDescription(
+        qString(HintDescription) + QStringLiteral(" (toets %1)").arg(QChar::fromLatin1(HintShortcut)));
     // The plate shows no text, and the overlays are read within the
     // screen's text: none of them is a stop of its own.
     for (QWidget* part :
@@ -360,6 +361,11 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
     }
     if (enter && boxOKButton_->isVisible()) {
         boxOKButton_->click();
+        return;
+    }
+    // "Welke toets?" from anywhere: the core takes it only while it shows.
+    if (event->text() == QString(QChar::fromLatin1(HintShortcut)) && !event->isAutoRepeat()) {
+        follow(session_.click(Widget::HintButton, keyboard_->focusNow()));
         return;
     }
     if (keyboard_->pressShortcut(*event))

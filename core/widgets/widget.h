@@ -81,6 +81,9 @@ inline constexpr std::string_view VerderDescription = "Naar de volgende stap";
 /// What the practice's buttons do, for a screen reader.
 inline constexpr std::string_view PracticeDescription = "Zelf spellen invoeren, zonder aanwijzingen";
 inline constexpr std::string_view HintDescription = "Laat de volgende goede toets knipperen";
+/// The character on a computer's keyboard that asks "Welke toets?", from
+/// anywhere in the window: no key of the terminal has it.
+inline constexpr char HintShortcut = '?';
 /// Shown in VERDER's place while a message keeps it back, so that nobody
 /// takes the wait for a halt; the number is the seconds left.
 inline constexpr std::string_view VerderComingBefore = "Verder over ";

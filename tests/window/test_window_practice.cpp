@@ -228,6 +228,12 @@ private slots:
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Nop);
+
+        // '?' asks too, wherever the focus is.
+        QTest::keyClick(driver.handle(), '?');
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
+            QStringLiteral("Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer"));
+        QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::OneButton));
     }
 
     void aWholeRoundEndsAndAnotherFollows()

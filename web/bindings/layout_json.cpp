@@ -164,6 +164,7 @@ std::string layoutJson()
     json.raw(",").key("practiceDescription").string(PracticeDescription);
     json.raw(",").key("hintCaption").string(layout::hintCaption);
     json.raw(",").key("hintDescription").string(HintDescription);
+    json.raw(",").key("hintShortcut").string(std::string_view(&HintShortcut, 1));
 
     json.raw(",").key("widgets").raw("[");
     bool first = true;

@@ -157,6 +157,11 @@ routeKeyboard({
   answer: () => page.core.click('BoxOKButton').taken !== 0,
   // The core presses only a key it has enabled: none while the info box shows.
   typed: (character) => {
+    // "Welke toets?" from anywhere: the core takes it only while it shows.
+    if (character === layout.hintShortcut) {
+      page.core.click('HintButton');
+      return;
+    }
     const code = page.core.keyWithShortcut(character);
     if (code !== 0) page.core.pressKey(code);
   },

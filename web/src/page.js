@@ -135,6 +135,7 @@ export class Page {
       } else if (widget.name === 'HintButton') {
         created = new PushButton(widget, layout.hintCaption, clicked);
         created.element.setAttribute('aria-description', layout.hintDescription);
+        created.element.setAttribute('aria-keyshortcuts', layout.hintShortcut);
       } else if (widget === lcd) {
         created = new ScreenField(widget, cells(layout.firstCell));
       } else if (widget.kind === 'ScreenField') {

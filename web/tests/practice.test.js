@@ -150,6 +150,13 @@ describe('practice on the page', () => {
     await page.clock.runFor(1000);
     assert.equal(await page.locator('#OneButton .square').evaluate((square) => square.classList.contains('lit')), true);
 
+    // '?' asks too, wherever the focus is.
+    await typeKey('OneButton');
+    await page.keyboard.press('?');
+    assert.equal(await text(page, 'InstructionBox2'), "Druk op '3' (op het toetsenbord: 3): een cijfer van het spelnummer");
+    assert.equal(await page.locator('#HintButton').getAttribute('aria-keyshortcuts'), '?');
+    await typeKey('CancelButton');
+
     await enterBoard(page, typeKey);
     assert.match(await text(page, 'InstructionBox'), /Goed! \+630: 100 contractpunten/);
     await page.keyboard.press('Enter');

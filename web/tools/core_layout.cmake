@@ -1,8 +1,9 @@
 # What the page's own files take from the core's layout table
 # (core/widgets/layout.h), read where the web build cannot run the core: the
-# window's title as TELVORA_TITLE, and the fixed colours (`rgb`) as
-# COLOUR_Green, COLOUR_Navy, ... in "#rrggbb". A table whose form no longer
-# matches fails the build.
+# window's title as TELVORA_TITLE, the caption of practice's button as
+# PRACTICE_CAPTION, and the fixed colours (`rgb`) as COLOUR_Green,
+# COLOUR_Navy, ... in "#rrggbb". A table whose form no longer matches fails
+# the build.
 #
 # read_core_layout(path/to/layout.h)
 
@@ -13,6 +14,13 @@ function(read_core_layout header)
         message(FATAL_ERROR "No window title found in ${header}")
     endif()
     set(TELVORA_TITLE "${title}" PARENT_SCOPE)
+
+    file(STRINGS ${header} practice_line REGEX "practiceCaption = \"")
+    string(REGEX REPLACE ".*practiceCaption = \"([^\"]*)\".*" "\\1" practice "${practice_line}")
+    if(practice STREQUAL "" OR practice STREQUAL practice_line)
+        message(FATAL_ERROR "No caption of practice's button found in ${header}")
+    endif()
+    set(PRACTICE_CAPTION "${practice}" PARENT_SCOPE)
 
     file(STRINGS ${header} lines REGEX "case Colour::[A-Za-z]+: return \\{[0-9]+, [0-9]+, [0-9]+\\};")
     if(NOT lines)

@@ -62,6 +62,8 @@ class PracticeEntryTest : public QObject {
 private slots:
     void screen_data();
     void screen();
+    void aSuitStandsInTheSuitField_data();
+    void aSuitStandsInTheSuitField();
     void aWholeBoardIsScoredAndConfirmed();
     void eastsNeeGoesBackToTheContract();
     void aMessageLocksTheKeys();
@@ -133,6 +135,31 @@ void PracticeEntryTest::screen()
     enter(entry, keys);
     QTEST(QString::fromStdString(entry.firstLine()), "first");
     QTEST(QString::fromStdString(entry.secondLine()), "second");
+}
+
+void PracticeEntryTest::aSuitStandsInTheSuitField_data()
+{
+    // As drawn: a blank in the line where the suit field shows the sign.
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<int>("suit"); // -1: none in the field
+    QTest::newRow("no suit yet") << "9 JA 6 NZ JA 4" << "C+RES: 4_" << -1;
+    QTest::newRow("hearts") << "9 JA 6 NZ JA 4 H" << "C+RES: 4   _" << static_cast<int>(Strain::Hearts);
+    QTest::newRow("clubs doubled") << "9 JA 6 NZ JA 6 K D C" << "C+RES: 6  :C" << static_cast<int>(Strain::Clubs);
+    QTest::newRow("sans atout stays in the line") << "9 JA 6 NZ JA 3 SA" << "C+RES: 3SA _" << -1;
+    QTest::newRow("the summary") << "9 JA 6 NZ JA 4 H + 1 JA time" << "SPEL 9,4   +1" << static_cast<int>(Strain::Hearts);
+    QTest::newRow("a message hides it") << "9 JA 6 NZ JA 4 H + 1 JA" << "    CONTROLE" << -1;
+}
+
+void PracticeEntryTest::aSuitStandsInTheSuitField()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, drawn);
+    QFETCH(int, suit);
+    PracticeEntry entry(table());
+    enter(entry, keys);
+    QCOMPARE(QString::fromStdString(entry.firstLine(PracticeEntry::Suits::InSuitField)), drawn);
+    QCOMPARE(entry.suitInField(), suit < 0 ? std::nullopt : std::optional(static_cast<Strain>(suit)));
 }
 
 void PracticeEntryTest::aWholeBoardIsScoredAndConfirmed()

@@ -41,11 +41,13 @@ std::string doubletOf(Doubling doubling)
 }
 
 /// The contract as the screen shows it, the doublet in its column: "4♥  ",
-/// "6♣ :", "3SA::".
-std::string contractText(int level, Strain strain, Doubling doubling)
+/// "6♣ :", "3SA::"; with the suit in the suit field, a blank where its sign
+/// stands.
+std::string contractText(int level, Strain strain, Doubling doubling, PracticeEntry::Suits suits)
 {
-    return std::to_string(level) + signOf(strain) + (strain == Strain::NoTrump ? "" : " ")
-        + doubletOf(doubling);
+    const bool inField = suits == PracticeEntry::Suits::InSuitField && strain != Strain::NoTrump;
+    return std::to_string(level) + (inField ? std::string(" ") : signOf(strain))
+        + (strain == Strain::NoTrump ? "" : " ") + doubletOf(doubling);
 }
 
 
@@ -308,7 +310,19 @@ bool PracticeEntry::contractComplete() const
     return passed_ || (strain_ && (mark_ == 'C' || ((mark_ == '+' || mark_ == '-') && !tricks_.empty())));
 }
 
-std::string PracticeEntry::firstLine() const
+std::optional<Strain> PracticeEntry::suitInField() const
+{
+    if (message_ != Message::None)
+        return std::nullopt;
+    const std::optional<Strain> shown = stage_ == Stage::Contract ? strain_
+        : stage_ == Stage::Summary && !entered_.passedOut  ? std::optional(entered_.contract.strain)
+                                                            : std::nullopt;
+    if (shown == Strain::NoTrump)
+        return std::nullopt;
+    return shown;
+}
+
+std::string PracticeEntry::firstLine(Suits suits) const
 {
     switch (message_) {
     case Message::WrongDirection: return "   CONTRAZIT!";
@@ -329,7 +343,7 @@ std::string PracticeEntry::firstLine() const
             return line + "_";
         if (!strain_)
             return line + std::to_string(level_) + "_";
-        line += contractText(level_, *strain_, doubling_);
+        line += contractText(level_, *strain_, doubling_, suits);
         if (mark_ != 0)
             line += std::string(1, mark_) + tricks_;
         return mark_ == 'C' ? line : line + "_";
@@ -344,7 +358,7 @@ std::string PracticeEntry::firstLine() const
         std::string result = entered_.result == 0
             ? "C"
             : (entered_.result > 0 ? "+" : "-") + std::to_string(std::abs(entered_.result));
-        return label + board + "," + contractText(c.level, c.strain, c.doubling) + result;
+        return label + board + "," + contractText(c.level, c.strain, c.doubling, suits) + result;
     }
     case Stage::Check:
     case Stage::Complete: return {};

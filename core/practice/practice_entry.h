@@ -96,10 +96,18 @@ public:
     /// from the summary on.
     std::optional<int> score() const { return score_; }
 
-    /// The screen's two lines as the terminal shows them (UTF-8, suits as
-    /// their signs), with "_" where the next entry goes.
-    std::string firstLine() const;
+    /// How the screen's lines carry a suit: as its sign in the line, as one
+    /// reads the screen, or as a blank where the screen's suit field shows
+    /// it, as the screen is drawn.
+    enum class Suits : std::uint8_t { AsSigns, InSuitField };
+
+    /// The screen's two lines as the terminal shows them (UTF-8), with "_"
+    /// where the next entry goes.
+    std::string firstLine(Suits suits = Suits::AsSigns) const;
     std::string secondLine() const;
+    /// The suit whose sign the screen's suit field shows now, if any: the
+    /// contract's, once it is entered, unless it is sans atout.
+    std::optional<Strain> suitInField() const;
 
 private:
     bool pressOnBoard(KeyCode key);

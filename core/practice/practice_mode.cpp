@@ -83,7 +83,7 @@ void PracticeMode::draw()
     HideInfoBox();
     FillInstructionBox(toWindows1252(practice.explanation()));
     FillInstructionBox2(toWindows1252(practice.instruction()));
-    drawScreen(practice.screen());
+    drawScreen();
     // Every key takes presses, as on the real terminal, until VERDER is due.
     EnableButtons(practice.keysTaken() ? AllKeys : KeySet{}, true);
     widgets_.setVisible(Widget::VerderButton, practice.verderShown());
@@ -98,32 +98,16 @@ void PracticeMode::draw()
         startDisplayTime(*seconds);
 }
 
-void PracticeMode::drawScreen(const std::array<std::string, 2>& lines)
+void PracticeMode::drawScreen()
 {
-    // The session's lines are ASCII but for a suit sign, which always
-    // stands in the suit field's column and is drawn there.
-    std::array<std::string, 2> text;
-    std::optional<std::string_view> suit;
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        std::string_view rest = lines[line];
-        while (!rest.empty()) {
-            const auto sign = std::find_if(SuitSigns.begin(), SuitSigns.end(),
-                [rest](std::string_view candidate) { return rest.starts_with(candidate); });
-            if (sign != SuitSigns.end() && line == 0
-                && text[0].size() == layout::overlayColumn(Widget::ContractSymbol)) {
-                suit = SuitCodes.at(static_cast<std::size_t>(sign - SuitSigns.begin()));
-                text[0] += ' ';
-                rest.remove_prefix(sign->size());
-                continue;
-            }
-            text[line] += rest.front();
-            rest.remove_prefix(1);
-        }
-    }
+    // A suit stands in its own field over the first line, as the tutorial
+    // draws it; the line has a blank beneath it.
+    const std::array<std::string, 2> text = session_.screen(PracticeEntry::Suits::InSuitField);
+    const std::optional<Strain> suit = session_.suitInField();
     const bool blank = text[0].empty() && text[1].empty();
     FillLCDTextArea(blank ? std::string() : toWindows1252(text[0] + "\r" + text[1]));
     if (suit)
-        FillSuitLCD(*suit);
+        FillSuitLCD(SuitCodes.at(static_cast<std::size_t>(*suit)));
     hideCursor();
     // The "_" at the end of a line is where the next entry goes: it blinks.
     if (!text[0].empty() && text[0].back() == '_')

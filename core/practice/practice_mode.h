@@ -45,7 +45,7 @@ public:
 private:
     /// Shows the practice as it stands: panes, screen, keys and buttons.
     void draw();
-    void drawScreen(const std::array<std::string, 2>& lines);
+    void drawScreen();
 
     PracticeSession session_;
 };

@@ -371,7 +371,14 @@ std::string PracticeSession::instruction() const
     return {};
 }
 
-std::array<std::string, 2> PracticeSession::screen() const
+std::optional<Strain> PracticeSession::suitInField() const
+{
+    const bool entryShown = phase_ == Phase::Entering
+        || (phase_ == Phase::Verdict && entry_.message() != PracticeEntry::Message::None);
+    return entryShown ? entry_.suitInField() : std::nullopt;
+}
+
+std::array<std::string, 2> PracticeSession::screen(PracticeEntry::Suits suits) const
 {
     switch (phase_) {
     case Phase::Off: return {};
@@ -381,7 +388,7 @@ std::array<std::string, 2> PracticeSession::screen() const
         // Once its message is over the board is done and the screen blank.
         if (phase_ == Phase::Verdict && entry_.message() == PracticeEntry::Message::None)
             return {};
-        return {entry_.firstLine(), entry_.secondLine()};
+        return {entry_.firstLine(suits), entry_.secondLine()};
     case Phase::RoundOver: return {"   EINDE RONDE", ""};
     }
     return {};

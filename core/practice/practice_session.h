@@ -90,9 +90,11 @@ public:
     std::string instruction() const;
     /// "Oefenspel 3 van 4: 2 zonder hulp goed, 0 met hulp".
     std::string tally() const;
-    /// The screen's two lines in UTF-8, suits as signs, "_" where the
-    /// cursor blinks.
-    std::array<std::string, 2> screen() const;
+    /// The screen's two lines in UTF-8, "_" where the cursor blinks; a suit
+    /// as its sign, or as a blank where the suit field shows it.
+    std::array<std::string, 2> screen(PracticeEntry::Suits suits = PracticeEntry::Suits::AsSigns) const;
+    /// The suit whose sign the screen's suit field shows now, if any.
+    std::optional<Strain> suitInField() const;
     /// How long the screen's message shows, in seconds; nothing while none
     /// shows.
     std::optional<int> messageSeconds() const;

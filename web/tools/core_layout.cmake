@@ -7,19 +7,21 @@
 #
 # read_core_layout(path/to/layout.h)
 
-function(read_core_layout header)
-    file(STRINGS ${header} title_line REGEX "windowTitle = \"")
-    string(REGEX REPLACE ".*windowTitle = \"([^\"]*)\".*" "\\1" title "${title_line}")
-    if(title STREQUAL "" OR title STREQUAL title_line)
-        message(FATAL_ERROR "No window title found in ${header}")
+# The text of `NAME = "..."` in the header, into OUT; WHAT names it when
+# it is missing.
+function(read_layout_text header name out what)
+    file(STRINGS ${header} line REGEX "${name} = \"")
+    string(REGEX REPLACE ".*${name} = \"([^\"]*)\".*" "\\1" text "${line}")
+    if(text STREQUAL "" OR text STREQUAL line)
+        message(FATAL_ERROR "No ${what} found in ${header}")
     endif()
-    set(TELVORA_TITLE "${title}" PARENT_SCOPE)
+    set(${out} "${text}" PARENT_SCOPE)
+endfunction()
 
-    file(STRINGS ${header} practice_line REGEX "practiceCaption = \"")
-    string(REGEX REPLACE ".*practiceCaption = \"([^\"]*)\".*" "\\1" practice "${practice_line}")
-    if(practice STREQUAL "" OR practice STREQUAL practice_line)
-        message(FATAL_ERROR "No caption of practice's button found in ${header}")
-    endif()
+function(read_core_layout header)
+    read_layout_text(${header} windowTitle title "window title")
+    set(TELVORA_TITLE "${title}" PARENT_SCOPE)
+    read_layout_text(${header} practiceCaption practice "caption of practice's button")
     set(PRACTICE_CAPTION "${practice}" PARENT_SCOPE)
 
     file(STRINGS ${header} lines REGEX "case Colour::[A-Za-z]+: return \\{[0-9]+, [0-9]+, [0-9]+\\};")

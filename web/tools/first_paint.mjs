@@ -15,8 +15,9 @@
 // by the query the page tells the core (src/main.js). CSS_OUTPUT gets
 // their places, faces and colours, and the window's size, for style.css.
 
-import { readFile, writeFile } from 'node:fs/promises';
-import { join, resolve } from 'node:path';
+import { copyFile, readFile, writeFile } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { flowedLines, linesOf, unicodeText } from '../src/text.js';
 
 const [site, htmlOutput, cssOutput] = process.argv.slice(2).map((path) => resolve(path));
@@ -61,7 +62,12 @@ class Drawing {
 
 /** The core's module: its drawing calls go to `page`, which each start replaces. */
 const host = { page: new Drawing(), wasmBinary: await readFile(join(site, 'telvora.wasm')) };
-const { default: createTelvora } = await import(join(site, 'telvora.js'));
+// The core's module is an ES module in a file named .js, which Node before
+// 20.19 (Debian 12 has 18) takes for CommonJS: a copy named .mjs beside
+// this build's output is imported instead.
+const moduleCopy = join(dirname(htmlOutput), 'telvora-core.mjs');
+await copyFile(join(site, 'telvora.js'), moduleCopy);
+const { default: createTelvora } = await import(pathToFileURL(moduleCopy).href);
 const core = await createTelvora(host);
 const zeroTerminated = (address) =>
   new TextDecoder().decode(core.HEAPU8.subarray(address, core.HEAPU8.indexOf(0, address)));

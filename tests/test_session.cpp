@@ -73,6 +73,7 @@ private slots:
     void focusLeavingTheTerminalForVerderNamesIt();
     void startingAgainInPracticeStartsItsRoundAgain();
     void practiceKeptGoesOnFromTheWelcome();
+    void anObjectionIsToldAloneNotTheBoardAgain();
 };
 
 void SessionTest::theStartDrawsEveryWidgetAndFocusesTheWelcomesButton()
@@ -314,6 +315,23 @@ void SessionTest::practiceKeptGoesOnFromTheWelcome()
     linked.open("Club", "club/2/1/1", false, {});
     QVERIFY(linked.practising());
     QCOMPARE(linked.practicePlace(), (PracticePlace{"club", 2, 1, 1}));
+}
+
+void SessionTest::anObjectionIsToldAloneNotTheBoardAgain()
+{
+    // Series "bridgeclub", board 13: pairs 6 (North-South) and 5 (East-West).
+    Run run;
+    run.session.startPractice({.series = "bridgeclub"}, {});
+    for (const Action& action : actions("JA JA 1 3 JA 5"))
+        run.perform(action);
+    run.perform(Action::press(KeyCode::NZButton));
+    const AfterInput contrazit = run.perform(Action::press(KeyCode::ConfirmButton));
+    const QString words = QString::fromStdString(contrazit.words);
+    // The red pane gained a paragraph: that paragraph is told, and the
+    // board, heard before, is not told again.
+    QVERIFY2(words.startsWith(QStringLiteral("CONTRAZIT! betekent")), qPrintable(words));
+    QVERIFY2(!words.contains(QStringLiteral("Spel 13")), qPrintable(words));
+    QVERIFY2(words.contains(QStringLiteral("CONTRAZIT: verbeter de richting")), qPrintable(words));
 }
 
 QTEST_APPLESS_MAIN(SessionTest)

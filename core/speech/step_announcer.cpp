@@ -25,6 +25,17 @@ std::string spokenPane(const std::string& windows1252)
     return spokenText(joined);
 }
 
+/// What of a pane is news: all of it, or, where it only adds to what was
+/// told (practice's red pane gaining a paragraph on what the terminal
+/// objected to), what it adds.
+std::string added(const std::string& now, const std::string& before)
+{
+    if (before.empty() || now.size() <= before.size() || !now.starts_with(before))
+        return now;
+    const std::size_t start = now.find_first_not_of(" .", before.size());
+    return start == std::string::npos ? std::string() : now.substr(start);
+}
+
 } // namespace
 
 StepAnnouncer::Reading StepAnnouncer::readingOf(const TerminalFace& face, const Widgets& widgets)
@@ -57,7 +68,7 @@ std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets
             words += words.back() == '.' || words.back() == ':' || words.back() == '!' ? " " : ". ";
         words += part;
     };
-    add(now.explanation, told_.explanation);
+    add(added(now.explanation, told_.explanation), told_.explanation);
     add(now.instruction, told_.instruction);
     if (!screenHasFocus)
         add(now.screen, told_.screen);

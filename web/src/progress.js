@@ -23,10 +23,17 @@ function askFirst(button, dialog, go, prepare = () => {}) {
     dialog.showModal();
     keepGoing.focus();
   });
-  dialog.addEventListener('close', () => {
-    // Escape closes it with no value: as safe as the safe button.
-    if (dialog.returnValue !== '' && dialog.returnValue !== 'cancel') go();
-    dialog.returnValue = '';
+  // The answer is carried out as it is given, in the same task: the
+  // dialog's own closing would tell it a task later, when the page could
+  // already have been pressed as it was before. The dialog closes first,
+  // giving the focus back, and the step then puts it where it belongs.
+  // Escape closes it without an answer: as safe as the safe button.
+  const form = /** @type {HTMLFormElement} */ (dialog.querySelector('form'));
+  form.addEventListener('submit', (event) => {
+    event.preventDefault();
+    const answer = /** @type {HTMLButtonElement | null} */ (event.submitter)?.value ?? '';
+    dialog.close();
+    if (answer !== '' && answer !== 'cancel') go();
   });
 }
 

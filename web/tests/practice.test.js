@@ -9,7 +9,7 @@ import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
 import { clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
-import { eventuallyEqual } from './support/waiting.js';
+import { eventually, eventuallyEqual } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -56,6 +56,9 @@ function keysFor(board) {
 
 /** The board asked, as the page's tests read it. */
 const askedBoard = (page) => page.evaluate(() => ({ ...document.getElementById('PracticeBoard').dataset }));
+/** Waits until the progress bar's words match `pattern`: they follow the input that changed them. */
+const tallyReads = (page, pattern) =>
+  eventually(() => page.locator('#RoundProgressText').innerText(), (shown) => pattern.test(shown), `the tally ${pattern}`);
 const text = (page, id) => page.evaluate((which) => document.getElementById(which).innerText, id);
 
 /**
@@ -93,7 +96,7 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton', 'touch');
     await pressKey(page, 'ConfirmButton', 'touch');
     assert.equal(await text(page, 'InstructionBox2'), 'Voer dit spel in');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
     // The practice's own button is not offered while practising.
     assert.equal(await page.locator('#PracticeStart').isVisible(), false);
 
@@ -102,7 +105,7 @@ describe('practice on the page', () => {
     await mkdir(output, { recursive: true });
     await page.screenshot({ path: resolve(output, 'practice-phone.png') });
     await clickButton(page, 'VerderButton', 'touch');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -169,7 +172,7 @@ describe('practice on the page', () => {
     await loadedWhole(page);
     await page.clock.runFor(1);
     assert.equal((await askedBoard(page)).board, '14');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 2 van 4: 0 zonder hulp goed, 1 met hulp$/);
+    await tallyReads(page, /^Oefenspel 2 van 4: 0 zonder hulp goed, 1 met hulp$/);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
 
     // Starting again starts this round again, as its question says.
@@ -177,7 +180,7 @@ describe('practice on the page', () => {
     assert.match(await page.locator('#RestartText').innerText(), /^De oefenronde begint dan weer bij het eerste spel/);
     await page.locator('#RestartConfirm button[value="restart"]').click();
     await eventuallyEqual(async () => (await askedBoard(page)).board, '13', 'the round from its first board');
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
     assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
     assert.deepEqual(problems, []);
@@ -197,7 +200,7 @@ describe('practice on the page', () => {
     const practiseQuestion = page.locator('#PracticeConfirm');
     assert.match(await practiseQuestion.innerText(), new RegExp(`blijft bewaard:\\s+${tutorialPlace}`));
     await page.keyboard.press('Escape');
-    assert.equal(await page.locator('#RoundProgressText').innerText(), tutorialPlace);
+    await eventuallyEqual(() => page.locator('#RoundProgressText').innerText(), tutorialPlace, 'the tutorial still where it was');
     await page.locator('#PracticeStart').click();
     await practiseQuestion.locator('button[value="practise"]').click();
     await page.locator('#TutorialReturn').waitFor({ state: 'visible' });

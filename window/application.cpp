@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "opening_size.h"
 #include "svg_images.h"
 
 #include <QApplication>
@@ -48,7 +49,7 @@ QIcon applicationIcon()
     // device pixel ratio picks the larger ones, so the heart stays sharp.
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(svgImage(QStringLiteral(":/heart.svg"), {side, side}, 1.0)));
+        icon.addPixmap(QPixmap::fromImage(svgImage(QStringLiteral(":/heart.svg"), QSize(side, side), 1.0)));
     return icon;
 }
 
@@ -67,11 +68,19 @@ std::optional<std::string> practiceSeries(const QStringList& arguments)
     return std::nullopt;
 }
 
-void showCentred(QWidget& window)
+void showCentred(QWidget& window, const std::optional<KeptWindowSize>& kept)
 {
     const QRect available = window.screen()->availableGeometry();
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(), available));
-    window.show();
+    // The frame is not known before the window is shown; a title bar's
+    // height is what it takes on most desktops.
+    const QSize room = available.size() - QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QSize size = openingSize(available.size(), room, kept ? std::optional(kept->size) : std::nullopt);
+    // Placed first, so that a maximised window goes back to this.
+    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+    if (kept && kept->maximised)
+        window.showMaximized();
+    else
+        window.show();
 }
 
 } // namespace telvora::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kept_window_size.h"
+
 #include <QIcon>
 #include <QString>
 #include <QStringList>
@@ -28,7 +30,9 @@ QIcon applicationIcon();
 /// series), or nothing to start with the welcome.
 std::optional<std::string> practiceSeries(const QStringList& arguments);
 
-/// Shows `window` centred on its screen.
-void showCentred(QWidget& window);
+/// Shows `window` centred on its screen, as `kept` from the last run (its
+/// size as far as the screen has room for it, maximised or not), else at its
+/// opening size for that screen (see openingSize).
+void showCentred(QWidget& window, const std::optional<KeptWindowSize>& kept = std::nullopt);
 
 } // namespace telvora::ui

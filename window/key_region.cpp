@@ -6,16 +6,17 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace telvora::ui {
 
-KeyRegion::KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture)
+KeyRegion::KeyRegion(KeyCode key, QWidget* picture)
     : QWidget(picture)
     , key_(key)
 {
     const KeyInfo& info = keyInfo(key);
     setObjectName(QString::fromUtf8(info.name));
     setToolTip(QString::fromUtf8(info.hint));
-    setGeometry(geometry);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     // Reached by Tab only: a click goes through to the picture, and Qt
     // passes over a disabled region.
@@ -31,6 +32,11 @@ void KeyRegion::setPenMode(PenMode mode)
 QRect KeyRegion::square() const
 {
     return qRect(layout::square({0, 0, width(), height()}));
+}
+
+void KeyRegion::rescale(const LayoutScale& scale)
+{
+    ringPixels_ = std::max(1, scale.pixels(ringWidth));
 }
 
 void KeyRegion::press()
@@ -58,10 +64,10 @@ void KeyRegion::paintEvent(QPaintEvent* /*event*/)
     if (isFocusRingShown()) {
         const QRect ring = square();
         const QColor colour = qColour(layout::focusRingColour, palette());
-        painter.fillRect(ring.adjusted(0, 0, 0, ringWidth - ring.height()), colour);
-        painter.fillRect(ring.adjusted(0, ring.height() - ringWidth, 0, 0), colour);
-        painter.fillRect(ring.adjusted(0, 0, ringWidth - ring.width(), 0), colour);
-        painter.fillRect(ring.adjusted(ring.width() - ringWidth, 0, 0, 0), colour);
+        painter.fillRect(ring.adjusted(0, 0, 0, ringPixels_ - ring.height()), colour);
+        painter.fillRect(ring.adjusted(0, ring.height() - ringPixels_, 0, 0), colour);
+        painter.fillRect(ring.adjusted(0, 0, ringPixels_ - ring.width(), 0), colour);
+        painter.fillRect(ring.adjusted(ring.width() - ringPixels_, 0, 0, 0), colour);
     }
     if (penMode_ != PenMode::Xor)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout_scale.h"
 #include "terminal/key_set.h"
 
 #include <QRect>
@@ -16,13 +17,14 @@ namespace telvora::ui {
 ///
 /// An enabled region is a tab stop: Space or Enter presses its key, and while
 /// the keyboard is in use it shows a focus ring beneath the flash.
-class KeyRegion : public QWidget {
+class KeyRegion : public QWidget, public LayoutScaled {
     Q_OBJECT
     Q_PROPERTY(bool lit READ isLit)
     Q_PROPERTY(bool focusRingShown READ isFocusRingShown)
 
 public:
-    KeyRegion(KeyCode key, const QRect& geometry, QWidget* picture);
+    /// The picture places the region at its scale.
+    KeyRegion(KeyCode key, QWidget* picture);
 
     KeyCode key() const { return key_; }
 
@@ -43,8 +45,11 @@ public:
     void setFocusRingAllowed(bool allowed);
     bool isFocusRingShown() const { return ringAllowed_ && hasFocus(); }
 
-    /// The ring's width, inside the square's edge.
+    /// The ring's width inside the square's edge, in layout pixels.
     static constexpr int ringWidth = 3;
+
+    /// Draws the ring at `scale`.
+    void rescale(const LayoutScale& scale) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,6 +61,7 @@ private:
     KeyCode key_;
     PenMode penMode_ = PenMode::Nop;
     bool ringAllowed_ = false;
+    int ringPixels_ = ringWidth;
 };
 
 } // namespace telvora::ui

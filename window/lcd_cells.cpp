@@ -26,17 +26,23 @@ const QString suitFace = qString(SuitFont);
 int LcdCells::baseline()
 {
     if (!baseline_)
-        baseline_ = QFontMetrics(namedFont(displayFace, pixelSize, true)).ascent();
+        baseline_ = QFontMetrics(face(displayFace)).ascent();
     return *baseline_;
 }
 
-LcdCells::LcdCells(const QString& name, QPoint firstCell, QWidget* parent)
+QFont LcdCells::face(const QString& name) const
+{
+    return namedFont(name, scale_.fontPixels(pixelSize), true);
+}
+
+LcdCells::LcdCells(const QString& name, const QRect& layoutPlace, QPoint firstCell, QWidget* parent)
     : QWidget(parent)
     , fontName_(displayFace)
+    , layoutPlace_(layoutPlace)
     , firstCell_(firstCell)
 {
     setObjectName(name);
-    setFont(namedFont(displayFace, pixelSize, true));
+    setFont(face(displayFace));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -57,18 +63,33 @@ void LcdCells::setFontName(const QString& name)
     if (name == fontName_)
         return;
     fontName_ = name;
-    setFont(namedFont(name, pixelSize, true));
+    setFont(face(name));
+    update();
+}
+
+void LcdCells::rescale(const LayoutScale& scale)
+{
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    setFont(face(fontName_));
+    baseline_.reset();
     update();
 }
 
 QRect LcdCells::cellRect(int line, int column) const
 {
-    return {firstCell_.x() + column * cellWidth, firstCell_.y() + line * lineHeight, cellWidth, lineHeight};
+    // Scaled in the layout's coordinates, as the overlays are: a field's
+    // cell stays in its column of the screen's line at every scale.
+    const QPoint origin = layoutPlace_.topLeft();
+    const QPoint layoutCell = origin + firstCell_ + QPoint(column * cellWidth, line * lineHeight);
+    return scale_.rect(QRect(layoutCell, QSize(cellWidth, lineHeight)), origin);
 }
 
 int LcdCells::columnsPerLine() const
 {
-    return std::max(1, (width() - firstCell_.x()) / cellWidth);
+    // The layout's count, whatever the rounding at this scale.
+    return std::max(1, (layoutPlace_.width() - firstCell_.x()) / cellWidth);
 }
 
 void LcdCells::paintEvent(QPaintEvent* event)

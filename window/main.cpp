@@ -1,6 +1,7 @@
 // Virtuele Telvora: learn to enter bridge scores on the Telvora terminal.
 
 #include "application.h"
+#include "kept_window_size.h"
 #include "telvora_window.h"
 #include "termination_signals.h"
 
@@ -12,7 +13,7 @@ int main(int argc, char* argv[])
     telvora::ui::setUpApplication();
     telvora::ui::TelvoraWindow window;
     window.open(telvora::ui::practiceSeries(QApplication::arguments()));
-    telvora::ui::showCentred(window);
+    telvora::ui::showAsLastClosed(window);
     telvora::ui::closeWindowsOnTerminationSignals();
     return QApplication::exec();
 }

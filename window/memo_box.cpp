@@ -6,27 +6,50 @@
 #include <QScrollBar>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace telvora::ui {
 
 namespace {
 
+/// In layout pixels.
 constexpr int textMargin = 2;
 constexpr int edgeWidth = 2;
 
 /// The two-line sunken edge of a text pane: darker above and left, lighter
-/// below and right, each line one logical pixel wide at any ratio.
-void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette)
+/// below and right, each line one layout pixel wide at any ratio (`width`
+/// logical pixels at the window's scale).
+void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette, int width)
 {
     const auto line = [&](int inset, QPalette::ColorRole upperLeft, QPalette::ColorRole lowerRight) {
         const QRect r = rect.adjusted(inset, inset, -inset, -inset);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), palette.color(upperLeft));
-        painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), palette.color(upperLeft));
-        painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), palette.color(lowerRight));
-        painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), palette.color(lowerRight));
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), palette.color(upperLeft));
+        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), palette.color(upperLeft));
+        painter.fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), palette.color(lowerRight));
+        painter.fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), palette.color(lowerRight));
     };
     line(0, QPalette::Dark, QPalette::Light);
-    line(1, QPalette::Shadow, QPalette::Midlight);
+    line(width, QPalette::Shadow, QPalette::Midlight);
 }
+
+/// A scroll bar as much wider than the style's as the layout is scaled.
+class ScaledScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+    void setFactor(qreal factor) { factor_ = factor; }
+
+    QSize sizeHint() const override
+    {
+        // The scroll area gives its bar the width this hint asks for.
+        const QSize hint = QScrollBar::sizeHint();
+        return orientation() == Qt::Vertical ? QSize(qRound(hint.width() * factor_), hint.height())
+                                             : QSize(hint.width(), qRound(hint.height() * factor_));
+    }
+
+private:
+    qreal factor_ = 1.0;
+};
 
 } // namespace
 
@@ -41,6 +64,7 @@ MemoBox::MemoBox(const QString& name, const Look& look, QWidget* parent)
     setFont(look.font);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setVerticalScrollBar(new ScaledScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(look.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     // A sunken pane keeps the frame's width for its layout, but draws the
@@ -62,9 +86,17 @@ bool MemoBox::event(QEvent* event)
     const bool handled = QTextEdit::event(event);
     if (event->type() == QEvent::Paint && sunken_) {
         QPainter painter(this);
-        paintSunkenEdge(painter, rect(), palette());
+        paintSunkenEdge(painter, rect(), palette(), edgeLine_);
     }
     return handled;
+}
+
+void MemoBox::rescale(const LayoutScale& scale)
+{
+    static_cast<ScaledScrollBar*>(verticalScrollBar())->setFactor(scale.factor());
+    edgeLine_ = std::max(1, scale.pixels(edgeWidth / 2));
+    setLineWidth(2 * edgeLine_);
+    document()->setDocumentMargin(scale.pixels(textMargin));
 }
 
 void MemoBox::replaceText(const std::string& text)

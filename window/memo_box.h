@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layout_scale.h"
 #include "text_area.h"
 
 #include <QColor>
@@ -15,7 +16,7 @@ namespace telvora::ui {
 /// The widget's document only shows the text; the exact text the tutorial
 /// set (CR LF breaks) is kept beside it, because the document would turn it
 /// into paragraphs and not give it back as it was.
-class MemoBox : public QTextEdit, public TextArea {
+class MemoBox : public QTextEdit, public TextArea, public LayoutScaled {
     Q_OBJECT
     Q_PROPERTY(QString plainText READ plainText)
 
@@ -38,12 +39,17 @@ public:
     /// Centres every line, of this text and of every later one.
     void centreLines(bool centred);
 
+    /// Keeps its margin and edge at `scale`; the canvas scales its font.
+    void rescale(const LayoutScale& scale) override;
+
 protected:
     bool event(QEvent* event) override;
 
 private:
     std::string text_;
     bool sunken_ = false;
+    /// The width of one line of the sunken edge.
+    int edgeLine_ = 1;
 };
 
 } // namespace telvora::ui

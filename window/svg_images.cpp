@@ -1,6 +1,5 @@
 #include "svg_images.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -15,11 +14,11 @@ static void registerAssets()
 
 namespace telvora::ui {
 
-namespace {
-
-QImage render(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
+QImage svgImage(const QString& resource, QSizeF logicalSize, qreal devicePixelRatio)
 {
-    const QSizeF deviceSize = QSizeF(logicalSize) * devicePixelRatio;
+    static const bool registered = (registerAssets(), true);
+    Q_UNUSED(registered);
+    const QSizeF deviceSize = logicalSize * devicePixelRatio;
     QImage image(static_cast<int>(std::ceil(deviceSize.width())),
         static_cast<int>(std::ceil(deviceSize.height())), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -29,24 +28,6 @@ QImage render(const QString& resource, QSize logicalSize, qreal devicePixelRatio
     painter.end();
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
-}
-
-} // namespace
-
-QImage svgImage(const QString& resource, QSize logicalSize, qreal devicePixelRatio)
-{
-    static const bool registered = (registerAssets(), true);
-    Q_UNUSED(registered);
-    static QHash<QString, QImage> rendered;
-    const QString key = QStringLiteral("%1|%2x%3|%4")
-                            .arg(resource)
-                            .arg(logicalSize.width())
-                            .arg(logicalSize.height())
-                            .arg(devicePixelRatio);
-    auto found = rendered.constFind(key);
-    if (found == rendered.constEnd())
-        found = rendered.insert(key, render(resource, logicalSize, devicePixelRatio));
-    return *found;
 }
 
 } // namespace telvora::ui

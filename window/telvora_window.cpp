@@ -2,11 +2,13 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "image_box.h"
 #include "key_region.h"
 #include "keyboard_keys.h"
 #include "kept_practice.h"
 #include "lcd_cells.h"
 #include "memo_box.h"
+#include "scaled_canvas.h"
 #include "screen_text.h"
 #include "terminal_picture.h"
 #include "window_layout.h"
@@ -16,8 +18,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 
 #include <initializer_list>
 #include <utility>
@@ -32,18 +33,17 @@ QFont fontOf(const layout::Font& font)
     return namedFont(qString(font.name), font.pixelSize, font.bold);
 }
 
-QPushButton* createButton(Widget which, std::string_view caption, QWidget* parent)
+QPushButton* createButton(Widget which, std::string_view caption, ScaledCanvas* canvas)
 {
     const layout::WidgetPlace& place = layout::place(which);
-    auto* button = new QPushButton(qString(caption), parent);
+    auto* button = new QPushButton(qString(caption), canvas);
     button->setObjectName(qString(widgetName(which)));
-    button->setGeometry(qRect(place.rect));
-    button->setFont(fontOf(place.font));
+    canvas->place(button, qRect(place.rect), fontOf(place.font));
     return button;
 }
 
 /// A pane or the info box: word-wrapping text in its own colours.
-MemoBox* createMemo(Widget which, const QPalette& palette, QWidget* parent)
+MemoBox* createMemo(Widget which, const QPalette& palette, ScaledCanvas* canvas)
 {
     const layout::WidgetPlace& place = layout::place(which);
     auto* memo = new MemoBox(qString(widgetName(which)),
@@ -52,22 +52,30 @@ MemoBox* createMemo(Widget which, const QPalette& palette, QWidget* parent)
             .font = fontOf(place.font),
             .sunken = place.sunken,
             .verticalScrollBar = place.verticalScrollBar},
-        parent);
-    memo->setGeometry(qRect(place.rect));
+        canvas);
+    canvas->place(memo, qRect(place.rect), fontOf(place.font));
     return memo;
 }
 
 /// A field of the screen. An overlay's characters start at its left edge
 /// and stand on the baseline of the screen's first line.
-LcdCells* createCells(Widget which, QWidget* parent)
+LcdCells* createCells(Widget which, ScaledCanvas* canvas)
 {
     const QRect geometry = qRect(layout::place(which).rect);
     const int firstLineTop = layout::place(Widget::LCDText).rect.top + layout::firstCellTop;
     const QPoint firstCell = which == Widget::LCDText ? QPoint(layout::firstCellLeft, layout::firstCellTop)
                                                       : QPoint(0, firstLineTop - geometry.top());
-    auto* cells = new LcdCells(qString(widgetName(which)), firstCell, parent);
-    cells->setGeometry(geometry);
+    auto* cells = new LcdCells(qString(widgetName(which)), geometry, firstCell, canvas);
+    // Its face changes with the text it shows, so it scales its font itself.
+    canvas->place(cells, geometry);
     return cells;
+}
+
+/// An icon beside the panes.
+void createIcon(std::string_view name, std::string_view file, const layout::Rect& place, ScaledCanvas* canvas)
+{
+    auto* icon = new ImageBox(qString(name), resource(file), qSize(layout::iconImage), canvas);
+    canvas->place(icon, qRect(place));
 }
 
 } // namespace
@@ -80,18 +88,13 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     // The key regions' hints show whatever the window's state.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    // The layout has a fixed size: a smaller window scrolls it, a larger one
-    // leaves the extra space empty.
-    auto* scrollArea = new QScrollArea(this);
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus);
-    scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    scrollArea->viewport()->setBackgroundRole(QPalette::Button);
-    scrollArea->setWidget(createCanvas());
-    auto* windowLayout = new QVBoxLayout(this);
-    windowLayout->setContentsMargins(0, 0, 0, 0);
-    windowLayout->addWidget(scrollArea);
+    // The room around the scaled layout shows the layout's own background.
+    setBackgroundRole(QPalette::Button);
+    createCanvas();
+    // Opens at the layout's size, unless told otherwise before it is shown;
+    // below half of it nothing could be read.
     resize(qSize(layout::clientSize));
+    setMinimumSize(qSize(layout::clientSize) / 2);
 
     setUpAssistiveTechnology();
     createTimers();
@@ -122,10 +125,10 @@ void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
     follow(session_.open(askedSeries, keptPractice_, false, keyboard_->focusNow()));
 }
 
-QWidget* TelvoraWindow::createCanvas()
+void TelvoraWindow::createCanvas()
 {
-    auto* canvas = new QWidget;
-    canvas->setFixedSize(qSize(layout::clientSize));
+    auto* canvas = new ScaledCanvas(this);
+    canvas_ = canvas;
     canvas->setBackgroundRole(QPalette::Button);
     canvas->setAutoFillBackground(true);
     // The welcome's face, which the panes start from as they are made: no
@@ -134,12 +137,9 @@ QWidget* TelvoraWindow::createCanvas()
 
     // Created bottom to top: each widget lies over the ones before it.
     picture_ = new TerminalPicture(canvas);
-    auto* infoIcon = new ImageBox(qString(layout::infoIconName), resource(layout::infoIconFile),
-        qSize(layout::iconImage), canvas);
-    infoIcon->setGeometry(qRect(layout::infoIcon));
-    auto* handIcon = new ImageBox(qString(layout::handIconName), resource(layout::handIconFile),
-        qSize(layout::iconImage), canvas);
-    handIcon->setGeometry(qRect(layout::handIcon));
+    canvas->place(picture_, qRect(layout::picture));
+    createIcon(layout::infoIconName, layout::infoIconFile, layout::infoIcon, canvas);
+    createIcon(layout::handIconName, layout::handIconFile, layout::handIcon, canvas);
 
     // The display's green plate never shows text, so it keeps the canvas's
     // face rather than load its own.
@@ -149,7 +149,7 @@ QWidget* TelvoraWindow::createCanvas()
             .font = canvas->font(),
             .sunken = true},
         canvas);
-    lcdPlate_->setGeometry(qRect(layout::lcdPlate.rect));
+    canvas->place(lcdPlate_, qRect(layout::lcdPlate.rect));
     lcdText_ = createCells(Widget::LCDText, canvas);
     instructionBox_ = createMemo(Widget::InstructionBox, palette(), canvas);
     promptBox_ = createMemo(Widget::InstructionBox2, palette(), canvas);
@@ -169,7 +169,6 @@ QWidget* TelvoraWindow::createCanvas()
     boxOKButton_->setDefault(true);
     practiceButton_ = createButton(Widget::PracticeButton, layout::practiceCaption, canvas);
     hintButton_ = createButton(Widget::HintButton, layout::hintCaption, canvas);
-    return canvas;
 }
 
 void TelvoraWindow::setUpAssistiveTechnology()
@@ -371,6 +370,12 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
     if (keyboard_->pressShortcut(*event))
         return;
     QWidget::keyPressEvent(event);
+}
+
+void TelvoraWindow::resizeEvent(QResizeEvent* event)
+{
+    canvas_->fit(rect());
+    QWidget::resizeEvent(event);
 }
 
 void TelvoraWindow::closeEvent(QCloseEvent* event)

@@ -17,13 +17,14 @@ namespace telvora::ui {
 class KeyboardKeys;
 class LcdCells;
 class MemoBox;
+class ScaledCanvas;
 class ScreenText;
 class TerminalPicture;
 class TextArea;
 
 /// The tutorial's one window. It lays out the picture of the terminal, its
-/// key regions, the simulated screen, the panes, the info box and the two
-/// push buttons; draws what the core tells it has changed; and passes
+/// key regions, the simulated screen, the panes, the info box and the
+/// push buttons, scaled as one to the window's size; draws what the core tells it has changed; and passes
 /// presses, clicks and timer ticks on to the core, which decides everything
 /// and keeps what every widget shows.
 ///
@@ -56,6 +57,8 @@ protected:
     /// Enter presses the push button that has the focus, else the info
     /// box's button while it is shown; a key's character presses that key.
     void keyPressEvent(QKeyEvent* event) override;
+    /// The layout scales to the largest that fits the window, centred.
+    void resizeEvent(QResizeEvent* event) override;
     /// A closed window ticks no more: no display time ends and no warning
     /// comes up after the user has closed it.
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +78,7 @@ private:
     /// Closes the window; the program ends when its event loop next runs.
     void closeWindow() override;
 
-    QWidget* createCanvas();
+    void createCanvas();
     void createTimers();
     void setUpAssistiveTechnology();
     /// Does what the core says after an input: tells assistive technology
@@ -87,6 +90,7 @@ private:
     QWidget* widget(const layout::FocusStop& stop) const;
     QTimer* timer(Timer which) const;
 
+    ScaledCanvas* canvas_ = nullptr;
     TerminalPicture* picture_ = nullptr;
     MemoBox* lcdPlate_ = nullptr;
     LcdCells* lcdText_ = nullptr;

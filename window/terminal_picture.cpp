@@ -13,11 +13,19 @@ TerminalPicture::TerminalPicture(QWidget* parent)
     : ImageBox(QStringLiteral("TelvoraPicture"), resource(layout::pictureFile), qSize(layout::pictureImage),
         parent)
 {
-    setGeometry(qRect(layout::picture));
     setCursor(Qt::ArrowCursor);
+    for (const layout::KeyRegionPlace& place : layout::keyRegions)
+        regions_.at(static_cast<std::size_t>(place.key)) = new KeyRegion(place.key, this);
+    rescale(LayoutScale());
+}
+
+void TerminalPicture::rescale(const LayoutScale& scale)
+{
+    ImageBox::rescale(scale);
     for (const layout::KeyRegionPlace& place : layout::keyRegions) {
-        regions_.at(static_cast<std::size_t>(place.key))
-            = new KeyRegion(place.key, qRect(place.rect).translated(-geometry().topLeft()), this);
+        KeyRegion* placed = region(place.key);
+        placed->setGeometry(scale.rect(qRect(place.rect), qRect(layout::picture).topLeft()));
+        placed->rescale(scale);
     }
 }
 
@@ -28,12 +36,14 @@ KeyRegion* TerminalPicture::region(KeyCode key) const
 
 template<typename Accept> KeyRegion* TerminalPicture::topmostAt(QPoint pos, Accept accept) const
 {
-    // The shared rule, in window coordinates: later regions lie on top of
-    // earlier ones where they overlap.
-    const QPoint at = pos + geometry().topLeft();
-    const layout::KeyRegionPlace* found
-        = layout::pressTarget(at.x(), at.y(), [&](KeyCode key) { return accept(region(key)); });
-    return found == nullptr ? nullptr : region(found->key);
+    // The layout's rule over the regions as placed at this scale: later
+    // regions lie on top of earlier ones where they overlap.
+    for (auto place = layout::keyRegions.rbegin(); place != layout::keyRegions.rend(); ++place) {
+        KeyRegion* candidate = region(place->key);
+        if (candidate->geometry().contains(pos) && accept(candidate))
+            return candidate;
+    }
+    return nullptr;
 }
 
 KeyRegion* TerminalPicture::pressTarget(QPoint pos) const

@@ -15,7 +15,8 @@ class KeyRegion;
 ///
 /// It routes the mouse for its regions: a press goes to the topmost enabled
 /// region under the pointer (a disabled one lets it through to the one
-/// beneath) and a hint shows for the topmost region of any state. Qt would
+/// beneath) and a hint shows for the topmost region of any state, by the
+/// regions' places at the window's scale. Qt would
 /// give a press on a disabled child to its parent instead, and a child that
 /// lets presses through gets no tooltip either, hence the routing here.
 class TerminalPicture : public ImageBox {
@@ -25,6 +26,9 @@ public:
     explicit TerminalPicture(QWidget* parent);
 
     KeyRegion* region(KeyCode key) const;
+
+    /// Renders the picture and places the key regions at `scale`.
+    void rescale(const LayoutScale& scale) override;
 
     /// The region that takes a press at `pos`, or none.
     KeyRegion* pressTarget(QPoint pos) const;

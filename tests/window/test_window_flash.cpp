@@ -1,6 +1,7 @@
 // The flash of a highlighted key: an exclusive-or of red over the picture in
-// the region's centred square, pixel for pixel at the screen's resolution,
-// never accumulating, and redrawing nothing but that region.
+// the region's centred square, which covers the key at every size of the
+// window, pixel for pixel at the screen's resolution, never accumulating,
+// and redrawing nothing but that region.
 
 #include "window_driver.h"
 
@@ -64,6 +65,15 @@ class TestKeyFlash : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data()
+    {
+        // Every case at each of these window sizes.
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("layout size") << QSize(610, 424);
+        QTest::newRow("1.37") << QSize(836, 581);
+        QTest::newRow("maximised on a laptop") << QSize(1366, 705);
+    }
+
     void cleanup() { driver_.reset(); }
 
     void xorSquare_data() { regionRows(); }
@@ -127,6 +137,18 @@ private slots:
         }
         // Most of the square is key face; the rest is label, outline and rim.
         QVERIFY2(face * 4 > square.width() * square.height(), qPrintable(QString::number(face)));
+        // The square covers the key: what the region holds of its face
+        // beyond the square is no more than a pixel's edge.
+        const QRect region = toDevice(regionRect(name), plain.devicePixelRatio());
+        const QRect covered = square.adjusted(-1, -1, 1, 1);
+        int uncovered = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const bool keyFace = near(plain.pixelColor(x, y), QColor(160, 156, 159), 12);
+                uncovered += keyFace && !covered.contains(x, y) ? 1 : 0;
+            }
+        }
+        QCOMPARE(uncovered, 0);
     }
 
     void redrawsOnlyTheRegion_data() { regionRows(); }
@@ -181,7 +203,8 @@ private:
                 keys = KeySet(keyAt(code));
         }
         driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", "", keys, 0}});
-        return !keys.empty() && driver_->act(QStringLiteral("OK"));
+        QFETCH_GLOBAL(QSize, windowSize);
+        return !keys.empty() && driver_->act(QStringLiteral("OK")) && driver_->resizeTo(windowSize);
     }
 
     std::unique_ptr<WindowDriver> driver_;

@@ -1,5 +1,6 @@
 // The window's static layout: names, geometry, stacking, tab order, fonts,
-// colours, the state at creation, resizing and the program's metadata.
+// colours, the state at creation, scaling as the window is resized, and the
+// program's metadata.
 
 #include "application.h"
 #include "window_driver.h"
@@ -9,7 +10,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTest>
@@ -280,73 +280,53 @@ private slots:
 
     void resizing_data()
     {
+        // The screen's place and size, and the left pane's em height, stand
+        // for every widget's: all scale by min(width / 610, height / 424),
+        // centred in the window.
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("horizontalBar");
-        QTest::addColumn<bool>("verticalBar");
-        QTest::newRow("layout size") << QSize(610, 424) << false << false;
-        QTest::newRow("narrower") << QSize(400, 460) << true << false;
-        QTest::newRow("lower") << QSize(650, 300) << false << true;
-        QTest::newRow("smaller") << QSize(300, 200) << true << true;
-        QTest::newRow("larger") << QSize(900, 700) << false << false;
+        QTest::addColumn<QRect>("screen");
+        QTest::addColumn<int>("paneText");
+        QTest::newRow("layout size") << QSize(610, 424) << QRect(389, 55, 171, 46) << 13;
+        QTest::newRow("twice the layout") << QSize(1220, 848) << QRect(778, 110, 342, 92) << 26;
+        QTest::newRow("higher, 1.475") << QSize(900, 700) << QRect(574, 118, 252, 68) << 19;
+        QTest::newRow("wider, 1.179") << QSize(1001, 500) << QRect(600, 65, 201, 54) << 15;
+        QTest::newRow("smaller, 0.656") << QSize(400, 300) << QRect(255, 47, 112, 30) << 8;
     }
 
     void resizing()
     {
         QFETCH(QSize, size);
-        QFETCH(bool, horizontalBar);
-        QFETCH(bool, verticalBar);
-        TelvoraWindow& window = driver_->window();
+        QFETCH(QRect, screen);
+        QFETCH(int, paneText);
+        QVERIFY(driver_->resizeTo(size));
         const QWidget* lcd = driver_->find(QStringLiteral("LCDText"));
-        const auto* scrollArea = window.findChild<QScrollArea*>();
-        const auto laidOut = [&] {
-            const QPoint at = lcd->mapTo(&window, QPoint(0, 0));
-            return QStringLiteral("window %1x%2, bars %3 %4, screen %5x%6 at %7,%8")
-                .arg(window.width())
-                .arg(window.height())
-                .arg(scrollArea->horizontalScrollBar()->isVisible() ? "horizontal" : "-")
-                .arg(scrollArea->verticalScrollBar()->isVisible() ? "vertical" : "-")
-                .arg(lcd->width())
-                .arg(lcd->height())
-                .arg(at.x())
-                .arg(at.y());
-        };
-        const QPoint before = lcd->mapTo(&window, QPoint(0, 0));
-        const QString expected = QStringLiteral("window %1x%2, bars %3 %4, screen 171x46 at %5,%6")
-                                     .arg(size.width())
-                                     .arg(size.height())
-                                     .arg(horizontalBar ? "horizontal" : "-")
-                                     .arg(verticalBar ? "vertical" : "-")
-                                     .arg(before.x())
-                                     .arg(before.y());
-        // The platform makes the new size and tells the window, possibly
-        // later; the layout follows once it has.
-        window.resize(size);
-        QTRY_COMPARE_WITH_TIMEOUT(laidOut(), expected, patienceMs);
+        QCOMPARE(QRect(lcd->mapTo(&driver_->window(), QPoint(0, 0)), lcd->size()), screen);
+        QCOMPARE(QFontInfo(driver_->find(QStringLiteral("InstructionBox"))->font()).pixelSize(), paneText);
     }
 
-    void extraSpaceStaysEmpty()
+    void spareRoomShowsTheBackground_data()
     {
-        TelvoraWindow& window = driver_->window();
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<QPoint>>("spare");
+        // The layout spans the width, 626 high from y = 37.
+        QTest::newRow("higher") << QSize(900, 700)
+                                << QList<QPoint>{{450, 10}, {5, 36}, {100, 690}, {890, 663}};
+        // The layout spans the height, 719 wide from x = 141.
+        QTest::newRow("wider") << QSize(1001, 500) << QList<QPoint>{{50, 250}, {140, 5}, {990, 480}, {860, 100}};
+    }
+
+    void spareRoomShowsTheBackground()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<QPoint>, spare);
+        QVERIFY(driver_->resizeTo(size));
+        const QImage image = driver_->screenImage();
+        QCOMPARE(image.deviceIndependentSize().toSize(), size);
         const QColor face = QApplication::palette().color(QPalette::Button);
-        const QList<QPoint> outside{QPoint(700, 100), QPoint(620, 10), QPoint(100, 500), QPoint(890, 690)};
-        // What reaches the screen once the platform has made the new size,
-        // which may be later: its size, and the colour at each point beyond
-        // the layout.
-        const auto drawn = [&] {
-            const QImage image = driver_->screenImage();
-            const QSize size = image.deviceIndependentSize().toSize();
-            QStringList seen{QStringLiteral("%1x%2").arg(size.width()).arg(size.height())};
-            for (const QPoint point : outside) {
-                const QPoint device = (QPointF(point) * image.devicePixelRatio()).toPoint();
-                seen << (image.rect().contains(device) ? image.pixelColor(device).name(QColor::HexArgb) : QStringLiteral("none"));
-            }
-            return seen.join(QLatin1Char(' '));
-        };
-        QStringList expected{QStringLiteral("900x700")};
-        for (qsizetype i = 0; i < outside.size(); ++i)
-            expected << face.name(QColor::HexArgb);
-        window.resize(900, 700);
-        QTRY_COMPARE_WITH_TIMEOUT(drawn(), expected.join(QLatin1Char(' ')), patienceMs);
+        for (const QPoint point : spare) {
+            const QColor shown = image.pixelColor((QPointF(point) * image.devicePixelRatio()).toPoint());
+            QVERIFY2(shown == face, qPrintable(QStringLiteral("%1,%2: %3").arg(point.x()).arg(point.y()).arg(shown.name())));
+        }
     }
 
     void applicationMetadata()

@@ -1,12 +1,16 @@
-// The widgets stay registered with the terminal picture at every scale, and
-// the picture and icons are drawn at the screen's own resolution.
+// The widgets stay registered with the terminal picture at every scale, the
+// window's own as it is resized and the screen's, and the picture and icons
+// are drawn at the screen's own resolution.
 
 #include "svg_images.h"
 #include "window_driver.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPainter>
 #include <QTest>
+
+#include <cmath>
 
 using namespace telvora;
 using namespace telvora::ui;
@@ -59,15 +63,30 @@ class TestRegistration : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase_data()
+    {
+        // Every case at each of these window sizes.
+        QTest::addColumn<QSize>("windowSize");
+        QTest::newRow("layout size") << QSize(610, 424);
+        QTest::newRow("1.37") << QSize(836, 581);
+        QTest::newRow("1.81") << QSize(1104, 768);
+        QTest::newRow("wider than the layout, 1.42") << QSize(1000, 601);
+        QTest::newRow("maximised on a laptop") << QSize(1366, 705);
+        QTest::newRow("smaller than the layout") << QSize(520, 380);
+    }
+
     void init()
     {
+        QFETCH_GLOBAL(QSize, windowSize);
         driver_ = std::make_unique<WindowDriver>();
         // The info box covers the picture until the tutorial starts.
         QVERIFY(driver_->act(QStringLiteral("OK")));
+        QVERIFY(driver_->resizeTo(windowSize));
+        scale_ = std::min(windowSize.width() / 610.0, windowSize.height() / 424.0);
         screen_ = driver_->screenImage();
         ratio_ = screen_.devicePixelRatio();
         QCOMPARE(ratio_, driver_->window().devicePixelRatio());
-        QCOMPARE(screen_.size(), (QSizeF(610, 424) * ratio_).toSize());
+        QCOMPARE(screen_.size(), (QSizeF(windowSize) * ratio_).toSize());
     }
 
     void cleanup() { driver_.reset(); }
@@ -92,7 +111,7 @@ private slots:
         for (const QPointF direction : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
             int face = 0;
             for (int distance = 6; distance <= 13; ++distance) {
-                const QPoint device = ((centre + direction * distance) * ratio_).toPoint();
+                const QPoint device = ((centre + direction * distance * scale_) * ratio_).toPoint();
                 face += isKeyFace(screen_.pixelColor(device)) ? 1 : 0;
             }
             QVERIFY2(face >= 3,
@@ -105,15 +124,15 @@ private slots:
     void keysInsideTheirRegions()
     {
         // Walking out from the centre, the key's face ends at its rim before
-        // the region does: the region encloses its key.
+        // the region does: the region encloses its key, to within a pixel.
         QFETCH(QString, name);
         const QWidget* region = driver_->find(name);
         const QRectF rect(region->mapTo(&driver_->window(), QPoint(0, 0)), region->size());
         const qreal step = 0.5 / ratio_;
         for (const QPointF direction : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)}) {
-            qreal distance = 8;
+            qreal distance = 8 * scale_;
             bool seenFace = false;
-            while (distance < 30) {
+            while (distance < 30 * scale_) {
                 const QPointF point = rect.center() + direction * distance;
                 const bool face = isKeyFace(screen_.pixelColor((point * ratio_).toPoint()));
                 if (seenFace && !face)
@@ -133,8 +152,8 @@ private slots:
         // the picture's top part; it must lie under the green plate, frame
         // included.
         const QWidget* picture = driver_->find(QStringLiteral("TelvoraPicture"));
-        const QImage drawing = svgImage(QStringLiteral(":/telvora.svg"), {245, 405}, ratio_);
-        const QRect dark = darkAreaAround(drawing, (QPointF(122, 60) * ratio_).toPoint());
+        const QImage drawing = svgImage(QStringLiteral(":/telvora.svg"), QSizeF(245, 405) * scale_, ratio_);
+        const QRect dark = darkAreaAround(drawing, (QPointF(122, 60) * scale_ * ratio_).toPoint());
         QVERIFY(!dark.isEmpty());
         const QPoint origin = picture->mapTo(&driver_->window(), QPoint(0, 0));
         const QRectF window
@@ -149,7 +168,7 @@ private slots:
                            .arg(window.height())));
         // ... and the plate is no larger than the display with its casing
         // rim: it does not hide the name plate below.
-        QVERIFY(covered.bottom() < origin.y() + 110);
+        QVERIFY(covered.bottom() < origin.y() + 110 * scale_);
     }
 
     void plateHidesThePicture()
@@ -181,10 +200,13 @@ private slots:
     {
         // Inside the plate's frame, at device resolution too.
         QFETCH(QString, name);
-        const QWidget* plate = driver_->find(QStringLiteral("LCDBG"));
+        const auto* plate = qobject_cast<const QFrame*>(driver_->find(QStringLiteral("LCDBG")));
         const QWidget* field = driver_->find(name);
+        const int edge = plate->frameWidth();
+        QVERIFY(edge >= 2);
         const QRect inner = deviceRect(
-            QRect(plate->mapTo(&driver_->window(), QPoint(2, 2)), plate->size() - QSize(4, 4)), ratio_);
+            QRect(plate->mapTo(&driver_->window(), QPoint(edge, edge)), plate->size() - QSize(2 * edge, 2 * edge)),
+            ratio_);
         const QRect placed
             = deviceRect(QRect(field->mapTo(&driver_->window(), QPoint(0, 0)), field->size()), ratio_);
         QVERIFY(inner.contains(placed));
@@ -207,15 +229,17 @@ private slots:
 
     void pictureAtDeviceResolution()
     {
-        // What the screen shows is the drawing rendered for this ratio, one
-        // device pixel per pixel, over the window's background: not a 1x
-        // bitmap blown up.
+        // What the screen shows is the drawing rendered for this scale and
+        // ratio, one device pixel per pixel, over the window's background:
+        // not a bitmap blown up.
         QFETCH(QString, name);
         QFETCH(QString, resource);
         QFETCH(QSize, size);
         QFETCH(QRect, compared);
-        const QImage drawing = svgImage(resource, size, ratio_);
-        QCOMPARE(drawing.size(), (QSizeF(size) * ratio_).toSize());
+        const QSizeF scaled = QSizeF(size) * scale_;
+        const QImage drawing = svgImage(resource, scaled, ratio_);
+        QCOMPARE(drawing.size(),
+            QSize(static_cast<int>(std::ceil(scaled.width() * ratio_)), static_cast<int>(std::ceil(scaled.height() * ratio_))));
         QImage expected(drawing.size(), QImage::Format_RGB32);
         expected.fill(QApplication::palette().color(QPalette::Button));
         QImage devicePixels = drawing;
@@ -224,7 +248,9 @@ private slots:
 
         const QWidget* widget = driver_->find(name);
         const QPoint origin = (QPointF(widget->mapTo(&driver_->window(), QPoint(0, 0))) * ratio_).toPoint();
-        const QRect area = deviceRect(compared, ratio_) & expected.rect();
+        const QRect area
+            = deviceRect(QRectF(QPointF(compared.topLeft()) * scale_, QSizeF(compared.size()) * scale_), ratio_)
+            & expected.rect();
         int differing = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {
             for (int x = area.left(); x <= area.right(); ++x)
@@ -237,6 +263,8 @@ private:
     std::unique_ptr<WindowDriver> driver_;
     QImage screen_;
     qreal ratio_ = 1;
+    /// The window's scale of the layout.
+    qreal scale_ = 1;
 };
 
 QTEST_MAIN(TestRegistration)

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QBackingStore>
 #include <QCoreApplication>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QTimerEvent>
@@ -69,6 +70,26 @@ WindowDriver::~WindowDriver() = default;
 QWindow* WindowDriver::handle()
 {
     return window_->windowHandle();
+}
+
+bool WindowDriver::resizeTo(QSize size)
+{
+    window_->resize(size);
+    // The window lays itself out as it learns its new size: the layout then
+    // spans the window one way and is centred the other.
+    const QWidget* canvas = find(QStringLiteral("Canvas"));
+    const auto laidOut = [&] {
+        const QRect placed = canvas->geometry();
+        return window_->size() == size
+            && placed == QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, placed.size(), window_->rect())
+            && (placed.width() == size.width() || placed.height() == size.height());
+    };
+    const bool resized = QTest::qWaitFor(laidOut, patienceMs);
+    if (!resized) {
+        QTest::qFail(qPrintable(QStringLiteral("the window stays %1x%2").arg(window_->width()).arg(window_->height())),
+            __FILE__, __LINE__);
+    }
+    return resized;
 }
 
 QWidget* WindowDriver::find(const QString& name) const

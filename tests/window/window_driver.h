@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -55,6 +56,11 @@ public:
     const TelvoraWindow& window() const { return *window_; }
     QWindow* handle();
     FrozenClock& clock() { return *clock_; }
+
+    /// Resizes the window and waits until the platform has made the new size
+    /// and the window has laid itself out for it. Fails the test, and
+    /// returns false, if it does not come.
+    [[nodiscard]] bool resizeTo(QSize size);
 
     /// The named widget, or a null pointer.
     QWidget* find(const QString& name) const;

@@ -10,9 +10,25 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
+#include <QWindow>
 #include <QWidget>
 
 namespace telvora::ui {
+
+namespace {
+
+/// The window's frame: as the platform tells it once the window exists,
+/// else a title bar, which most desktops put above a window.
+QMargins frameOf(QWidget& window)
+{
+    window.winId();
+    const QMargins told = window.windowHandle()->frameMargins();
+    if (!told.isNull())
+        return told;
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
+}
+
+} // namespace
 
 void setUpApplication()
 {
@@ -71,12 +87,12 @@ std::optional<std::string> practiceSeries(const QStringList& arguments)
 void showCentred(QWidget& window, const std::optional<KeptWindowSize>& kept)
 {
     const QRect available = window.screen()->availableGeometry();
-    // The frame is not known before the window is shown; a title bar's
-    // height is what it takes on most desktops.
-    const QSize room = available.size() - QSize(0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    const QMargins frame = frameOf(window);
+    const QSize room = available.size().shrunkBy(frame);
     const QSize size = openingSize(available.size(), room, kept ? std::optional(kept->size) : std::nullopt);
     // Placed first, so that a maximised window goes back to this.
-    window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, available));
+    const QRect framed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), available);
+    window.setGeometry(framed.marginsRemoved(frame));
     if (kept && kept->maximised)
         window.showMaximized();
     else

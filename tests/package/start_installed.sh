@@ -44,7 +44,9 @@ timeout 20 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvf
 DISPLAY=:$(cat "$work/display")
 export DISPLAY
 
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+# Its settings (the window's size, kept as it closes) go to the run's own
+# folder, not the developer's.
+XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app=$!
 # --onlyvisible: mapped and viewable, so the window has been shown.
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "^$caption\$") \

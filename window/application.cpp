@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTranslator>
-#include <QWindow>
 #include <QWidget>
+#include <QWindow>
 
 namespace telvora::ui {
 
@@ -91,7 +91,8 @@ void showCentred(QWidget& window, const std::optional<KeptWindowSize>& kept)
     const QSize room = available.size().shrunkBy(frame);
     const QSize size = openingSize(available.size(), room, kept ? std::optional(kept->size) : std::nullopt);
     // Placed first, so that a maximised window goes back to this.
-    const QRect framed = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), available);
+    const QRect framed
+        = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size.grownBy(frame), available);
     window.setGeometry(framed.marginsRemoved(frame));
     if (kept && kept->maximised)
         window.showMaximized();

@@ -20,7 +20,8 @@ LayoutScale::LayoutScale(qreal factor)
 
 LayoutScale LayoutScale::fitting(QSize area)
 {
-    return LayoutScale(std::min(qreal(area.width()) / layoutSize.width(), qreal(area.height()) / layoutSize.height()));
+    return LayoutScale(
+        std::min(qreal(area.width()) / layoutSize.width(), qreal(area.height()) / layoutSize.height()));
 }
 
 int LayoutScale::pixels(int layoutPixels) const

@@ -25,7 +25,8 @@ void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palet
         const QRect r = rect.adjusted(inset, inset, -inset, -inset);
         painter.fillRect(QRect(r.left(), r.top(), r.width(), width), palette.color(upperLeft));
         painter.fillRect(QRect(r.left(), r.top(), width, r.height()), palette.color(upperLeft));
-        painter.fillRect(QRect(r.left(), r.bottom() + 1 - width, r.width(), width), palette.color(lowerRight));
+        painter.fillRect(
+            QRect(r.left(), r.bottom() + 1 - width, r.width(), width), palette.color(lowerRight));
         painter.fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), palette.color(lowerRight));
     };
     line(0, QPalette::Dark, QPalette::Light);

@@ -3,16 +3,16 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "image_box.h"
+#include "kept_practice.h"
 #include "key_region.h"
 #include "keyboard_keys.h"
-#include "kept_practice.h"
 #include "lcd_cells.h"
 #include "memo_box.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
 #include "terminal_picture.h"
-#include "window_layout.h"
 #include "widgets/windows1252.h"
+#include "window_layout.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

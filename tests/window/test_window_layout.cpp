@@ -6,12 +6,12 @@
 #include "window_driver.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QScreen>
 #include <QScrollBar>
-#include <QAbstractTextDocumentLayout>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -312,7 +312,8 @@ private slots:
         QTest::newRow("higher") << QSize(900, 700)
                                 << QList<QPoint>{{450, 10}, {5, 36}, {100, 690}, {890, 663}};
         // The layout spans the height, 719 wide from x = 141.
-        QTest::newRow("wider") << QSize(1001, 500) << QList<QPoint>{{50, 250}, {140, 5}, {990, 480}, {860, 100}};
+        QTest::newRow("wider") << QSize(1001, 500)
+                               << QList<QPoint>{{50, 250}, {140, 5}, {990, 480}, {860, 100}};
     }
 
     void spareRoomShowsTheBackground()
@@ -325,7 +326,8 @@ private slots:
         const QColor face = QApplication::palette().color(QPalette::Button);
         for (const QPoint point : spare) {
             const QColor shown = image.pixelColor((QPointF(point) * image.devicePixelRatio()).toPoint());
-            QVERIFY2(shown == face, qPrintable(QStringLiteral("%1,%2: %3").arg(point.x()).arg(point.y()).arg(shown.name())));
+            QVERIFY2(shown == face,
+                qPrintable(QStringLiteral("%1,%2: %3").arg(point.x()).arg(point.y()).arg(shown.name())));
         }
     }
 

@@ -63,13 +63,16 @@ private slots:
         QTest::addColumn<QSize>("opening");
         // Two thirds of 768 is 512 high, at the layout's 610 : 424.
         QTest::newRow("laptop") << laptop << QSize(1366, 740) << QSize() << QSize(737, 512);
-        QTest::newRow("laptop under a panel") << QSize(1366, 741) << QSize(1366, 713) << QSize() << QSize(711, 494);
+        QTest::newRow("laptop under a panel")
+            << QSize(1366, 741) << QSize(1366, 713) << QSize() << QSize(711, 494);
         QTest::newRow("full HD") << QSize(1920, 1050) << QSize(1920, 1022) << QSize() << QSize(1007, 700);
         // Two thirds would be smaller than the layout, which fits.
         QTest::newRow("800 x 600") << QSize(800, 600) << QSize(800, 572) << QSize() << QSize(610, 424);
         // The layout itself does not fit: as large as fits.
-        QTest::newRow("too low for the layout") << QSize(800, 400) << QSize(800, 372) << QSize() << QSize(535, 372);
-        QTest::newRow("too narrow for the layout") << QSize(600, 800) << QSize(600, 772) << QSize() << QSize(600, 417);
+        QTest::newRow("too low for the layout")
+            << QSize(800, 400) << QSize(800, 372) << QSize() << QSize(535, 372);
+        QTest::newRow("too narrow for the layout")
+            << QSize(600, 800) << QSize(600, 772) << QSize() << QSize(600, 417);
         QTest::newRow("kept") << laptop << QSize(1366, 740) << QSize(900, 500) << QSize(900, 500);
         QTest::newRow("kept, higher than the room")
             << laptop << QSize(1366, 740) << QSize(1000, 900) << QSize(1000, 740);
@@ -83,7 +86,8 @@ private slots:
         QFETCH(QSize, room);
         QFETCH(QSize, kept);
         QFETCH(QSize, opening);
-        QCOMPARE(ui::openingSize(available, room, kept.isValid() ? std::optional(kept) : std::nullopt), opening);
+        QCOMPARE(
+            ui::openingSize(available, room, kept.isValid() ? std::optional(kept) : std::nullopt), opening);
     }
 
     void firstOpenedAtTwoThirdsOfTheScreen()
@@ -92,7 +96,8 @@ private slots:
         QVERIFY(window);
         QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(737, 512), patienceMs);
         QTRY_VERIFY2_WITH_TIMEOUT(offCentre(*window).manhattanLength() <= 2,
-            qPrintable(QStringLiteral("%1,%2").arg(offCentre(*window).x()).arg(offCentre(*window).y())), patienceMs);
+            qPrintable(QStringLiteral("%1,%2").arg(offCentre(*window).x()).arg(offCentre(*window).y())),
+            patienceMs);
         QVERIFY(!window->isMaximized());
     }
 
@@ -141,7 +146,9 @@ private slots:
         QVERIFY(window);
         const QRect available = window->screen()->availableGeometry();
         QTRY_VERIFY2_WITH_TIMEOUT(available.contains(window->frameGeometry()),
-            qPrintable(QStringLiteral("%1x%2").arg(window->frameGeometry().width()).arg(window->frameGeometry().height())),
+            qPrintable(QStringLiteral("%1x%2")
+                           .arg(window->frameGeometry().width())
+                           .arg(window->frameGeometry().height())),
             patienceMs);
         // As wide as the screen, frame and all.
         QCOMPARE(window->frameGeometry().width(), available.width());

@@ -204,8 +204,8 @@ private slots:
         const QWidget* field = driver_->find(name);
         const int edge = plate->frameWidth();
         QVERIFY(edge >= 2);
-        const QRect inner = deviceRect(
-            QRect(plate->mapTo(&driver_->window(), QPoint(edge, edge)), plate->size() - QSize(2 * edge, 2 * edge)),
+        const QRect inner = deviceRect(QRect(plate->mapTo(&driver_->window(), QPoint(edge, edge)),
+                                           plate->size() - QSize(2 * edge, 2 * edge)),
             ratio_);
         const QRect placed
             = deviceRect(QRect(field->mapTo(&driver_->window(), QPoint(0, 0)), field->size()), ratio_);
@@ -239,7 +239,8 @@ private slots:
         const QSizeF scaled = QSizeF(size) * scale_;
         const QImage drawing = svgImage(resource, scaled, ratio_);
         QCOMPARE(drawing.size(),
-            QSize(static_cast<int>(std::ceil(scaled.width() * ratio_)), static_cast<int>(std::ceil(scaled.height() * ratio_))));
+            QSize(static_cast<int>(std::ceil(scaled.width() * ratio_)),
+                static_cast<int>(std::ceil(scaled.height() * ratio_))));
         QImage expected(drawing.size(), QImage::Format_RGB32);
         expected.fill(QApplication::palette().color(QPalette::Button));
         QImage devicePixels = drawing;
@@ -249,7 +250,8 @@ private slots:
         const QWidget* widget = driver_->find(name);
         const QPoint origin = (QPointF(widget->mapTo(&driver_->window(), QPoint(0, 0))) * ratio_).toPoint();
         const QRect area
-            = deviceRect(QRectF(QPointF(compared.topLeft()) * scale_, QSizeF(compared.size()) * scale_), ratio_)
+            = deviceRect(
+                  QRectF(QPointF(compared.topLeft()) * scale_, QSizeF(compared.size()) * scale_), ratio_)
             & expected.rect();
         int differing = 0;
         for (int y = area.top(); y <= area.bottom(); ++y) {

@@ -251,24 +251,28 @@ private slots:
         const qreal scale = scaleOf(windowSize);
         for (int column = 0; column < 16; ++column) {
             for (int line = 0; line < 2; ++line) {
-                window.widgets().setText(Widget::LCDText, std::string(line, '\r') + std::string(column, ' ') + 'M');
+                window.widgets().setText(
+                    Widget::LCDText, std::string(line, '\r') + std::string(column, ' ') + 'M');
                 const QRect cell = lcd->cellRect(line, column).translated(screenArea.topLeft());
-                QVERIFY(std::abs(cell.width() - 10 * scale) <= 1 && std::abs(cell.height() - 20 * scale) <= 1);
+                QVERIFY(
+                    std::abs(cell.width() - 10 * scale) <= 1 && std::abs(cell.height() - 20 * scale) <= 1);
                 const QRectF ink = inkIn(driver_->screenImage(), screenArea);
-                const QString where = QStringLiteral("line %1, column %2: ink %3..%4, %5..%6 in cell %7..%8, %9..%10")
-                                          .arg(line + 1)
-                                          .arg(column + 1)
-                                          .arg(ink.left())
-                                          .arg(ink.right())
-                                          .arg(ink.top())
-                                          .arg(ink.bottom())
-                                          .arg(cell.left())
-                                          .arg(cell.right())
-                                          .arg(cell.top())
-                                          .arg(cell.bottom());
+                const QString where
+                    = QStringLiteral("line %1, column %2: ink %3..%4, %5..%6 in cell %7..%8, %9..%10")
+                          .arg(line + 1)
+                          .arg(column + 1)
+                          .arg(ink.left())
+                          .arg(ink.right())
+                          .arg(ink.top())
+                          .arg(ink.bottom())
+                          .arg(cell.left())
+                          .arg(cell.right())
+                          .arg(cell.top())
+                          .arg(cell.bottom());
                 // The face's advance is a little wider than the cell.
-                QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() - scale && ink.right() <= cell.right() + 2 * scale
-                        && ink.top() >= cell.top() && ink.bottom() <= cell.bottom() + scale,
+                QVERIFY2(!ink.isEmpty() && ink.left() >= cell.left() - scale
+                        && ink.right() <= cell.right() + 2 * scale && ink.top() >= cell.top()
+                        && ink.bottom() <= cell.bottom() + scale,
                     qPrintable(where));
             }
         }
@@ -290,7 +294,8 @@ private slots:
         const QRect cell = lcd->cellRect(0, 6).translated(lcd->mapTo(&driver_->window(), QPoint(0, 0)));
         QStringList seen;
         for (int tick = 0; tick < 3; ++tick) {
-            seen.append(inkIn(driver_->screenImage(), cell).isEmpty() ? QStringLiteral("off") : QStringLiteral("on"));
+            seen.append(
+                inkIn(driver_->screenImage(), cell).isEmpty() ? QStringLiteral("off") : QStringLiteral("on"));
             QVERIFY(driver_->clock().fire(QStringLiteral("CursorTimer")));
         }
         QCOMPARE(seen, (QStringList{"on", "off", "on"}));
@@ -334,8 +339,8 @@ private slots:
         const int paneText = QFontInfo(driver_->find(QStringLiteral("InstructionBox"))->font()).pixelSize();
         qInfo("At %dx%d the layout's scale is %.3f: the smallest key %d px, the smallest text %d px, "
               "the left pane's %d px",
-            laptopMaximised.width(), laptopMaximised.height(), scaleOf(laptopMaximised), smallestKey, smallestText,
-            paneText);
+            laptopMaximised.width(), laptopMaximised.height(), scaleOf(laptopMaximised), smallestKey,
+            smallestText, paneText);
     }
 
     void aBoardBeginsMaximisedOnALaptop()

@@ -86,7 +86,8 @@ bool WindowDriver::resizeTo(QSize size)
     };
     const bool resized = QTest::qWaitFor(laidOut, patienceMs);
     if (!resized) {
-        QTest::qFail(qPrintable(QStringLiteral("the window stays %1x%2").arg(window_->width()).arg(window_->height())),
+        QTest::qFail(
+            qPrintable(QStringLiteral("the window stays %1x%2").arg(window_->width()).arg(window_->height())),
             __FILE__, __LINE__);
     }
     return resized;

@@ -394,7 +394,8 @@ private slots:
             if (practice.session().phase() == PracticeSession::Phase::Verdict)
                 practice.form.VerderButtonClick();
             QVERIFY(practice.followHints());
-            QVERIFY2(practice.widgets.text(Widget::InstructionBox).find("Goed! ") != std::string::npos,
+            // The verdict opens the red pane, in view with the terminal on a small screen.
+            QVERIFY2(practice.widgets.text(Widget::InstructionBox).starts_with("Goed! "),
                 practice.widgets.text(Widget::InstructionBox).c_str());
         }
     }

@@ -322,7 +322,9 @@ std::string PracticeSession::explanation() const
             told += "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + ".";
         return told;
     }
-    case Phase::Verdict: return tally() + ".\r\r" + tableInWords(table()) + "\r\r" + verdict_;
+    // The verdict first, where a small screen shows it with the terminal;
+    // what happened at the table and the tally below it.
+    case Phase::Verdict: return verdict_ + "\r\r" + tableInWords(table()) + "\r\r" + tally() + ".";
     case Phase::RoundOver:
         return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
             + std::to_string(place_.right) + " van de " + std::to_string(BoardsInRound)

@@ -12,7 +12,7 @@ import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
 import { focusIsOurs } from './polite_focus.js';
 import { ScreenField } from './screen_cells.js';
-import { upright } from './stage.js';
+import { flowing } from './stage.js';
 import { Timers } from './timers.js';
 import { VerderComing } from './verder_coming.js';
 import { WarningBox } from './warning.js';
@@ -187,7 +187,7 @@ export class Page {
 
     const infoPage = named.get('InfoBox');
     // The closing list is broken by hand to the window's width.
-    infoPage.flowWhen(upright);
+    infoPage.flowWhen(flowing);
     const covered = [...stage.children].filter(
       (child) => child !== infoPage.element && child !== this.boxOK.element && child !== widgetElement('PracticeButton'),
     );

@@ -34,7 +34,7 @@ export class MemoBox {
     // a new text scroll it back, which would make the browser lay out the
     // page there and then.
     this.scrolled = false;
-    /** @type {MediaQueryList | undefined} while it matches, hand-made breaks flow */
+    /** @type {{matches: boolean} | undefined} while it matches, hand-made breaks flow */
     this.narrow = undefined;
     this.element.addEventListener('scroll', () => {
       this.scrolled = true;
@@ -69,7 +69,7 @@ export class MemoBox {
   /**
    * Lets the text's hand-made line breaks flow while `narrow` matches: a
    * text broken for the window's width reads as paragraphs in a narrow box.
-   * @param {MediaQueryList} narrow
+   * @param {{matches: boolean, addEventListener: (type: string, listener: () => void) => void}} narrow
    */
   flowWhen(narrow) {
     this.narrow = narrow;

@@ -1,46 +1,122 @@
-// Fits the page to the viewport, in one of two layouts over the same
-// elements. Where the viewport is wider than tall and roomy enough for the
-// reader's text, the window's client area is scaled whole, as the desktop
-// shows it. Where it is taller than wide (a phone held upright), or small
-// for the reader's text (a large text size, a zoomed page), the style
-// sheet sets the parts out in one column that scrolls, and this scales the
-// terminal alone: as large as the width allows while a few lines of the
-// red text show below it, and never with keys smaller than a fingertip
-// while the width allows that. Either way the terminal's parts scale as
-// one group, so the key regions and the screen stay registered with the
-// picture.
+// Fits the page to the viewport, in the layout the style sheet chose for it
+// (its `--layout`), over the same elements:
+// - `window`: the window's client area scaled whole, as the desktop shows it;
+// - `column`: a phone held upright: the terminal above the panes, in one
+//   column that scrolls;
+// - `side`: the terminal at the viewport's full height, the panes beside it
+//   (a touch screen on its side, a low window, a large text size).
+// In a column or side by side the terminal is scaled alone, its keys a
+// fingertip wherever the screen allows. Where the whole picture would leave
+// too little room for the panes, the terminal shows compact: its screen
+// lowered over the name plate, the picture cut to the screen and the
+// keypad. Either way its parts scale as one group, so the key regions and
+// the screen stay registered with the picture.
 
-/** The style sheet's query for the one-column layout; the two must agree. */
-export const upright = matchMedia('(orientation: portrait), (max-width: 40rem) and (max-height: 26rem)');
+/** The layout the style sheet chose: 'window', 'column' or 'side'. */
+function styledLayout() {
+  return getComputedStyle(document.documentElement).getPropertyValue('--layout').trim() || 'window';
+}
 
+/**
+ * The layout in use, told as it changes (event `change`), after the stage
+ * has been fitted to it.
+ */
+class ChosenLayout extends EventTarget {
+  name = styledLayout();
+}
+export const chosenLayout = new ChosenLayout();
 
-// Room kept below the terminal in the column, for the prompt's row and the
-// first lines of the red text, in the reader's text size (rem), or this
-// share of the height on a tall screen, whichever is more.
-const panesRoomInRem = 13.5;
+/**
+ * Whether the texts flow in the page rather than stand in the window's
+ * places: a MediaQueryList's interface, for the panes.
+ */
+export const flowing = {
+  get matches() {
+    return chosenLayout.name !== 'window';
+  },
+  /** @param {string} type @param {EventListener} listener */
+  addEventListener(type, listener) {
+    chosenLayout.addEventListener(type, listener);
+  },
+};
+
+/** Whether the terminal stands above the panes: a phone held upright. */
+export const upright = {
+  get matches() {
+    return chosenLayout.name === 'column';
+  },
+  /** @param {string} type @param {EventListener} listener */
+  addEventListener(type, listener) {
+    chosenLayout.addEventListener(type, listener);
+  },
+};
+
+// The panes' text below or beside the terminal, in the reader's own text
+// size (rem): the blue prompt in three lines at most, and the red text's
+// lines. Sizes as the style sheet sets them.
+const promptLines = 3;
+const promptLineInRem = 1.0625 * 1.3;
+const redLineInRem = 1.3;
+const redPaddingInRem = 0.25;
+/** Lines of the red text in view with the terminal; fewer where the text is large. */
+const redLinesInView = 5;
+const redLinesInViewAtLeast = 3;
+// Room below the whole terminal on a tall screen, as a share of its height.
 const panesShareOfHeight = 0.3;
+/** The least a key may be (WCAG 2.2 AA), in CSS px. */
+const smallestTarget = 24;
+// The face left round the compact terminal's screen and keypad, and between
+// them, in window pixels.
+const compactEdge = 10;
+const compactScreenAboveKeys = 16;
+
+/**
+ * The parts of the picture a terminal shows, in window pixels: the whole
+ * picture, or compact (its screen lowered by `drop`).
+ * @param {{picture: number[], plate: {rect: number[]}, keys: {rect: number[]}[]}} layout
+ */
+function terminalViews(layout) {
+  const [pictureLeft, pictureTop, pictureWidth, pictureHeight] = layout.picture;
+  const keysLeft = Math.min(...layout.keys.map(({ rect }) => rect[0]));
+  const keysTop = Math.min(...layout.keys.map(({ rect }) => rect[1]));
+  const keysRight = Math.max(...layout.keys.map(({ rect }) => rect[0] + rect[2]));
+  const keysBottom = Math.max(...layout.keys.map(({ rect }) => rect[1] + rect[3]));
+  const [, plateTop, , plateHeight] = layout.plate.rect;
+  const drop = keysTop - compactScreenAboveKeys - (plateTop + plateHeight);
+  const top = plateTop + drop - compactEdge;
+  const left = keysLeft - 1.5 * compactEdge;
+  return {
+    whole: { name: 'whole', left: pictureLeft, top: pictureTop, width: pictureWidth, height: pictureHeight, drop: 0 },
+    compact: {
+      name: 'compact',
+      left,
+      top,
+      width: keysRight + 1.5 * compactEdge - left,
+      height: keysBottom + compactEdge - top,
+      drop,
+    },
+  };
+}
 
 /**
  * @param {HTMLElement} stage the child of a fixed element that fills the viewport
- * @param {{client: number[], picture: number[], keys: {rect: number[]}[]}} layout the core's layout table
+ * @param {{client: number[], picture: number[], plate: {rect: number[]}, keys: {rect: number[]}[]}} layout
+ *   the core's layout table
  */
 export function fitToViewport(stage, layout) {
   const [clientWidth, clientHeight] = layout.client;
-  // The smallest key a finger hits reliably, in CSS px: the style sheet's.
-  const fingertip = parseFloat(getComputedStyle(document.documentElement).getPropertyValue('--fingertip'));
-  const [, , pictureWidth, pictureHeight] = layout.picture;
+  const [pictureLeft, pictureTop] = layout.picture;
+  const views = terminalViews(layout);
   const smallestKey = Math.min(...layout.keys.flatMap(({ rect }) => [rect[2], rect[3]]));
-  // From the keypad's top row to the picture's foot, in window pixels.
-  const [, pictureTop] = layout.picture;
-  const keypadToFoot = pictureTop + pictureHeight - Math.min(...layout.keys.map(({ rect }) => rect[1]));
-  stage.style.setProperty('--picture-width', `${pictureWidth}px`);
-  stage.style.setProperty('--picture-height', `${pictureHeight}px`);
   // The window's place, below or beside the round's controls, in the
   // page's scrolling viewport.
   const area = /** @type {HTMLElement} */ (stage.parentElement);
   const viewport = /** @type {HTMLElement} */ (area.parentElement);
+  const controls = /** @type {HTMLElement} */ (document.getElementById('RoundControls'));
 
   const fitWindow = () => {
+    stage.removeAttribute('data-terminal');
+    stage.style.minHeight = '';
     const { clientWidth: width, clientHeight: height } = area;
     const scale = Math.min(width / clientWidth, height / clientHeight);
     // Centred, its corner on a whole pixel of the page, so that at scale 1
@@ -54,32 +130,104 @@ export function fitToViewport(stage, layout) {
       transform: `translate(${left}px, ${top}px) scale(${scale})`,
     });
     stage.style.setProperty('--stage-scale', String(scale));
-    stage.style.removeProperty('--terminal-scale');
   };
 
-  const fitTerminal = () => {
+  /**
+   * Shows the terminal's view at a scale.
+   * @param {{name: string, left: number, top: number, width: number, height: number, drop: number}} view
+   * @param {number} scale
+   * @param {boolean} [screenHigh] whether the stage fills the screen below the controls
+   */
+  const showTerminal = (view, scale, screenHigh = false) => {
+    stage.dataset.terminal = view.name;
+    stage.style.minHeight = screenHigh ? `${viewport.clientHeight}px` : '';
+    for (const [name, value] of [
+      ['--terminal-scale', scale],
+      ['--view-left', view.left - pictureLeft],
+      ['--view-top', view.top - pictureTop],
+      ['--view-width', view.width],
+      ['--view-height', view.height],
+      ['--screen-drop', view.drop],
+    ])
+      stage.style.setProperty(name, String(name === '--terminal-scale' ? scale : `${value}px`));
+  };
+
+  // In CSS px: the reader's text size, a fingertip, and the scale at which
+  // the smallest key is one (rounded up, so that it is a whole one).
+  const sizes = () => {
+    const root = getComputedStyle(document.documentElement);
+    const rem = parseFloat(root.fontSize);
+    const fingertip = parseFloat(root.getPropertyValue('--fingertip'));
+    const style = getComputedStyle(stage);
+    return {
+      rem,
+      fingertip,
+      keysFit: Math.ceil((1000 * fingertip) / smallestKey) / 1000,
+      keysLeast: Math.ceil((1000 * smallestTarget) / smallestKey) / 1000,
+      across: parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
+      down: parseFloat(style.paddingTop) + parseFloat(style.paddingBottom),
+      gap: parseFloat(style.rowGap),
+    };
+  };
+
+  const fitColumn = () => {
     Object.assign(stage.style, { width: '', height: '', transform: '' });
     stage.style.setProperty('--stage-scale', '1');
-    // The column's width, and the viewport's height below the controls.
-    // A scroll bar that the column brings is not taken from the width:
-    // the terminal would shrink, and the scroll bar go again.
-    const width = viewport.getBoundingClientRect().width;
-    const height = viewport.clientHeight - area.offsetTop;
-    const style = getComputedStyle(stage);
-    const across = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
-    const down = parseFloat(style.paddingTop) + parseFloat(style.paddingBottom) + parseFloat(style.rowGap);
-    const rem = parseFloat(getComputedStyle(document.documentElement).fontSize);
-    const panesRoom = Math.max(panesRoomInRem * rem, panesShareOfHeight * height);
-    const byWidth = (width - across) / pictureWidth;
-    const byHeight = (height - down - panesRoom) / pictureHeight;
-    // Rounded up, so that the smallest key is a whole fingertip.
-    const keysFit = Math.ceil((1000 * fingertip) / smallestKey) / 1000;
-    // On a screen too low for that (a small phone on its side), no larger
-    // than lets the keypad and the prompt's row below it show together.
-    const promptRow = Math.max(fingertip, 2.75 * rem) + down;
-    const keypadAndPrompt = (viewport.clientHeight - promptRow) / keypadToFoot;
-    const scale = Math.max(0, Math.min(byWidth, Math.max(byHeight, keysFit), keypadAndPrompt));
-    stage.style.setProperty('--terminal-scale', String(scale));
+    const { rem, fingertip, keysFit, keysLeast, across, down, gap } = sizes();
+    // The column's width; a scroll bar that the column brings is not taken
+    // from it: the terminal would shrink, and the scroll bar go again.
+    const width = viewport.getBoundingClientRect().width - across;
+    const height = viewport.clientHeight - down;
+    const controlsHeight = area.offsetTop;
+    // Where the prompt is narrow for the reader's text, VERDER stands below
+    // it. (The stage may be fitted before the page is built on it.)
+    const rowOf = (id) => {
+      const part = stage.querySelector(id);
+      return part ? getComputedStyle(part).gridRowStart : '';
+    };
+    const stacked = rowOf('#VerderButton') !== rowOf('#InstructionBox2');
+    const buttonRow = Math.max(fingertip, 2.75 * rem);
+    const promptRow = Math.max(promptLines * promptLineInRem * rem, stacked ? 0 : buttonRow);
+    /** Room for the panes below the terminal with so many lines of the red text. */
+    const panes = (lines) =>
+      promptRow + (stacked ? gap + buttonRow : 0) + 2 * gap + (redPaddingInRem + lines * redLineInRem) * rem;
+    const byWidth = (view) => width / view.width;
+    const byHeight = (view, above, room) => (height - above - room) / view.height;
+    const { whole, compact } = views;
+    // The whole terminal with the controls above it, keys a fingertip or
+    // larger on a tall screen.
+    if (Math.min(byWidth(whole), byHeight(whole, controlsHeight, panes(redLinesInView))) >= keysFit) {
+      const roomy = byHeight(whole, controlsHeight, Math.max(panes(redLinesInView), panesShareOfHeight * height));
+      showTerminal(whole, Math.min(byWidth(whole), Math.max(roomy, keysFit)));
+      return;
+    }
+    // Compact, with the controls in view, or scrolled away above it: the
+    // page is then at least a screen high below them, to scroll to there.
+    for (const above of [controlsHeight, 0]) {
+      const scale = Math.min(byWidth(compact), byHeight(compact, above, panes(redLinesInView)));
+      if (scale >= keysFit) {
+        showTerminal(compact, scale, above === 0);
+        return;
+      }
+    }
+    // A large text: keys smaller, but never below the least target.
+    const byText = byHeight(compact, 0, panes(redLinesInViewAtLeast));
+    showTerminal(compact, Math.min(byWidth(compact), Math.max(keysLeast, Math.min(keysFit, byText))), true);
+  };
+
+  const fitSide = () => {
+    Object.assign(stage.style, { width: '', height: '', transform: '' });
+    stage.style.setProperty('--stage-scale', '1');
+    const { keysFit, across, down } = sizes();
+    const width = viewport.clientWidth - across;
+    const height = viewport.clientHeight - down;
+    // The terminal takes at most this share of the width; the texts the rest.
+    const terminalShare = 0.6;
+    const scaleOf = (view) => Math.min(height / view.height, (terminalShare * width) / view.width);
+    const view = scaleOf(views.whole) >= keysFit ? views.whole : views.compact;
+    const scale = scaleOf(view);
+    showTerminal(view, scale);
+    viewport.style.setProperty('--terminal-column', `${view.width * scale}px`);
   };
 
   const fit = () => {
@@ -87,30 +235,38 @@ export function fitToViewport(stage, layout) {
     // a resize a moment after it happens, and a test waits until the stage
     // has fitted itself to the sizes of now. Written only when they change,
     // so that a fit that changes nothing leaves the page alone.
-    const sizes = `${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight}`;
-    if (stage.dataset.fittedTo !== sizes) stage.dataset.fittedTo = sizes;
-    if (upright.matches) fitTerminal();
-    else fitWindow();
+    const chosen = styledLayout();
+    const fittedTo = `${chosen} ${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight} ${controls.offsetHeight}`;
+    if (stage.dataset.fittedTo !== fittedTo) stage.dataset.fittedTo = fittedTo;
+    viewport.style.setProperty('--controls-height', `${controls.offsetHeight}px`);
+    if (chosen === 'window') fitWindow();
+    else if (chosen === 'column') fitColumn();
+    else fitSide();
+    if (chosen !== chosenLayout.name) {
+      chosenLayout.name = chosen;
+      chosenLayout.dispatchEvent(new Event('change'));
+    }
   };
   fit();
   // The window's place changes with the viewport, and as the round's
-  // controls come or go.
+  // controls come or go; the layout changes with the viewport's shape.
   const resized = new ResizeObserver(fit);
-  resized.observe(viewport);
-  resized.observe(area);
-  upright.addEventListener('change', fit);
+  for (const observed of [viewport, area, controls]) resized.observe(observed);
 }
 
 /**
  * In the one-column layout, scrolls the page so that what a step needs is
- * in view together, with as much of the terminal above it as fits: the
- * keys that can be pressed, the prompt and VERDER. A new text in the info
- * box is read from its top.
+ * in view together: the screen, the keys that can be pressed, the prompt,
+ * VERDER and the red text's first lines (all of it, where it fits). From
+ * the page's top where all of that fits there, else from the terminal's
+ * top, else the least scroll that shows the keys and the prompt. A new
+ * text in the info box is read from its top.
  * @param {HTMLElement} stage
  */
 export function bringStepIntoView(stage) {
   if (!upright.matches) return;
-  const viewport = /** @type {HTMLElement} */ (stage.parentElement?.parentElement);
+  const area = /** @type {HTMLElement} */ (stage.parentElement);
+  const viewport = /** @type {HTMLElement} */ (area.parentElement);
   const infoBox = stage.querySelector('#InfoBox:not([hidden])');
   const infoText = infoBox?.textContent ?? null;
   const newInfo = infoText !== infoShown;
@@ -120,23 +276,44 @@ export function bringStepIntoView(stage) {
     return;
   }
   const needed = stage.querySelectorAll(
-    '.key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #HintButton:not([hidden]), #VerderComing:not([hidden])',
+    '#LCDText, .key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #HintButton:not([hidden]), #VerderComing:not([hidden])',
   );
-  const view = viewport.getBoundingClientRect();
-  let top = Infinity;
-  let bottom = -Infinity;
+  /** @type {{top: number, bottom: number}} in the page's own coordinates */
+  let span = { top: Infinity, bottom: -Infinity };
+  const scrolled = viewport.scrollTop - viewport.getBoundingClientRect().top;
+  const add = (top, bottom) => {
+    span = { top: Math.min(span.top, top + scrolled), bottom: Math.max(span.bottom, bottom + scrolled) };
+  };
   for (const part of needed) {
     const box = part.getBoundingClientRect();
-    if (box.height === 0) continue;
-    top = Math.min(top, box.top);
-    bottom = Math.max(bottom, box.bottom);
+    if (box.height > 0) add(box.top, box.bottom);
   }
-  if (top === Infinity || (top >= view.top && bottom <= view.bottom)) return;
-  // In the page's own coordinates: the foot of what is needed at the foot
-  // of the view, or the page's top where all of it fits from there; never
-  // so far that its head leaves the view.
-  const scrolled = viewport.scrollTop - view.top;
-  viewport.scrollTop = Math.max(0, Math.min(top + scrolled, bottom + scrolled - viewport.clientHeight));
+  if (span.top === Infinity) return;
+  const fits = (top, { top: from, bottom: to }) => from >= top - 0.5 && to <= top + viewport.clientHeight + 0.5;
+  // Where the page is, if it shows what is needed; else its top, or the
+  // terminal's.
+  const tops = [0, area.offsetTop];
+  const red = /** @type {HTMLElement} */ (stage.querySelector('#InstructionBox'));
+  const redBox = red.getBoundingClientRect();
+  const lineHeight = parseFloat(getComputedStyle(red).lineHeight);
+  const redTop = redBox.top + parseFloat(getComputedStyle(red).paddingTop);
+  const withRed = (lines) => ({
+    top: span.top,
+    bottom: Math.max(span.bottom, Math.min(redBox.bottom, redTop + lines * lineHeight) + scrolled),
+  });
+  // The page as it is counts only where it does not cut the controls.
+  const now = viewport.scrollTop;
+  if (now === 0 || now >= area.offsetTop - 0.5) tops.unshift(now);
+  for (const wanted of [withRed(Infinity), withRed(redLinesInView), withRed(redLinesInViewAtLeast), span]) {
+    const top = tops.find((candidate) => fits(candidate, wanted));
+    if (top !== undefined) {
+      if (top !== now) viewport.scrollTop = top;
+      return;
+    }
+  }
+  // What is needed is higher than the view: its foot at the view's foot,
+  // never so far that its head leaves the view.
+  viewport.scrollTop = Math.max(0, Math.min(span.top, span.bottom - viewport.clientHeight));
 }
 
 /** The info box's text at the last step, or null while it was hidden. */

@@ -12,18 +12,16 @@ const site = await startSite();
 after(() => site.close());
 
 const screens = [
-  { name: 'a desktop', options: { viewport: { width: 1000, height: 700 } }, pointer: 'mouse', upright: false },
+  { name: 'a desktop', options: { viewport: { width: 1000, height: 700 } }, pointer: 'mouse' },
   {
     name: 'a phone held upright',
     options: { viewport: { width: 390, height: 664 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
     pointer: 'finger',
-    upright: true,
   },
   {
     name: 'a phone on its side',
     options: { viewport: { width: 664, height: 390 }, isMobile: true, hasTouch: true },
     pointer: 'finger',
-    upright: false,
   },
 ];
 
@@ -52,7 +50,7 @@ function welcomeAsSeen(page, written) {
 }
 
 describe('the welcome from the first paint', () => {
-  for (const { name, options, pointer, upright } of screens) {
+  for (const { name, options, pointer } of screens) {
     test(`on ${name}, before the core, as the core then draws it`, async () => {
       const context = await newContext(site.browser, options);
       const page = await context.newPage();
@@ -73,16 +71,7 @@ describe('the welcome from the first paint', () => {
       await page.locator('#InfoBox').waitFor({ state: 'visible' });
       assert.equal(await page.locator('.first-paint').count(), 0, 'the written welcome gives way');
       const built = await welcomeAsSeen(page, false);
-      if (upright) {
-        // Upright, the page's terminal beneath the welcome sets how far down
-        // its buttons stand: they come with the page, and the text stays
-        // where it was read.
-        assert.deepEqual(written.BoxOKButton.box.slice(2), [0, 0], 'no OK before the page');
-        assert.equal(built.InfoBox.text, written.InfoBox.text);
-        assert.deepEqual(built.InfoBox.box.slice(0, 3), written.InfoBox.box.slice(0, 3));
-      } else {
-        assert.deepEqual(built, written);
-      }
+      assert.deepEqual(built, written);
       assert.deepEqual(problems, []);
       await context.close();
     });

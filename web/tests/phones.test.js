@@ -15,9 +15,13 @@ const site = await startSite();
 const { steps } = await readTranscript();
 after(() => site.close());
 
-/** A finger's target, and the least a target may be (WCAG 2.2 AA), in CSS px. */
+/**
+ * A finger's target, the least a target may be (WCAG 2.2 AA), and the
+ * smallest text that reads without effort, in CSS px.
+ */
 const fingertip = 44;
 const smallestTarget = 24;
+const readable = 16;
 
 /** Phones as their browsers leave them, the bars shown. */
 const phones = [
@@ -33,8 +37,25 @@ const phone = { deviceScaleFactor: 2, isMobile: true, hasTouch: true };
 const overlap = (a, b) =>
   a.x < b.x + b.width - 0.5 && b.x < a.x + a.width - 0.5 && a.y < b.y + b.height - 0.5 && b.y < a.y + a.height - 0.5;
 
+/** What a finger presses, besides the keys: the push buttons shown and the round's. */
+async function buttonsShown(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('.push-button, #RoundControls button')]
+      .filter((button) => button.checkVisibility() && !button.closest('[inert]'))
+      .map((button) => {
+        const { width, height } = button.getBoundingClientRect();
+        return { name: button.id, width, height, textSize: parseFloat(getComputedStyle(button).fontSize) };
+      }),
+  );
+}
+
 /**
- * What a step needs, as a finger and an eye need it.
+ * What a step needs, as a finger and an eye need it. Upright: the screen,
+ * the keys to press (a fingertip each), the prompt, VERDER and five lines of
+ * the red text (or all of it) in view together. Turned: the terminal as high
+ * as the screen, its keys never under the least target, the prompt, VERDER
+ * and three lines of the red text beside it. Every button a fingertip
+ * square, its caption in the reader's size.
  * @param {import('playwright-core').Page} page
  * @param {{width: number, height: number}} viewport
  * @param {string} where
@@ -43,6 +64,13 @@ async function assertInReach(page, viewport, where) {
   await settled(page);
   if (await page.locator('#ClosingScreen').isVisible()) return;
   const seen = await whatIsSeen(page);
+  const upright = viewport.height > viewport.width;
+  assert.equal(seen.layout, upright ? 'column' : 'side', `the layout ${where}`);
+  for (const button of await buttonsShown(page)) {
+    assert.ok(button.width >= fingertip && button.height >= fingertip,
+      `${button.name} is ${button.width.toFixed(1)} × ${button.height.toFixed(1)} ${where}`);
+    assert.ok(button.textSize >= readable, `${button.name}'s caption is ${button.textSize} px ${where}`);
+  }
   const controls = await page.evaluate(() => {
     const element = /** @type {HTMLElement} */ (document.getElementById('RoundControls'));
     const { x, y, width, height } = element.getBoundingClientRect();
@@ -52,17 +80,22 @@ async function assertInReach(page, viewport, where) {
     assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true }, `the info box's end ${where}`);
     return;
   }
-  const upright = viewport.height > viewport.width;
+  const terminal = /** @type {import('./support/viewing.js').Box} */ (await page.locator('#Terminal').boundingBox());
+  if (!upright) {
+    assert.ok(terminal.height >= viewport.height - 2 * 8 - 1, `the terminal ${terminal.height} px high ${where}`);
+  }
   for (const key of seen.keys.filter(({ enabled }) => enabled)) {
     assert.ok(key.inView, `${key.name} in view, and a tap on its face reaches it ${where}`);
-    const least = upright && viewport.width >= 360 ? fingertip : smallestTarget;
+    const least = upright ? fingertip : smallestTarget;
     assert.ok(key.box.width >= least && key.box.height >= least,
       `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
   }
+  assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
   assert.ok(seen.parts.InstructionBox2.inView, `the blue prompt in view ${where}`);
   if (seen.parts.VerderButton.shown) assert.ok(seen.parts.VerderButton.inView, `VERDER in view ${where}`);
+  const redLines = Math.min(upright ? 5 : 3, seen.redLines.all);
+  assert.ok(seen.redLines.inView >= redLines, `${seen.redLines.inView} of the red text's ${seen.redLines.all} lines in view ${where}`);
   if (controls) {
-    const terminal = await page.locator('#Terminal').boundingBox();
     for (const part of [terminal, seen.parts.InstructionBox.box, seen.parts.InstructionBox2.box, seen.parts.VerderButton.box]) {
       assert.ok(!part || !overlap(controls, part), `the round's controls clear of the window ${where}`);
     }
@@ -159,11 +192,11 @@ describe('the closing list on a narrow phone', () => {
     assert.ok(lines.some((line) => line.startsWith('DE STERKE PUNTEN')), lines.join('\n'));
     assert.deepEqual(lines.filter((line) => line.startsWith(' ')), []);
     assert.ok(lines.some((line) => /^• De Telvora is een scoreapparaat .* voor jong en oud\.$/.test(line)), 'an item in one paragraph');
-    // On a larger phone turned, the list is laid out as written for the
-    // window, once the page has heard of the new size.
+    // Turned, the texts stand beside the terminal, and the list still flows.
     await page.setViewportSize({ width: phones[1].height, height: phones[1].width });
-    await eventually(() => page.locator('#InfoBox').innerText(), (text) => text.includes('\n  Nederlandse bridgespelers.'),
-      'the list as written for the window once the phone is turned');
+    await eventually(() => whatIsSeen(page), (seen) => seen.layout === 'side', 'the layout side by side once turned');
+    const turned = (await page.locator('#InfoBox').innerText()).split('\n');
+    assert.deepEqual(turned.filter((line) => line.startsWith(' ')), []);
     await context.close();
   });
 });

@@ -9,7 +9,8 @@ import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
 import { clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
-import { eventually, eventuallyEqual } from './support/waiting.js';
+import { paragraphInView, whatIsSeen } from './support/viewing.js';
+import { eventually, eventuallyEqual, settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -186,6 +187,39 @@ describe('practice on the page', () => {
     assert.deepEqual(problems, []);
     await context.close();
   });
+
+  // On a phone with its bars, the board to enter and the verdict are in
+  // view with the terminal's screen and the prompt, without scrolling.
+  for (const viewport of [{ width: 390, height: 664 }, { width: 320, height: 568 }]) {
+    test(`at ${viewport.width} × ${viewport.height} the board and the verdict are in view`, async () => {
+      const url = new URL('?oefenen=bridgeclub', site.url).href;
+      const { context, page, problems } = await openPractice(url, { ...phone, viewport });
+      const inView = async (id, opening, where) => {
+        await settled(page);
+        const seen = await whatIsSeen(page);
+        assert.ok(seen.parts.LCDText.inView && seen.parts.InstructionBox2.inView, `the screen and the prompt ${where}`);
+        const lines = await paragraphInView(page, id, opening);
+        assert.ok(lines.all > 0 && lines.inView === lines.all, `${lines.inView} of ${lines.all} lines of "${opening}…" in view ${where}`);
+      };
+      await pressKey(page, 'ConfirmButton', 'touch');
+      await pressKey(page, 'ConfirmButton', 'touch');
+      await inView('InstructionBox', 'Spel 13:', 'at the board');
+      // Made exactly, where the table made one more.
+      for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'FiveButton', 'OWButton', 'ConfirmButton',
+        'ThreeButton', 'SansButton', 'ContractButton', 'ConfirmButton']) {
+        await pressKey(page, key, 'touch');
+        await inView('InstructionBox', 'Spel 13:', `after ${key}`);
+      }
+      await page.clock.runFor(3000);
+      await pressKey(page, 'ConfirmButton', 'touch');
+      await inView('InstructionBox', 'Niet goed.', 'at the verdict');
+      await clickButton(page, 'VerderButton', 'touch');
+      await enterBoard(page, (key) => pressKey(page, key, 'touch'));
+      await inView('InstructionBox', 'Goed!', 'at the verdict');
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
 
   test('from the tutorial and back, asked first, both places kept across a reload', async () => {
     const { context, page, problems } = await openTutorial(site.browser, site.url, {

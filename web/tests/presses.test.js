@@ -26,13 +26,25 @@ const { steps } = await readTranscript();
 after(() => site.close());
 
 describe('key regions lie over the drawn keys', () => {
-  for (const viewport of [{ width: 390, height: 844 }, { width: 1280, height: 800 }, { width: 610, height: 424 }]) {
+  const screens = [
+    { viewport: { width: 390, height: 844 }, terminal: 'whole' },
+    // A phone with its bars: the terminal compact, its screen lowered.
+    { viewport: { width: 390, height: 664 }, terminal: 'compact', touch: { isMobile: true, hasTouch: true } },
+    { viewport: { width: 1280, height: 800 } },
+    { viewport: { width: 610, height: 424 } },
+  ];
+  for (const { viewport, terminal, touch = {} } of screens) {
     test(`at ${viewport.width} × ${viewport.height}`, async () => {
-      const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport });
+      const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport, ...touch });
+      await page.locator('#BoxOKButton').click();
+      // The round's controls come with the first step; the window makes
+      // room for them a moment later.
+      await settled(page);
       // What is scaled as one fits the viewport whole, at its own
       // proportions: the window where the viewport is wider than tall, the
-      // terminal where it is upright.
+      // terminal, whole on a tall phone, where it is upright.
       const upright = viewport.height > viewport.width;
+      assert.equal(await page.locator('#TelvoraDemoForm').getAttribute('data-terminal'), terminal ?? null);
       const [scaled, [ownWidth, ownHeight]] = upright
         ? ['#Terminal', pictureRect.slice(2)]
         : ['#TelvoraDemoForm', [client.width, client.height]];
@@ -40,11 +52,15 @@ describe('key regions lie over the drawn keys', () => {
       assert.ok(stage);
       assert.ok(stage.x >= -0.5 && stage.y >= -0.5, 'stage starts inside the viewport');
       assert.ok(stage.x + stage.width <= viewport.width + 0.5 && stage.y + stage.height <= viewport.height + 0.5);
-      assert.ok(Math.abs(stage.width / stage.height - ownWidth / ownHeight) < 0.01);
-      await page.locator('#BoxOKButton').click();
-      // The round's controls come with the first step; the window makes
-      // room for them a moment later.
-      await settled(page);
+      if (terminal === 'compact') {
+        // The screen within the cut picture, above the keypad.
+        const screen = /** @type {import('playwright-core').BoundingBox} */ (await page.locator('#LCDBG').boundingBox());
+        const topKey = /** @type {import('playwright-core').BoundingBox} */ (await page.locator('#ClubButton').boundingBox());
+        assert.ok(screen.y >= stage.y && screen.x >= stage.x && screen.x + screen.width <= stage.x + stage.width);
+        assert.ok(screen.y + screen.height < topKey.y, 'the screen above the keys');
+      } else {
+        assert.ok(Math.abs(stage.width / stage.height - ownWidth / ownHeight) < 0.01);
+      }
       for (const [name, [left, top, width, height]] of Object.entries(keyRegions)) {
         const box = await page.locator(`#${name}`).boundingBox();
         assert.ok(box, `${name} is drawn`);

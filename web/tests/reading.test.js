@@ -24,10 +24,10 @@ const texts = [...panes, 'VerderButton', 'BoxOKButton', 'RestartButton', 'RoundP
  */
 const phone = { deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 const screens = [
-  { name: 'a phone held upright', layout: 'upright', zoom: 2, options: { ...phone, viewport: { width: 390, height: 844 } } },
+  { name: 'a phone held upright', layout: 'column', zoom: 2, options: { ...phone, viewport: { width: 390, height: 844 } } },
   // A phone's browser with its bars shown.
-  { name: 'a small phone held upright', layout: 'upright', zoom: 2, options: { ...phone, viewport: { width: 360, height: 640 } } },
-  { name: 'a phone on its side', layout: 'window', zoom: 2, options: { ...phone, viewport: { width: 844, height: 390 } } },
+  { name: 'a small phone held upright', layout: 'column', zoom: 2, options: { ...phone, viewport: { width: 360, height: 640 } } },
+  { name: 'a phone on its side', layout: 'side', zoom: 2, options: { ...phone, viewport: { width: 844, height: 390 } } },
   // The desktop's window draws its texts larger than the reader's size
   // already; zoom shows on them once they would be drawn smaller.
   { name: 'a desktop', layout: 'window', zoom: 3, options: { viewport: { width: 1280, height: 800 }, deviceScaleFactor: 1 } },

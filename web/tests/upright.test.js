@@ -47,11 +47,7 @@ async function assertFitsTheHand(page, where) {
     return;
   }
   const seen = await whatIsSeen(page);
-  assert.equal(seen.layout, 'upright', `terminal above the panes ${where}`);
-  for (const key of seen.keys) {
-    assert.ok(key.box.width >= fingertip && key.box.height >= fingertip,
-      `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
-  }
+  assert.equal(seen.layout, 'column', `terminal above the panes ${where}`);
   const { parts } = seen;
   if (seen.infoBox) {
     // Read from its top; its button follows its text, the page scrolled on.
@@ -61,6 +57,10 @@ async function assertFitsTheHand(page, where) {
     assert.ok(parts.BoxOKButton.box.height >= fingertip, `OK is ${parts.BoxOKButton.box.height} px high ${where}`);
     return;
   }
+  for (const key of seen.keys) {
+    assert.ok(key.box.width >= fingertip && key.box.height >= fingertip,
+      `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
+  }
   assert.ok(parts.LCDText.inView, `the display in view ${where}`);
   assert.ok(parts.InstructionBox2.inView, `the blue prompt in view ${where}`);
   if (parts.VerderButton.shown) {
@@ -68,6 +68,8 @@ async function assertFitsTheHand(page, where) {
     assert.ok(parts.VerderButton.box.height >= fingertip, `VERDER is ${parts.VerderButton.box.height} px high ${where}`);
   }
   for (const key of seen.keys.filter(({ enabled }) => enabled)) assert.ok(key.inView, `${key.name} in view ${where}`);
+  assert.ok(seen.redLines.inView >= Math.min(5, seen.redLines.all),
+    `${seen.redLines.inView} of the red text's ${seen.redLines.all} lines in view ${where}`);
   for (const id of ['InstructionBox', 'InstructionBox2'])
     assert.ok(parts[id].textSize >= readable, `${id} text ${parts[id].textSize} px ${where}`);
 }
@@ -83,8 +85,8 @@ describe('the whole round by touch on a phone held upright', () => {
   test('every step as the transcript has it, in reach; the phone turned and turned back mid-round', async () => {
     const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport: phones[0] });
     // Turned on its side while a board is entered, and back while the next one is.
-    const turns = new Map([[20, 'window'], [30, 'upright']]);
-    let layout = 'upright';
+    const turns = new Map([[20, 'side'], [30, 'column']]);
+    let layout = 'column';
     for (const { action, step, screen, prompt } of steps) {
       if (action !== 'start') await perform(page, action, 'touch');
       const where = `after "${action}" (step ${step})`;
@@ -99,7 +101,7 @@ describe('the whole round by touch on a phone held upright', () => {
         assert.deepEqual(await screenAsSeen(page), screen, `screen once turned ${where}`);
         assert.equal(await promptAsSeen(page), prompt, `prompt once turned ${where}`);
       }
-      if (layout === 'upright') await assertFitsTheHand(page, where);
+      if (layout === 'column') await assertFitsTheHand(page, where);
     }
     assert.equal(turns.size, 0, 'the round passed every turn');
     assert.deepEqual(problems, []);

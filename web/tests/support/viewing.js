@@ -7,7 +7,9 @@
  * @typedef {object} Seen
  * @property {{width: number, height: number}} viewport
  * @property {number} scrolled how far the page is scrolled, across and down
- * @property {'upright' | 'window'} layout the terminal above the panes, or the window scaled whole
+ * @property {'column' | 'side' | 'window'} layout the terminal above the panes, beside them, or the
+ *   window scaled whole: as the style sheet chose it
+ * @property {{inView: number, all: number}} redLines the red text's lines whole in view, of all
  * @property {boolean} infoBox whether the info box shows
  * @property {Record<string, {box: Box, textSize: number, inView: boolean, shown: boolean}>} parts
  *   the display, the panes, the buttons and the info box, by id
@@ -58,12 +60,29 @@ export function whatIsSeen(page) {
       box: boxOf(key),
       inView: inView(/** @type {Element} */ (key.querySelector('.square')), key),
     }));
-    const terminal = boxOf(/** @type {Element} */ (document.getElementById('Terminal')));
-    const red = boxOf(/** @type {Element} */ (document.getElementById('InstructionBox')));
+    // The red text's lines, and those whole in view: in the viewport and in
+    // the pane's own box, which may scroll.
+    const red = /** @type {HTMLElement} */ (document.getElementById('InstructionBox'));
+    const range = document.createRange();
+    range.selectNodeContents(red);
+    const lineTops = new Map();
+    for (const rect of range.getClientRects()) {
+      if (rect.height === 0) continue;
+      const top = Math.round(rect.top);
+      lineTops.set(top, Math.max(lineTops.get(top) ?? 0, rect.bottom));
+    }
+    const pane = red.getBoundingClientRect();
+    const seenFrom = Math.max(0, pane.top + red.clientTop);
+    const seenTo = Math.min(height, pane.top + red.clientTop + red.clientHeight);
+    const redLines = {
+      all: lineTops.size,
+      inView: [...lineTops].filter(([top, bottom]) => top >= seenFrom - 0.5 && bottom <= seenTo + 0.5).length,
+    };
     return {
       viewport: { width, height },
       scrolled: viewport.scrollLeft + viewport.scrollTop + document.documentElement.scrollTop,
-      layout: red.y >= terminal.y + terminal.height - 0.5 ? 'upright' : 'window',
+      layout: /** @type {any} */ (getComputedStyle(document.documentElement).getPropertyValue('--layout').trim()),
+      redLines,
       infoBox: shown(/** @type {HTMLElement} */ (document.getElementById('InfoBox'))),
       parts: seen,
       keys,
@@ -105,4 +124,43 @@ export function clippedText(page, ids) {
       clipped.push(`the page: ${viewport.scrollHeight} px high in ${viewport.clientHeight}`);
     return clipped;
   }, ids);
+}
+
+/**
+ * The lines of a pane's paragraph that opens with `opening` (up to a blank
+ * line), and how many of them are whole in view: in the viewport and in
+ * the pane's own box.
+ * @param {import('playwright-core').Page} page
+ * @param {string} id
+ * @param {string} opening
+ * @returns {Promise<{inView: number, all: number}>}
+ */
+export function paragraphInView(page, id, opening) {
+  return page.evaluate(([which, start]) => {
+    const pane = /** @type {HTMLElement} */ (document.getElementById(which));
+    const walker = document.createTreeWalker(pane, NodeFilter.SHOW_TEXT);
+    const range = document.createRange();
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const text = node.textContent ?? '';
+      const from = text.indexOf(start);
+      if (from < 0) continue;
+      const end = text.indexOf('\n\n', from);
+      range.setStart(node, from);
+      range.setEnd(node, end < 0 ? text.length : end);
+      break;
+    }
+    const lines = new Map();
+    for (const rect of range.getClientRects()) {
+      if (rect.height === 0) continue;
+      const top = Math.round(rect.top);
+      lines.set(top, Math.max(lines.get(top) ?? 0, rect.bottom));
+    }
+    const box = pane.getBoundingClientRect();
+    const seenFrom = Math.max(0, box.top + pane.clientTop);
+    const seenTo = Math.min(document.documentElement.clientHeight, box.top + pane.clientTop + pane.clientHeight);
+    return {
+      all: lines.size,
+      inView: [...lines].filter(([top, bottom]) => top >= seenFrom - 0.5 && bottom <= seenTo + 0.5).length,
+    };
+  }, [id, opening]);
 }

@@ -59,10 +59,10 @@ export async function eventuallyEqual(read, expected, what) {
 
 /**
  * Waits until the page's layout is at rest: its fonts loaded, and the stage
- * fitted to the sizes its place has now. The stage fits itself when the
- * browser reports a new size (web/src/stage.js), after a resize, a turn of
- * the screen, or the round's controls coming or going, and notes the sizes
- * it fitted to.
+ * fitted to the layout and the sizes its place has now. The stage fits
+ * itself when the browser reports a new size (web/src/stage.js), after a
+ * resize, a turn of the screen, or the round's controls coming or going,
+ * and notes what it fitted to.
  * @param {import('playwright-core').Page | import('playwright-core').Frame} page
  */
 export function settled(page) {
@@ -72,10 +72,12 @@ export function settled(page) {
         const stage = /** @type {HTMLElement} */ (document.getElementById('TelvoraDemoForm'));
         const area = /** @type {HTMLElement} */ (stage.parentElement);
         const viewport = /** @type {HTMLElement} */ (area.parentElement);
+        const layout = getComputedStyle(document.documentElement).getPropertyValue('--layout').trim();
+        const controls = /** @type {HTMLElement} */ (document.getElementById('RoundControls')).offsetHeight;
         return {
           fonts: document.fonts.status,
           fittedTo: stage.dataset.fittedTo,
-          sizes: `${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight}`,
+          sizes: `${layout} ${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight} ${controls}`,
         };
       }),
     ({ fonts, fittedTo, sizes }) => fonts === 'loaded' && fittedTo === sizes,

@@ -205,7 +205,8 @@ private slots:
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
         QVERIFY(enterRight(driver, type));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
+        // The verdict ends with the tally.
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).endsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
     }
 
     void theHintLightsTheNextRightKey()

@@ -46,8 +46,9 @@ removeWrittenWelcome(stage);
 const viewport = byId('Viewport');
 const closing = byId('ClosingScreen');
 // Scaled before anything is built on it: measuring the viewport is
-// then cheap.
-fitToViewport(stage, layout);
+// then cheap. What a step needs is brought back into view once the stage
+// has fitted itself anew, as the round's controls or the viewport change.
+fitToViewport(stage, layout, () => bringStepIntoView(stage));
 
 // A round is kept per build of the page and per folder of the site.
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';

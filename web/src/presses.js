@@ -23,6 +23,12 @@ export function routePointerPresses(stage, picture, pictureRect, pressAt) {
     const y = top + windowPixel(((event.clientY - box.top) * height) / box.height);
     pressAt(x, y);
   });
+  // A tap's click comes after the press has moved the round on, and the
+  // page may have scrolled under the finger: it must not land on what is
+  // there now.
+  stage.addEventListener('touchend', (event) => {
+    if (event.target instanceof Element && event.target.closest('.key, #TelvoraPicture')) event.preventDefault();
+  });
   // A right-button press is a key press too, not a menu.
   stage.addEventListener('contextmenu', (event) => {
     if (event.target instanceof Element && event.target.closest('.key, #TelvoraPicture')) event.preventDefault();

@@ -102,8 +102,9 @@ function terminalViews(layout) {
  * @param {HTMLElement} stage the child of a fixed element that fills the viewport
  * @param {{client: number[], picture: number[], plate: {rect: number[]}, keys: {rect: number[]}[]}} layout
  *   the core's layout table
+ * @param {() => void} refitted called once the stage has fitted itself to new sizes
  */
-export function fitToViewport(stage, layout) {
+export function fitToViewport(stage, layout, refitted) {
   const [clientWidth, clientHeight] = layout.client;
   const [pictureLeft, pictureTop] = layout.picture;
   const views = terminalViews(layout);
@@ -237,7 +238,8 @@ export function fitToViewport(stage, layout) {
     // so that a fit that changes nothing leaves the page alone.
     const chosen = styledLayout();
     const fittedTo = `${chosen} ${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight} ${controls.offsetHeight}`;
-    if (stage.dataset.fittedTo !== fittedTo) stage.dataset.fittedTo = fittedTo;
+    if (stage.dataset.fittedTo === fittedTo) return;
+    stage.dataset.fittedTo = fittedTo;
     viewport.style.setProperty('--controls-height', `${controls.offsetHeight}px`);
     if (chosen === 'window') fitWindow();
     else if (chosen === 'column') fitColumn();
@@ -246,6 +248,7 @@ export function fitToViewport(stage, layout) {
       chosenLayout.name = chosen;
       chosenLayout.dispatchEvent(new Event('change'));
     }
+    refitted();
   };
   fit();
   // The window's place changes with the viewport, and as the round's
@@ -290,9 +293,12 @@ export function bringStepIntoView(stage) {
   }
   if (span.top === Infinity) return;
   const fits = (top, { top: from, bottom: to }) => from >= top - 0.5 && to <= top + viewport.clientHeight + 0.5;
-  // Where the page is, if it shows what is needed; else its top, or the
-  // terminal's.
-  const tops = [0, area.offsetTop];
+  // Where the page is, if it shows what is needed and does not cut the
+  // controls; else as it was, the controls in view or scrolled away, so
+  // that the terminal does not jump between steps.
+  const now = viewport.scrollTop;
+  const tops = now === 0 ? [0, area.offsetTop] : [area.offsetTop, 0];
+  if (now === 0 || now >= area.offsetTop - 0.5) tops.unshift(now);
   const red = /** @type {HTMLElement} */ (stage.querySelector('#InstructionBox'));
   const redBox = red.getBoundingClientRect();
   const lineHeight = parseFloat(getComputedStyle(red).lineHeight);
@@ -301,9 +307,6 @@ export function bringStepIntoView(stage) {
     top: span.top,
     bottom: Math.max(span.bottom, Math.min(redBox.bottom, redTop + lines * lineHeight) + scrolled),
   });
-  // The page as it is counts only where it does not cut the controls.
-  const now = viewport.scrollTop;
-  if (now === 0 || now >= area.offsetTop - 0.5) tops.unshift(now);
   for (const wanted of [withRed(Infinity), withRed(redLinesInView), withRed(redLinesInViewAtLeast), span]) {
     const top = tops.find((candidate) => fits(candidate, wanted));
     if (top !== undefined) {

@@ -77,7 +77,7 @@ async function assertInReach(page, viewport, where) {
     return element.hidden ? null : { x, y, width, height };
   });
   if (seen.infoBox) {
-    assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true }, `the info box's end ${where}`);
+    await assertInfoBoxFits(page, where);
     return;
   }
   const terminal = /** @type {import('./support/viewing.js').Box} */ (await page.locator('#Terminal').boundingBox());
@@ -104,6 +104,28 @@ async function assertInReach(page, viewport, where) {
     const scrolls = await page.locator('#InstructionBox').evaluate((red) => red.scrollHeight > red.clientHeight + 1);
     assert.equal(scrolls, false, `the red text whole, not in a box that scrolls ${where}`);
   }
+}
+
+/**
+ * The info box as the welcome and the closing list show it: its last line
+ * whole above OK (the box scrolled there where it is long), OK in view just
+ * below the text, and no page to scroll.
+ * @param {import('playwright-core').Page} page
+ * @param {string} where
+ */
+async function assertInfoBoxFits(page, where) {
+  assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true }, `the info box's end ${where}`);
+  const { parts, viewport, layout } = await whatIsSeen(page);
+  assert.ok(parts.BoxOKButton.inView, `OK in view ${where}`);
+  // In the window as the desktop shows it, OK stands in the box.
+  if (layout === 'window') return;
+  const below = parts.BoxOKButton.box.y - (parts.InfoBox.box.y + parts.InfoBox.box.height);
+  assert.ok(below >= 0 && below <= 16, `OK ${below} px below the text ${where}`);
+  const pageScrolls = await page.evaluate(() => {
+    const scroller = /** @type {HTMLElement} */ (document.getElementById('Viewport'));
+    return scroller.scrollHeight > scroller.clientHeight + 1;
+  });
+  assert.equal(pageScrolls, false, `the page does not scroll at ${viewport.width} × ${viewport.height} ${where}`);
 }
 
 /**
@@ -142,7 +164,7 @@ describe('the welcome', () => {
     test(`at ${options.viewport.width} × ${options.viewport.height}: its last line is whole, above OK`, async () => {
       const { context, page } = await openTutorial(site.browser, site.url, options);
       assert.match(await page.locator('#InfoBox').innerText(), /Druk op OK om te beginnen met de demonstratie\.\s*$/);
-      assert.deepEqual(await infoBoxEnd(page), { lastLineWhole: true, aboveButton: true });
+      await assertInfoBoxFits(page, 'at the welcome');
       await context.close();
     });
   }
@@ -162,6 +184,52 @@ describe('real phone heights', () => {
         await context.close();
       });
     }
+  }
+});
+
+describe('twice the usual text size', () => {
+  const cases = [
+    // Upright, the keys may shrink to the least target for the text.
+    { name: 'a phone held upright', options: { ...phone, viewport: phones[0] }, pointer: 'touch', layout: 'column', keys: smallestTarget, redLines: 3 },
+    // A laptop's screen: the terminal beside the texts.
+    { name: 'a laptop', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse', layout: 'side', keys: fingertip, redLines: 5 },
+  ];
+  for (const { name, options, pointer, layout, keys, redLines } of cases) {
+    test(`on ${name}, at ${options.viewport.width} × ${options.viewport.height}: every step in view`, async () => {
+      const textSize = async (page) => {
+        const session = await page.context().newCDPSession(page);
+        await session.send('Page.setFontSizes', { fontSizes: { standard: 32 } });
+      };
+      const { context, page, problems } = await openTutorial(site.browser, site.url, options, textSize);
+      for (const { action, step } of steps) {
+        if (action !== 'start') await perform(page, action, pointer);
+        const where = `after "${action}" (step ${step})`;
+        await settled(page);
+        if (await page.locator('#ClosingScreen').isVisible()) continue;
+        const seen = await whatIsSeen(page);
+        assert.equal(seen.layout, layout, `the layout ${where}`);
+        if (seen.infoBox) {
+          await assertInfoBoxFits(page, where);
+          continue;
+        }
+        for (const key of seen.keys.filter(({ enabled }) => enabled)) {
+          assert.ok(key.inView, `${key.name} in view ${where}`);
+          assert.ok(key.box.width >= keys && key.box.height >= keys,
+            `${key.name} is ${key.box.width.toFixed(1)} × ${key.box.height.toFixed(1)} ${where}`);
+        }
+        assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
+        assert.ok(seen.parts.InstructionBox2.inView, `the blue prompt whole in view ${where}`);
+        assert.ok(seen.redLines.inView >= Math.min(redLines, seen.redLines.all),
+          `${seen.redLines.inView} of the red text's ${seen.redLines.all} lines in view ${where}`);
+        if (layout === 'side') {
+          const terminal = /** @type {import('./support/viewing.js').Box} */ (await page.locator('#Terminal').boundingBox());
+          const red = seen.parts.InstructionBox.box;
+          assert.ok(red.x + red.width <= terminal.x, `the terminal beside the texts ${where}`);
+        }
+      }
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
   }
 });
 

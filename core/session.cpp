@@ -129,7 +129,7 @@ std::optional<PracticePlace> Session::practicePlace() const
 std::optional<AskedBoard> Session::askedBoard() const
 {
     if (const PracticeSession* now = practice())
-        return AskedBoard{now->round(), now->table()};
+        return AskedBoard{now->round(), now->table(), now->eastsTurn()};
     return std::nullopt;
 }
 

@@ -67,6 +67,9 @@ struct AfterInput {
 struct AskedBoard {
     PracticeRound round;
     TableResult table;
+    /// Whether the user checks it as East, North having entered it, rather
+    /// than enter it.
+    bool eastsCheck = false;
 };
 
 class Session {

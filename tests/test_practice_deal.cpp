@@ -1,7 +1,11 @@
 // The practice rounds' dealer: the same series gives the same boards, every
 // round is one a club could play, and the boards have a player's spread.
+// Every round has one board, never the first, that East checks; North
+// enters it right, or with one slip of the kinds members make.
 
 #include "practice/practice_deal.h"
+#include "practice/practice_entry.h"
+#include "practice/practice_words.h"
 
 #include <QTest>
 
@@ -16,6 +20,9 @@ private slots:
     void theSameSeriesGivesTheSameBoards();
     void everyRoundIsOneAClubCouldPlay();
     void theBoardsHaveAPlayersSpread();
+    void everyRoundHasABoardForEastToCheck();
+    void northsSlipChangesOneThing_data();
+    void northsSlipChangesOneThing();
 };
 
 void PracticeDealTest::theSameSeriesGivesTheSameBoards()
@@ -97,6 +104,97 @@ void PracticeDealTest::theBoardsHaveAPlayersSpread()
     QVERIFY2(
         share(overtricks) > 15 && share(overtricks) < 45, qPrintable(QString::number(share(overtricks))));
     QCOMPARE(strains.size(), std::size_t{5});
+}
+
+void PracticeDealTest::everyRoundHasABoardForEastToCheck()
+{
+    std::set<Slip> slips;
+    int entries = 0;
+    int slipped = 0;
+    for (int series = 0; series < 1000; ++series) {
+        const PracticeRound round = dealRound(static_cast<std::uint64_t>(series), series % 3);
+        const QString where = QStringLiteral("series %1").arg(series);
+        QVERIFY2(round.eastsBoard >= 1 && round.eastsBoard < BoardsInRound, qPrintable(where));
+        const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+        // Either pair may enter a passed-out board: nothing to slip on.
+        if (table.passedOut)
+            QCOMPARE(round.northsSlip, Slip::None);
+        if (table.contract.doubling == Doubling::None)
+            QVERIFY2(round.northsSlip != Slip::DoubleLeftOut, qPrintable(where));
+        slips.insert(round.northsSlip);
+        ++entries;
+        // A slip makes a wrong entry; none, a right one.
+        const bool right = enteredRight(northsEntry(round), table);
+        QVERIFY2(right == (round.northsSlip == Slip::None), qPrintable(where));
+        slipped += right ? 0 : 1;
+    }
+    QCOMPARE(slips.size(), std::size_t{7});
+    // Mostly a slip to find, now and then an entry that is right.
+    QVERIFY2(slipped > entries / 2 && slipped < entries * 9 / 10, qPrintable(QString::number(slipped)));
+}
+
+void PracticeDealTest::northsSlipChangesOneThing_data()
+{
+    QTest::addColumn<int>("slip");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("strain");
+    QTest::addColumn<int>("doubling");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("entered");
+    // The table: board 14, pair 6 North-South declared.
+    const auto row = [](const char* name, Slip slip, Contract contract, int result, const char* entered) {
+        QTest::newRow(name) << static_cast<int>(slip) << contract.level << static_cast<int>(contract.strain)
+                            << static_cast<int>(contract.doubling) << result << QString::fromUtf8(entered);
+    };
+    const Contract fourHearts{4, Strain::Hearts, Doubling::None};
+    row("none", Slip::None, fourHearts, 1, "14 6 NZ 4H +1");
+    row("direction", Slip::Direction, fourHearts, 1, "14 6 OW 4H +1");
+    row("the other pair", Slip::Pair, fourHearts, 1, "14 5 OW 4H +1");
+    row("a level higher", Slip::Level, fourHearts, 1, "14 6 NZ 5H +1");
+    row("a grand slam a level lower", Slip::Level, {7, Strain::NoTrump, Doubling::None}, 0, "14 6 NZ 6SA C");
+    row("a level higher keeps the tricks there are", Slip::Level, {3, Strain::Clubs, Doubling::None}, 4,
+        "14 6 NZ 4K +3");
+    row("hearts for spades", Slip::Suit, {2, Strain::Spades, Doubling::None}, -1, "14 6 NZ 2H -1");
+    row("spades for sans atout", Slip::Suit, {3, Strain::NoTrump, Doubling::None}, 0, "14 6 NZ 3S C");
+    row("the double left out", Slip::DoubleLeftOut, {4, Strain::Spades, Doubling::Doubled}, -2, "14 6 NZ 4S -2");
+    row("a trick more", Slip::Tricks, fourHearts, 1, "14 6 NZ 4H +2");
+    row("a trick fewer where all were made", Slip::Tricks, {6, Strain::Diamonds, Doubling::None}, 1,
+        "14 6 NZ 6R C");
+}
+
+void PracticeDealTest::northsSlipChangesOneThing()
+{
+    QFETCH(int, slip);
+    QFETCH(int, level);
+    QFETCH(int, strain);
+    QFETCH(int, doubling);
+    QFETCH(int, result);
+    QFETCH(QString, entered);
+    PracticeRound round{.round = 4, .northSouthPair = 6, .eastWestPair = 5};
+    round.eastsBoard = 1;
+    round.northsSlip = static_cast<Slip>(slip);
+    round.boards[1] = {.board = 14,
+        .declarerPair = 6,
+        .northSouth = true,
+        .contract = {level, static_cast<Strain>(strain), static_cast<Doubling>(doubling)},
+        .result = result};
+    const EnteredBoard byNorth = northsEntry(round);
+    const char* strains[] = {"K", "R", "H", "S", "SA"};
+    const QString mark = byNorth.result == 0 ? QStringLiteral("C")
+        : byNorth.result > 0                 ? QStringLiteral("+%1").arg(byNorth.result)
+                                             : QString::number(byNorth.result);
+    QCOMPARE(QStringLiteral("%1 %2 %3 %4%5 %6")
+                 .arg(byNorth.board)
+                 .arg(byNorth.pair)
+                 .arg(byNorth.northSouth ? "NZ" : "OW")
+                 .arg(byNorth.contract.level)
+                 .arg(strains[static_cast<int>(byNorth.contract.strain)])
+                 .arg(mark),
+        entered);
+    if (round.northsSlip != Slip::DoubleLeftOut)
+        QCOMPARE(byNorth.contract.doubling, static_cast<Doubling>(doubling));
+    else
+        QCOMPARE(byNorth.contract.doubling, Doubling::None);
 }
 
 QTEST_APPLESS_MAIN(PracticeDealTest)

@@ -4,6 +4,7 @@
 // rounds that checks the widgets after every input.
 
 #include "practice/practice_session.h"
+#include "practice/practice_words.h"
 #include "speech/step_announcer.h"
 #include "practice/practice_mode.h"
 #include "terminal.h"
@@ -339,6 +340,78 @@ private slots:
         QCOMPARE(resumed.round(), dealRound(seedOfSeries("club"), 1));
         QCOMPARE(resumed.table(), resumed.round().boards[2]);
         QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp"));
+    }
+
+    void eastChecksABoardNorthEntered_data()
+    {
+        QTest::addColumn<int>("slip");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("verdict");
+        const auto row = [](const char* name, Slip slip, KeyCode answer, const char* verdict) {
+            QTest::newRow(name) << static_cast<int>(slip) << static_cast<int>(answer) << QString::fromUtf8(verdict);
+        };
+        row("entered right, East agrees", Slip::None, KeyCode::ConfirmButton, "Goed! De invoer klopte, en met 'JA'");
+        row("entered right, East objects", Slip::None, KeyCode::CancelButton, "Niet goed. De invoer klopte wel. ");
+        row("the wrong direction, East objects", Slip::Direction, KeyCode::CancelButton,
+            "Goed! De invoer klopte niet. Noord voerde paar ");
+        row("the wrong direction, East agrees", Slip::Direction, KeyCode::ConfirmButton,
+            "Niet goed. De invoer klopte niet. Noord voerde paar ");
+        row("the tricks, East objects", Slip::Tricks, KeyCode::CancelButton,
+            "Goed! De invoer klopte niet. Noord voerde ");
+        row("the double left out, East agrees", Slip::DoubleLeftOut, KeyCode::ConfirmButton,
+            "Niet goed. De invoer klopte niet. Noord voerde ");
+    }
+
+    void eastChecksABoardNorthEntered()
+    {
+        QFETCH(int, slip);
+        QFETCH(int, answer);
+        QFETCH(QString, verdict);
+        // A series whose first round has that slip on East's board.
+        std::string series;
+        for (int n = 0; series.empty(); ++n) {
+            const std::string name = "oost" + std::to_string(n);
+            if (dealRound(seedOfSeries(name), 0).northsSlip == static_cast<Slip>(slip))
+                series = name;
+        }
+        const PracticeRound round = dealRound(seedOfSeries(series), 0);
+        PracticeSession session({.series = series, .boardIndex = round.eastsBoard});
+        QVERIFY(session.eastsTurn());
+        // The screen shows the summary as North entered it.
+        PracticeEntry north(round, northsEntry(round));
+        QCOMPARE(session.entry().stage(), PracticeEntry::Stage::Summary);
+        QCOMPARE(session.screen()[0], north.firstLine());
+        QCOMPARE(session.screen()[1], north.secondLine());
+        QVERIFY(session.explanation().ends_with(eastsTaskInWords()));
+        QCOMPARE(QString::fromStdString(session.instruction()),
+            QStringLiteral("Druk als Oost op 'JA' als alles klopt, anders op 'NEE'"));
+        // The hint knows which answer is right.
+        const bool right = slip == static_cast<int>(Slip::None);
+        session.askHint();
+        QCOMPARE(session.hintedKey(), right ? KeyCode::ConfirmButton : KeyCode::CancelButton);
+
+        QVERIFY(session.press(static_cast<KeyCode>(answer)));
+        QCOMPARE(session.phase(), PracticeSession::Phase::Verdict);
+        // As the terminal does: JA completes the entry; after NEE it waits
+        // for North to enter the contract again.
+        if (static_cast<KeyCode>(answer) == KeyCode::CancelButton)
+            QCOMPARE(session.screen()[0], std::string("C+RES: _"));
+        else
+            QCOMPARE(session.screen()[0], std::string(" INVOER COMPLEET"));
+        const QString told = QString::fromStdString(session.explanation());
+        QVERIFY2(told.startsWith(verdict), qPrintable(told));
+        // The right entry and its score, whatever the answer.
+        QVERIFY2(told.contains(QStringLiteral("De score is ")), qPrintable(told));
+        const bool answeredRight = verdict.startsWith(QStringLiteral("Goed!"));
+        session.goOn();
+        if (answeredRight) {
+            QCOMPARE(session.place().boardIndex, round.eastsBoard + 1 < BoardsInRound ? round.eastsBoard + 1 : 0);
+        } else {
+            // Offered again: the same summary to check.
+            QVERIFY(session.eastsTurn());
+            QCOMPARE(session.entry().stage(), PracticeEntry::Stage::Summary);
+            QCOMPARE(session.screen()[0], north.firstLine());
+        }
     }
 
     void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()

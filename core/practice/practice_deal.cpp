@@ -106,6 +106,15 @@ PracticeRound dealRound(std::uint64_t seed, int index)
         round.boards[static_cast<std::size_t>(i)]
             = dealBoard(dice, round.firstBoard() + i, round.northSouthPair, round.eastWestPair);
     }
+    // One board, never the first, is checked as East; mostly North slipped.
+    round.eastsBoard = 1 + dice.below(BoardsInRound - 1);
+    const TableResult& checked = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    // A passed-out board may be entered by either pair: nothing to slip on.
+    if (checked.passedOut)
+        return round;
+    const int doubled = checked.contract.doubling == Doubling::None ? 0 : 3;
+    round.northsSlip = dice.weighted<Slip>({{Slip::None, 4}, {Slip::Direction, 2}, {Slip::Pair, 2},
+        {Slip::Level, 2}, {Slip::Suit, 2}, {Slip::DoubleLeftOut, doubled}, {Slip::Tricks, 3}});
     return round;
 }
 

@@ -29,6 +29,18 @@ struct TableResult {
 /// The boards a table plays in one round.
 inline constexpr int BoardsInRound = 4;
 
+/// A slip of the kinds members make in entering a board, which East's
+/// check is there to catch.
+enum class Slip : std::uint8_t {
+    None,          ///< entered right
+    Direction,     ///< the declarers' pair in the other direction
+    Pair,          ///< the other pair at the table as the declarers
+    Level,         ///< one level too high or too low
+    Suit,          ///< another suit
+    DoubleLeftOut, ///< a doubled or redoubled contract entered undoubled
+    Tricks,        ///< one trick too many or too few
+};
+
 /// A round at one table: its number, its boards and the two pairs that
 /// sit there.
 struct PracticeRound {
@@ -36,6 +48,10 @@ struct PracticeRound {
     int northSouthPair = 1;
     int eastWestPair = 2;
     std::array<TableResult, BoardsInRound> boards{};
+    /// The board (0 to 3) that North enters and the user checks as East,
+    /// and North's slip in entering it, if any.
+    int eastsBoard = BoardsInRound - 1;
+    Slip northsSlip = Slip::None;
     bool operator==(const PracticeRound&) const = default;
     /// Round r plays boards 4r-3 to 4r: the first of them.
     int firstBoard() const { return BoardsInRound * (round - 1) + 1; }

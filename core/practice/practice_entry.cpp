@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace telvora {
 
@@ -56,6 +57,52 @@ std::string contractText(int level, Strain strain, Doubling doubling, PracticeEn
 PracticeEntry::PracticeEntry(const PracticeRound& round)
     : round_(round)
 {
+}
+
+PracticeEntry::PracticeEntry(const PracticeRound& round, const EnteredBoard& byNorth)
+    : round_(round)
+    , eastsCheck_(true)
+    , entered_(byNorth)
+{
+    showSummary();
+}
+
+EnteredBoard northsEntry(const PracticeRound& round)
+{
+    const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    EnteredBoard entered{.board = table.board,
+        .pair = table.passedOut ? round.northSouthPair : table.declarerPair,
+        .northSouth = table.passedOut || table.northSouth,
+        .passedOut = table.passedOut,
+        .contract = table.contract,
+        .result = table.result};
+    Contract& contract = entered.contract;
+    switch (round.northsSlip) {
+    case Slip::None: break;
+    case Slip::Direction: entered.northSouth = !entered.northSouth; break;
+    case Slip::Pair:
+        entered.northSouth = !entered.northSouth;
+        entered.pair = entered.northSouth ? round.northSouthPair : round.eastWestPair;
+        break;
+    case Slip::Level:
+        contract.level += contract.level < 7 ? 1 : -1;
+        // Never more tricks than there are, nor fewer than none.
+        entered.result = std::clamp(entered.result, -(6 + contract.level), 7 - contract.level);
+        break;
+    case Slip::Suit: {
+        constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
+            {Strain::Diamonds, Strain::Clubs}, {Strain::Hearts, Strain::Spades}, {Strain::Spades, Strain::Hearts},
+            {Strain::NoTrump, Strain::Spades}}};
+        const Strain slipped = contract.strain;
+        contract.strain = std::find_if(neighbours.begin(), neighbours.end(), [slipped](const auto& neighbour) {
+            return neighbour.first == slipped;
+        })->second;
+        break;
+    }
+    case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;
+    case Slip::Tricks: entered.result += entered.result < 7 - contract.level ? 1 : -1; break;
+    }
+    return entered;
 }
 
 bool PracticeEntry::press(KeyCode key)
@@ -114,18 +161,19 @@ void PracticeEntry::messageOver()
     message_ = Message::None;
     switch (over) {
     case Message::WrongDirection: stage_ = Stage::Contract; break;
-    case Message::CheckByEast: {
-        score_ = entered_.passedOut ? 0
-                                    : scoreOf(entered_.contract, entered_.result,
-                                        declarersVulnerable(entered_.board, entered_.northSouth))
-                                          .total();
-        stage_ = Stage::Summary;
-        break;
-    }
+    case Message::CheckByEast: showSummary(); break;
     case Message::Refused:
     case Message::EntryComplete:
     case Message::None: break;
     }
+}
+
+void PracticeEntry::showSummary()
+{
+    score_ = entered_.passedOut
+        ? 0
+        : scoreOf(entered_.contract, entered_.result, declarersVulnerable(entered_.board, entered_.northSouth)).total();
+    stage_ = Stage::Summary;
 }
 
 bool PracticeEntry::pressOnBoard(KeyCode key)

@@ -29,6 +29,10 @@ struct EnteredBoard {
     bool operator==(const EnteredBoard&) const = default;
 };
 
+/// The board of the round that East checks, as North entered it: what
+/// happened at the table, with North's slip if any.
+EnteredBoard northsEntry(const PracticeRound& round);
+
 class PracticeEntry {
 public:
     enum class Stage : std::uint8_t {
@@ -72,6 +76,8 @@ public:
     };
 
     explicit PracticeEntry(const PracticeRound& round);
+    /// A board North has entered, at East's check of its summary.
+    PracticeEntry(const PracticeRound& round, const EnteredBoard& byNorth);
 
     /// A key pressed; false when it meant nothing now and did nothing.
     bool press(KeyCode key);
@@ -79,6 +85,8 @@ public:
     void messageOver();
 
     Stage stage() const { return stage_; }
+    /// Whether the entry began at East's check, North having entered it.
+    bool eastsCheck() const { return eastsCheck_; }
     Message message() const { return message_; }
     /// What the terminal objected to at the last key it took, and the
     /// number it objected to (the board, the pair, the level or the tricks).
@@ -115,6 +123,7 @@ private:
     bool pressOnContract(KeyCode key);
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
+    void showSummary();
     void show(Message message) { message_ = message; }
     void object(Objection objection, int number)
     {
@@ -123,6 +132,7 @@ private:
     }
 
     PracticeRound round_;
+    bool eastsCheck_ = false;
     Stage stage_ = Stage::Board;
     Message message_ = Message::None;
     Objection objection_ = Objection::None;

@@ -199,7 +199,7 @@ const TableResult& PracticeSession::table() const
 
 void PracticeSession::startBoard()
 {
-    entry_ = PracticeEntry(round_);
+    entry_ = eastsTurn() ? PracticeEntry(round_, northsEntry(round_)) : PracticeEntry(round_);
     phase_ = Phase::Entering;
     hintAsked_ = false;
 }
@@ -224,21 +224,32 @@ bool PracticeSession::press(KeyCode key)
     case Phase::Verdict:
     case Phase::RoundOver: return false;
     }
+    // East's answer to a board North entered ends East's task, JA or NEE.
+    const bool eastAnswers = entry_.eastsCheck() && entry_.stage() == PracticeEntry::Stage::Summary;
+    const EnteredBoard byNorth = entry_.entered();
     if (!entry_.press(key)) {
         ignored_ = awaitedInWords(entry_.awaiting());
         return false;
     }
     hintAsked_ = false;
-    if (entry_.stage() == PracticeEntry::Stage::Complete) {
-        lastRight_ = enteredRight(entry_.entered(), table());
-        if (lastRight_ && firstTry_ && !helpedThisBoard_)
-            ++place_.right;
-        else if (lastRight_)
-            ++place_.helped;
-        verdict_ = verdictOn(entry_.entered(), table());
-        phase_ = Phase::Verdict;
+    if (eastAnswers) {
+        const bool agreed = key == KeyCode::ConfirmButton;
+        judge(agreed == enteredRight(byNorth, table()), eastsVerdictOn(byNorth, table(), agreed));
+    } else if (entry_.stage() == PracticeEntry::Stage::Complete) {
+        judge(enteredRight(entry_.entered(), table()), verdictOn(entry_.entered(), table()));
     }
     return true;
+}
+
+void PracticeSession::judge(bool right, std::string verdict)
+{
+    lastRight_ = right;
+    if (lastRight_ && firstTry_ && !helpedThisBoard_)
+        ++place_.right;
+    else if (lastRight_)
+        ++place_.helped;
+    verdict_ = std::move(verdict);
+    phase_ = Phase::Verdict;
 }
 
 void PracticeSession::messageOver()
@@ -316,7 +327,9 @@ std::string PracticeSession::explanation() const
         std::string told = tally() + ".\r\r" + tableInWords(table());
         if (const std::string objection = objectionInWords(entry_, round_); !objection.empty())
             told += "\r\r" + objection;
-        if (entry_.stage() == PracticeEntry::Stage::Check || entry_.stage() == PracticeEntry::Stage::Summary)
+        if (entry_.eastsCheck())
+            told += "\r\r" + eastsTaskInWords();
+        else if (entry_.stage() == PracticeEntry::Stage::Check || entry_.stage() == PracticeEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
         if (ignored_)
             told += "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + ".";
@@ -387,8 +400,10 @@ std::array<std::string, 2> PracticeSession::screen(PracticeEntry::Suits suits) c
     case Phase::RoundShown: return roundScreen(round_);
     case Phase::Entering:
     case Phase::Verdict:
-        // Once its message is over the board is done and the screen blank.
-        if (phase_ == Phase::Verdict && entry_.message() == PracticeEntry::Message::None)
+        // Once its message is over the board is done and the screen blank;
+        // after East's NEE the terminal waits for the contract again.
+        if (phase_ == Phase::Verdict && entry_.message() == PracticeEntry::Message::None
+            && entry_.stage() == PracticeEntry::Stage::Complete)
             return {};
         return {entry_.firstLine(suits), entry_.secondLine()};
     case Phase::RoundOver: return {"   EINDE RONDE", ""};
@@ -422,6 +437,9 @@ std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResul
 {
     if (now.message() != PracticeEntry::Message::None || now.stage() == PracticeEntry::Stage::Complete)
         return std::nullopt;
+    // East's answer to what North entered.
+    if (now.eastsCheck() && now.stage() == PracticeEntry::Stage::Summary)
+        return enteredRight(now.entered(), table) ? KeyCode::ConfirmButton : KeyCode::CancelButton;
     // A passed-out board may be entered by either pair, each in its own
     // direction; the entry follows whichever the user began.
     std::vector<std::vector<KeyCode>> ways;

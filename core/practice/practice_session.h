@@ -105,8 +105,13 @@ public:
     /// The key that flashes because the user asked; nothing when none.
     std::optional<KeyCode> hintedKey() const;
 
+    /// Whether the board asked is East's to check, North having entered it.
+    bool eastsTurn() const { return place_.boardIndex == round_.eastsBoard; }
+
 private:
     void startBoard();
+    /// The verdict on the board: right or not, and in words.
+    void judge(bool right, std::string verdict);
 
     PracticePlace place_;
     PracticeRound round_;

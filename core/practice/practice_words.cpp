@@ -147,32 +147,79 @@ std::string rightEntryInWords(const TableResult& table)
         + entryInWords(false, table.contract, table.result) + ". De score is " + scoreInWords(table);
 }
 
-std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
+namespace {
+
+/// What differs between an entry and the table, a sentence each, with who
+/// entered it ("U", "Noord").
+std::vector<std::string> differencesOf(const EnteredBoard& entered, const TableResult& table, const std::string& who)
 {
-    if (enteredRight(entered, table))
-        return "Goed! " + scoreInWords(table);
     std::vector<std::string> differences;
     if (entered.board != table.board) {
-        differences.push_back("U voerde spel " + std::to_string(entered.board) + " in; aan tafel werd spel "
+        differences.push_back(who + " voerde spel " + std::to_string(entered.board) + " in; aan tafel werd spel "
             + std::to_string(table.board) + " gespeeld.");
     }
     if (!table.passedOut && !entered.passedOut
         && (entered.pair != table.declarerPair || entered.northSouth != table.northSouth)) {
-        differences.push_back("U voerde paar " + std::to_string(entered.pair) + " "
+        differences.push_back(who + " voerde paar " + std::to_string(entered.pair) + " "
             + direction(entered.northSouth) + " in; aan tafel speelde paar "
             + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + " het contract.");
     }
     const bool sameOutcome = entered.passedOut == table.passedOut
         && (table.passedOut || (entered.contract == table.contract && entered.result == table.result));
     if (!sameOutcome) {
-        differences.push_back("U voerde " + entryInWords(entered.passedOut, entered.contract, entered.result)
+        differences.push_back(who + " voerde " + entryInWords(entered.passedOut, entered.contract, entered.result)
             + " in; aan tafel " + outcomeInWords(table) + ".");
     }
-    std::string verdict = "Niet goed. ";
-    for (const std::string& difference : differences)
-        verdict += difference + " ";
-    return verdict + "Oost had bij de controle op NEE moeten drukken.\r\r" + rightEntryInWords(table)
+    return differences;
+}
+
+std::string joined(const std::vector<std::string>& sentences)
+{
+    std::string text;
+    for (const std::string& sentence : sentences)
+        text += (text.empty() ? "" : " ") + sentence;
+    return text;
+}
+
+} // namespace
+
+std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
+{
+    if (enteredRight(entered, table))
+        return "Goed! " + scoreInWords(table);
+    return "Niet goed. " + joined(differencesOf(entered, table, "U"))
+        + " Oost had bij de controle op NEE moeten drukken.\r\r" + rightEntryInWords(table)
         + "\r\rVoer dit spel opnieuw in.";
+}
+
+std::string eastsTaskInWords()
+{
+    return "Dit spel heeft Noord al ingevoerd. U bent Oost en controleert de invoer op het scherm: het "
+           "spelnummer, het paar van de leider en zijn richting, het contract met een eventueel doublet, het "
+           "resultaat en de score. Klopt alles, druk dan op 'JA'. Klopt er iets niet, druk dan op 'NEE'.";
+}
+
+std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table, bool eastAgreed)
+{
+    if (enteredRight(byNorth, table)) {
+        if (eastAgreed) {
+            return "Goed! De invoer klopte, en met 'JA' is het spel ingevoerd: de Telvora meldt INVOER "
+                   "COMPLEET. De score is "
+                + scoreInWords(table);
+        }
+        return "Niet goed. De invoer klopte wel. Met 'NEE' moet Noord het contract opnieuw invoeren, terwijl "
+               "er niets mis was; druk bij een goede invoer op 'JA'.\r\r"
+            + rightEntryInWords(table);
+    }
+    const std::string differences = joined(differencesOf(byNorth, table, "Noord"));
+    const std::string atTheTable
+        = "Aan tafel drukt Oost op 'NEE' en zegt wat er niet klopt. Noord voert dan het contract opnieuw in; "
+          "is het spelnummer, het paar of de richting fout, dan gaat Noord met 'NEE' terug tot die invoer en "
+          "voert het goede in. Daarna controleert Oost opnieuw.";
+    if (!eastAgreed)
+        return "Goed! De invoer klopte niet. " + differences + "\r\r" + atTheTable + "\r\r" + rightEntryInWords(table);
+    return "Niet goed. De invoer klopte niet. " + differences
+        + " Met 'JA' komt die fout in de uitslag.\r\r" + atTheTable + "\r\r" + rightEntryInWords(table);
 }
 
 std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round)

@@ -34,6 +34,14 @@ std::string rightEntryInWords(const TableResult& table);
 /// the right entry with its score.
 std::string verdictOn(const EnteredBoard& entered, const TableResult& table);
 
+/// What East does at a board North entered, for the red pane.
+std::string eastsTaskInWords();
+
+/// The verdict on East's answer to a board North entered: JA (`eastAgreed`)
+/// or NEE, whether that was right, what North got wrong if anything, what
+/// East does next at a real table, and the right entry with its score.
+std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table, bool eastAgreed);
+
 /// Why the terminal objected at the last key it took, what that means at
 /// this table and how to put it right; "" when it did not object.
 std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round);

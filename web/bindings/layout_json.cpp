@@ -233,7 +233,7 @@ std::string layoutJson()
 
 std::string practiceBoardJson(const AskedBoard& asked)
 {
-    const auto& [round, table] = asked;
+    const auto& [round, table, eastsCheck] = asked;
     // A passed-out board is entered by either pair: North-South's, say.
     const int pair = table.passedOut ? round.northSouthPair : table.declarerPair;
     const bool northSouth = table.passedOut || table.northSouth;
@@ -244,7 +244,8 @@ std::string practiceBoardJson(const AskedBoard& asked)
         : table.result == 0              ? "C"
                                          : withSign(table.result);
     Json json;
-    json.raw("{").key("board").number(table.board);
+    json.raw("{").key("task").string(eastsCheck ? "controleren" : "invoeren");
+    json.raw(",").key("board").number(table.board);
     json.raw(",").key("pair").number(pair);
     json.raw(",").key("direction").string(northSouth ? "NZ" : "OW");
     json.raw(",").key("level").number(table.passedOut ? 0 : contract.level);

@@ -74,7 +74,7 @@ export class PracticeKeeper {
     const shown = JSON.stringify(asked ?? null);
     if (shown === this.shownBoard) return;
     this.shownBoard = shown;
-    for (const name of ['board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result']) {
+    for (const name of ['task', 'board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result']) {
       if (asked) this.board.dataset[name] = String(asked[name]);
       else delete this.board.dataset[name];
     }

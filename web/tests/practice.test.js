@@ -73,11 +73,15 @@ async function enterBoard(page, press) {
   }
 }
 
-/** Opens the page at `?oefenen=…`, where no welcome shows. */
-async function openPractice(url, options) {
+/**
+ * Opens the page at `?oefenen=…`, where no welcome shows.
+ * @param {(page: import('playwright-core').Page) => Promise<void>} [prepare] done before the page loads
+ */
+async function openPractice(url, options, prepare = async () => {}) {
   const context = await newContext(site.browser, options);
   const page = await context.newPage();
   const problems = watchConsole(page);
+  await prepare(page);
   await page.clock.install({ time: 0 });
   await page.clock.pauseAt(1000);
   await page.goto(url);
@@ -127,6 +131,7 @@ describe('practice on the page', () => {
     await typeKey('ConfirmButton');
     // The series deals the same boards as in the desktop program.
     assert.deepEqual(await askedBoard(page), {
+      task: 'invoeren',
       board: '13',
       pair: '5',
       direction: 'OW',
@@ -220,6 +225,31 @@ describe('practice on the page', () => {
       await context.close();
     });
   }
+
+  test("East's check: a board North entered, judged and offered again", async () => {
+    // Kept at the round's last board, which in this series is East's.
+    const keptAtLastBoard = (page) =>
+      page.addInitScript(() => {
+        localStorage.setItem(`telvora-practice ${new URL('.', location.href).pathname}`, 'bridgeclub/0/3/0/0');
+      });
+    const url = new URL('?oefenen=bridgeclub', site.url).href;
+    const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } }, keptAtLastBoard);
+    const asked = await askedBoard(page);
+    assert.equal(asked.task, 'controleren');
+    assert.equal(asked.board, '16');
+    assert.match(await text(page, 'InstructionBox'), /U bent Oost en controleert de invoer/);
+    assert.equal(await text(page, 'InstructionBox2'), "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'");
+    // North entered it right: NEE is the wrong answer, and the board comes again.
+    await pressKey(page, 'CancelButton');
+    assert.match(await text(page, 'InstructionBox'), /^Niet goed\. De invoer klopte wel\./);
+    await clickButton(page, 'VerderButton');
+    assert.equal((await askedBoard(page)).task, 'controleren');
+    await pressKey(page, 'ConfirmButton');
+    assert.match(await text(page, 'InstructionBox'), /^Goed! De invoer klopte, en met 'JA' is het spel ingevoerd/);
+    await tallyReads(page, /^Oefenspel 4 van 4: 0 zonder hulp goed, 1 met hulp$/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
 
   test('from the tutorial and back, asked first, both places kept across a reload', async () => {
     const { context, page, problems } = await openTutorial(site.browser, site.url, {

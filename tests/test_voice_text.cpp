@@ -64,11 +64,11 @@ void VoiceTextTest::screen_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("redoubled and down") << QString::fromUtf8("SPEL 12,4\u2660 ::-3") << "door 17 NZ -2600"
-                                        << "spel 12, 4 schoppen geredoubleerd min 3; door paar 17 Noord-Zuid, min 2600";
+                                        << "spel 12, 4 schoppen geredoubleerd 3 down; door paar 17 Noord-Zuid, min 2600";
     QTest::newRow("no trump doubled, made") << "C+RES: 3SA :C" << "spel 9, 10 OW"
                                             << "contract en resultaat: 3 sans atout gedoubleerd, contract; spel 9, paar 10 Oost-West";
     QTest::newRow("the longest summary") << "SPEL 10,7SA::-13" << "door 15 OW -7600"
-                                         << "spel 10, 7 sans atout geredoubleerd min 13; door paar 15 Oost-West, min 7600";
+                                         << "spel 10, 7 sans atout geredoubleerd 13 down; door paar 15 Oost-West, min 7600";
     QTest::newRow("passed out") << "C+RES: PAS" << "spel 9, 6 NZ" << "contract en resultaat: pas; spel 9, paar 6 Noord-Zuid";
     QTest::newRow("a message on the first line alone") << "   CONTRAZIT!" << "" << "contrazit!";
     QTest::newRow("a message on the second line alone") << "" << "   DOOR  OOST" << "door Oost";

@@ -178,6 +178,11 @@ std::string spokenLine(const std::string& line)
             phrase.say("contract");
             continue;
         }
+        // Undertricks as players say them everywhere: "3 schoppen 2 down".
+        if (afterContract && word[0] == '-' && !signedNumber(word).empty()) {
+            phrase.say(word.size() > 1 ? std::string(word.substr(1)) + " down" : std::string("down"));
+            continue;
+        }
         if (const std::string sign = signedNumber(word); !sign.empty()) {
             // The summary's score after the pair: "door 2 OW  +1090".
             if (phrase.lastWordIs("Noord-Zuid") || phrase.lastWordIs("Oost-West"))

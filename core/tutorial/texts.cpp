@@ -218,7 +218,7 @@ const std::string_view T24
       "waar de paren moeten zitten. Daardoor wordt spelen in de verkeerde richting nog minder "
       "waarschijnlijk. Gebeurt het toch, dan wijst de Telvora u erop.";
 
-const std::string_view T25 = "Voer het contract en resultaat in, 3 schoppen min 2.";
+const std::string_view T25 = "Voer het contract en resultaat in, 3 schoppen 2 down.";
 
 const std::string_view T26
     = "Vindt Oost de invoer niet juist, dan biedt 'NEE' ook hier uitkomst: daarmee gaat de Telvora "

@@ -68,8 +68,10 @@ def end(process):
 
 
 class DesktopProgram:
-    def __init__(self, program, environment, log_path):
-        self.command = [program]
+    """`arguments`: the program's command-line options (`--oefenen REEKS`)."""
+
+    def __init__(self, program, environment, log_path, arguments=()):
+        self.command = [program, *arguments]
         self.environment = environment
         self.log_path = log_path
         self.process = None
@@ -116,10 +118,12 @@ CHROMIUM_FLAGS = [
 
 
 class WebPage:
-    """The site in a Chromium application window, as a bookmark would open it."""
+    """The site in a Chromium application window, as a bookmark would open it;
+    `query` is the address's query (`oefenen=REEKS`), if any."""
 
-    def __init__(self, site, environment, log_path, profile):
+    def __init__(self, site, environment, log_path, profile, query=""):
         self.site = os.path.abspath(site)
+        self.query = query
         self.environment = environment
         self.log_path = log_path
         self.profile = profile
@@ -132,7 +136,7 @@ class WebPage:
         handler = functools.partial(QuietHandler, directory=self.site)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         threading.Thread(target=self.server.serve_forever, daemon=True).start()
-        url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        url = f"http://127.0.0.1:{self.server.server_address[1]}/" + (f"?{self.query}" if self.query else "")
         os.makedirs(os.path.join(self.profile, "Default"), exist_ok=True)
         with open(os.path.join(self.profile, "Default", "Preferences"), "w", encoding="utf-8") as preferences:
             json.dump(CHROMIUM_PREFERENCES, preferences)

@@ -15,10 +15,10 @@ if(NOT TEST orca_harness)
     set_tests_properties(orca_harness PROPERTIES LABELS orca)
 endif()
 
-# Registers orca_<front_end>_first_boards for the front end `front_end`
-# (desktop or web) with `target`, the program or the built site's folder.
-# Orca's private home, its log and the front end's output go to the build
-# folder.
+# Registers orca_<front_end>_first_boards and orca_<front_end>_practice for
+# the front end `front_end` (desktop or web) with `target`, the program or the
+# built site's folder. Orca's private home, its log and the front end's
+# output go to the build folder.
 function(telvora_orca_test front_end target)
     set(name orca_${front_end}_first_boards)
     add_test(NAME ${name} COMMAND ${TELVORA_ORCA_DIR}/listen_to_first_boards ${front_end} ${target}
@@ -26,5 +26,12 @@ function(telvora_orca_test front_end target)
     # Each run has a process table of its own, where no other Orca is; where
     # none can be made, a run waits for other Orcas to stop (orca_session.py),
     # hence the long limit.
+    set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800 LABELS orca)
+
+    # "Zelf oefenen" by keyboard (play_practice.py): the table's account, an
+    # objection explained, a hint, the verdict and East's check.
+    set(name orca_${front_end}_practice)
+    add_test(NAME ${name} COMMAND ${TELVORA_ORCA_DIR}/listen_to_first_boards --play practice ${front_end} ${target}
+        --state-dir ${CMAKE_CURRENT_BINARY_DIR}/${name})
     set_tests_properties(${name} PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 1800 LABELS orca)
 endfunction()

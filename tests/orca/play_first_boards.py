@@ -110,11 +110,18 @@ def page_start_missed(speech):
     return None
 
 
-def start_front_end(front_end, target, state_dir, orca):
+def start_front_end(front_end, target, state_dir, orca, practice_series=None):
+    """`practice_series`: opens "Zelf oefenen" with that series instead of
+    the tutorial, as its command-line option or the page's address does."""
     if front_end == "desktop":
-        return DesktopProgram(target, orca.environment, os.path.join(state_dir, "program.out"))
+        arguments = ("--oefenen", practice_series) if practice_series else ()
+        return DesktopProgram(target, orca.environment, os.path.join(state_dir, "program.out"), arguments)
     return WebPage(
-        target, orca.environment, os.path.join(state_dir, "chromium.out"), os.path.join(state_dir, "chromium")
+        target,
+        orca.environment,
+        os.path.join(state_dir, "chromium.out"),
+        os.path.join(state_dir, "chromium"),
+        f"oefenen={practice_series}" if practice_series else "",
     )
 
 
@@ -126,16 +133,15 @@ def report(number, step, key, speech, problems, seconds):
         print(f"  FAIL {problem}")
 
 
-def hear_the_welcome(front_end, target, state_dir, orca, expect, running):
-    """Starts the front end and returns what Orca said until the welcome.
-    Orca at times misses the page's start (page_start_missed); then, as a
-    last resort, the page is started again, at most PAGE_RESTARTS times."""
-    welcome = FIRST_BOARDS[0]
-    expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
+def hear_the_welcome(front_end, target, state_dir, orca, expectations, running, practice_series=None):
+    """Starts the front end and returns what Orca said until `expectations`
+    were heard. Orca at times misses the page's start (page_start_missed);
+    then, as a last resort, the page is started again, at most
+    PAGE_RESTARTS times."""
     restarts = 0
     while True:
         mark = orca.mark()
-        shown = running.enter_context(start_front_end(front_end, target, state_dir, orca))
+        shown = running.enter_context(start_front_end(front_end, target, state_dir, orca, practice_series))
         speech = listen(orca, mark, expectations, WELCOME_PATIENCE_SECONDS, WELCOME_SETTLE_SECONDS)
         missed = page_start_missed(speech) if front_end == "web" else None
         if missed is None:
@@ -151,7 +157,9 @@ def hear_the_welcome(front_end, target, state_dir, orca, expect, running):
 def play(front_end, target, state_dir, expect):
     failures = 0
     with OrcaSession(state_dir) as orca, contextlib.ExitStack() as running:
-        shown, speech = hear_the_welcome(front_end, target, state_dir, orca, expect, running)
+        welcome = FIRST_BOARDS[0]
+        expectations = welcome.spoken if expect == "spoken-steps" else getattr(welcome, front_end)
+        shown, speech = hear_the_welcome(front_end, target, state_dir, orca, expectations, running)
         mode_named_once = False
         for number, step in enumerate(FIRST_BOARDS):
             key = key_for(step, front_end, expect)

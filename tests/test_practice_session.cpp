@@ -140,16 +140,15 @@ private slots:
             << "Voer een kleiner aantal slagen in";
         QTest::newRow("a suit before the level")
             << "1 3 JA 6 NZ JA hearts"
-            << "Die toets doet nu niets: de Telvora wacht op het niveau van het contract, 1 tot en met 7, of "
-               "'PAS' als er niet geboden is."
+            << "Die toets doet nu niets."
             << "De Telvora wacht op het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
         QTest::newRow("JA with the tricks missing")
             << "1 3 JA 6 NZ JA 4 hearts + JA"
-            << "Die toets doet nu niets: de Telvora wacht op het aantal slagen."
+            << "Die toets doet nu niets."
             << "De Telvora wacht op het aantal slagen";
         QTest::newRow("a direction before the pair")
             << "1 3 JA NZ"
-            << "Die toets doet nu niets: de Telvora wacht op het paarnummer."
+            << "Die toets doet nu niets."
             << "De Telvora wacht op het paarnummer";
         QTest::newRow("nothing to explain once a key is taken again")
             << "2 JA 1" << "" << "Voer dit spel in";
@@ -500,9 +499,16 @@ private slots:
         QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
             QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp. Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het "
                            "contract werd gemaakt met 1 overslag. Voer dit spel in. Scherm: spel; paar"));
+        // A key that does nothing: why, and what the terminal waits for, once.
+        practice.form.KeyMouseDown(KeyCode::NZButton);
+        const QString ignored = QString::fromStdString(announcer.next(practice.form, practice.widgets));
+        QVERIFY2(ignored.startsWith(QStringLiteral("Die toets doet nu niets. De Telvora wacht op ")), qPrintable(ignored));
+        QCOMPARE(ignored.count(QStringLiteral("wacht op")), 1);
+        // The next key takes that paragraph away: the board is not told
+        // again, only the prompt as it was and the screen.
         practice.form.KeyMouseDown(KeyCode::OneButton);
         QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
-            QStringLiteral("Scherm: spel 1; paar"));
+            QStringLiteral("Voer dit spel in. Scherm: spel 1; paar"));
         QVERIFY(practice.followHints());
         const QString verdict = QString::fromStdString(announcer.next(practice.form, practice.widgets));
         QVERIFY2(verdict.contains(QStringLiteral("Goed! plus 630: 100 contractpunten")), qPrintable(verdict));

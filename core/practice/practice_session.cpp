@@ -331,8 +331,9 @@ std::string PracticeSession::explanation() const
             told += "\r\r" + eastsTaskInWords();
         else if (entry_.stage() == PracticeEntry::Stage::Check || entry_.stage() == PracticeEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
+        // What the terminal waits for is the prompt's to say.
         if (ignored_)
-            told += "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + ".";
+            told += "\r\rDie toets doet nu niets.";
         return told;
     }
     // The verdict first, where a small screen shows it with the terminal;

@@ -4,6 +4,9 @@
 #include "speech/voice_text.h"
 #include "widgets/windows1252.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace telvora {
 
 namespace {
@@ -25,11 +28,13 @@ std::string spokenPane(const std::string& windows1252)
     return spokenText(joined);
 }
 
-/// What of a pane is news: all of it, or, where it only adds to what was
-/// told (practice's red pane gaining a paragraph on what the terminal
-/// objected to), what it adds.
+/// What of a pane is news: all of it; where it only adds to what was told
+/// (practice's red pane gaining a paragraph on what the terminal objected
+/// to), what it adds; where it only lost its last paragraphs, nothing.
 std::string added(const std::string& now, const std::string& before)
 {
+    if (!now.empty() && before.starts_with(now))
+        return {};
     if (before.empty() || now.size() <= before.size() || !now.starts_with(before))
         return now;
     const std::size_t start = now.find_first_not_of(" .", before.size());
@@ -64,8 +69,11 @@ std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets
         if (part.empty() || part == before)
             return;
         // Each part ends as a sentence, so that a voice pauses after it.
-        if (!words.empty())
-            words += words.back() == '.' || words.back() == ':' || words.back() == '!' ? " " : ". ";
+        if (!words.empty()) {
+            const std::string_view end = std::string_view(words).substr(words.size() - std::min<std::size_t>(2, words.size()));
+            const bool ended = end.back() == '.' || end.back() == ':' || end.back() == '!' || end == ".)";
+            words += ended ? " " : ". ";
+        }
         words += part;
     };
     add(added(now.explanation, told_.explanation), told_.explanation);

@@ -193,19 +193,14 @@ def play(front_end, target, state_dir, expect):
     return failures == 0
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("front_end", choices=["desktop", "web"])
-    parser.add_argument("target", help="the desktop program, or the web page's built site folder")
-    parser.add_argument("--state-dir")
-    parser.add_argument("--expect", choices=["today", "spoken-steps"], default="today")
-    arguments = parser.parse_args()
-
-    for tool in needed_tools(arguments.front_end):
+def run_listening(front_end, state_dir, play):
+    """Runs `play(state_dir)` with Orca: 77 where a tool it needs is
+    missing, else 0 when all is as expected and 1 when not."""
+    for tool in needed_tools(front_end):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed (scripts/install-dependencies installs it)")
             return 77
-    state_dir = arguments.state_dir or tempfile.mkdtemp(prefix="telvora-orca-")
+    state_dir = state_dir or tempfile.mkdtemp(prefix="telvora-orca-")
     # A fresh home every run, so that no setting of a run before counts; the
     # compiled locale is kept.
     for old in ("home", "runtime", "chromium"):
@@ -213,12 +208,22 @@ def main():
     os.makedirs(state_dir, exist_ok=True)
     print(f"Orca's log and the front end's output: {state_dir}")
     try:
-        passed = play(arguments.front_end, arguments.target, state_dir, arguments.expect)
+        passed = play(state_dir)
     except (Failure, OSError, subprocess.SubprocessError) as failure:
         print(f"FAIL: {failure}")
         return 1
     return 0 if passed else 1
 
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("front_end", choices=["desktop", "web"])
+    parser.add_argument("target", help="the desktop program, or the web page's built site folder")
+    parser.add_argument("--state-dir")
+    parser.add_argument("--expect", choices=["today", "spoken-steps"], default="today")
+    arguments = parser.parse_args()
+    return run_listening(arguments.front_end, arguments.state_dir,
+                         lambda state_dir: play(arguments.front_end, arguments.target, state_dir, arguments.expect))
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -24,12 +24,8 @@ It prints every step's speech. Exits 0 when all is as expected, 1 when not,
 
 import argparse
 import contextlib
-import os
 import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 
 from first_boards import Step
@@ -37,11 +33,10 @@ from front_ends import type_key
 from orca_session import Failure, OrcaSession
 from play_first_boards import (
     SETTLE_SECONDS,
-    WELCOME_PATIENCE_SECONDS,
     hear_the_welcome,
     listen,
-    needed_tools,
     report,
+    run_listening,
     utterance_rules,
 )
 from speech_checks import Mentioned, Said, Unsaid, check_step, check_utterances, repeated
@@ -269,22 +264,8 @@ def main():
     parser.add_argument("--state-dir")
     arguments = parser.parse_args()
 
-    for tool in needed_tools(arguments.front_end):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed (scripts/install-dependencies installs it)")
-            return 77
-    state_dir = arguments.state_dir or tempfile.mkdtemp(prefix="telvora-orca-")
-    for old in ("home", "runtime", "chromium"):
-        shutil.rmtree(os.path.join(state_dir, old), ignore_errors=True)
-    os.makedirs(state_dir, exist_ok=True)
-    print(f"Orca's log and the front end's output: {state_dir}")
-    try:
-        passed = play(arguments.front_end, arguments.target, state_dir)
-    except (Failure, OSError, subprocess.SubprocessError) as failure:
-        print(f"FAIL: {failure}")
-        return 1
-    return 0 if passed else 1
-
+    return run_listening(arguments.front_end, arguments.state_dir,
+                         lambda state_dir: play(arguments.front_end, arguments.target, state_dir))
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -69,28 +69,6 @@ script anyKeyAtEveryStep()
     return steps;
 }
 
-bool isInk(QColor colour)
-{
-    return std::max({colour.red(), colour.green(), colour.blue()}) < 60;
-}
-
-/// The ink (dark pixels) of `screen` inside a rectangle of logical window
-/// pixels, in logical pixels.
-QRectF inkIn(const QImage& screen, const QRect& logical)
-{
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect device
-        = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
-    QRect ink;
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        for (int x = device.left(); x <= device.right(); ++x) {
-            if (isInk(screen.pixelColor(x, y)))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio);
-}
-
 QRect inWindow(const QWidget* widget, const QWidget& window)
 {
     return {widget->mapTo(&window, QPoint(0, 0)), widget->size()};

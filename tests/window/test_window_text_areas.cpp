@@ -37,28 +37,6 @@ protected:
     }
 };
 
-bool isInk(QColor colour)
-{
-    return std::max({colour.red(), colour.green(), colour.blue()}) < 60;
-}
-
-/// The ink (dark pixels) inside a rectangle of logical window pixels, as a
-/// rectangle of logical pixels.
-QRectF inkIn(const QImage& screen, const QRect& logical)
-{
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect device
-        = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
-    QRect ink;
-    for (int y = device.top(); y <= device.bottom(); ++y) {
-        for (int x = device.left(); x <= device.right(); ++x) {
-            if (isInk(screen.pixelColor(x, y)))
-                ink |= QRect(x, y, 1, 1);
-        }
-    }
-    return QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio);
-}
-
 std::string bytes(const QByteArray& text)
 {
     return text.toStdString();

@@ -11,6 +11,8 @@
 #include <QTimerEvent>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace telvora::ui::test {
 
 const QStringList timerNames = [] {
@@ -209,6 +211,30 @@ script scriptOf(std::initializer_list<event> steps)
     script result{};
     std::copy(steps.begin(), steps.end(), result.begin());
     return result;
+}
+
+namespace {
+
+bool isInk(QColor colour)
+{
+    return std::max({colour.red(), colour.green(), colour.blue()}) < 60;
+}
+
+} // namespace
+
+QRectF inkIn(const QImage& screen, const QRect& logical)
+{
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect device
+        = QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+    QRect ink;
+    for (int y = device.top(); y <= device.bottom(); ++y) {
+        for (int x = device.left(); x <= device.right(); ++x) {
+            if (isInk(screen.pixelColor(x, y)))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return QRectF(QPointF(ink.topLeft()) / ratio, QSizeF(ink.size()) / ratio);
 }
 
 } // namespace telvora::ui::test

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -106,5 +108,9 @@ QString regionForLabel(const QString& label);
 
 /// A script that starts with the given steps and is empty after them.
 script scriptOf(std::initializer_list<event> steps);
+
+/// The ink (dark pixels) of `screen` inside a rectangle of logical window
+/// pixels, as a rectangle of logical pixels.
+QRectF inkIn(const QImage& screen, const QRect& logical);
 
 } // namespace telvora::ui::test

@@ -27,29 +27,27 @@ class ChosenLayout extends EventTarget {
 export const chosenLayout = new ChosenLayout();
 
 /**
- * Whether the texts flow in the page rather than stand in the window's
- * places: a MediaQueryList's interface, for the panes.
+ * Whether the layout in use is one that `holds`, with a MediaQueryList's
+ * interface (matches, change events), for the panes and the core.
+ * @param {(name: string) => boolean} holds
  */
-export const flowing = {
-  get matches() {
-    return chosenLayout.name !== 'window';
-  },
-  /** @param {string} type @param {EventListener} listener */
-  addEventListener(type, listener) {
-    chosenLayout.addEventListener(type, listener);
-  },
-};
+function whileLayout(holds) {
+  return {
+    get matches() {
+      return holds(chosenLayout.name);
+    },
+    /** @param {string} type @param {EventListener} listener */
+    addEventListener(type, listener) {
+      chosenLayout.addEventListener(type, listener);
+    },
+  };
+}
+
+/** Whether the texts flow in the page rather than stand in the window's places. */
+export const flowing = whileLayout((name) => name !== 'window');
 
 /** Whether the terminal stands above the panes: a phone held upright. */
-export const upright = {
-  get matches() {
-    return chosenLayout.name === 'column';
-  },
-  /** @param {string} type @param {EventListener} listener */
-  addEventListener(type, listener) {
-    chosenLayout.addEventListener(type, listener);
-  },
-};
+export const upright = whileLayout((name) => name === 'column');
 
 // The panes' text below or beside the terminal, in the reader's own text
 // size (rem): the blue prompt in three lines at most, and the red text's

@@ -12,7 +12,9 @@ import { whatIsSeen } from './support/viewing.js';
 import { eventually, settled } from './support/waiting.js';
 
 const site = await startSite();
-const { steps } = await readTranscript();
+const { steps, end } = await readTranscript();
+/** The last step, after which the window closes and its closing screen shows. */
+const lastStep = steps[steps.length - 1];
 after(() => site.close());
 
 /**
@@ -62,7 +64,6 @@ async function buttonsShown(page) {
  */
 async function assertInReach(page, viewport, where) {
   await settled(page);
-  if (await page.locator('#ClosingScreen').isVisible()) return;
   const seen = await whatIsSeen(page);
   const upright = viewport.height > viewport.width;
   assert.equal(seen.layout, upright ? 'column' : 'side', `the layout ${where}`);
@@ -104,6 +105,16 @@ async function assertInReach(page, viewport, where) {
     const scrolls = await page.locator('#InstructionBox').evaluate((red) => red.scrollHeight > red.clientHeight + 1);
     assert.equal(scrolls, false, `the red text whole, not in a box that scrolls ${where}`);
   }
+}
+
+/**
+ * After the round's last step the window closes: waits for the closing
+ * screen that follows.
+ * @param {import('playwright-core').Page} page
+ */
+async function closingShown(page) {
+  assert.equal(end, 'window closed');
+  await page.locator('#ClosingScreen').waitFor({ state: 'visible' });
 }
 
 /**
@@ -176,9 +187,11 @@ describe('real phone heights', () => {
       const viewport = turned ? { width: size.height, height: size.width } : size;
       test(`${viewport.width} × ${viewport.height}: the whole round by touch, every step in reach`, async () => {
         const { context, page, problems } = await openTutorial(site.browser, site.url, { ...phone, viewport });
-        for (const { action, step } of steps) {
+        for (const played of steps) {
+          const { action, step } = played;
           if (action !== 'start') await perform(page, action, 'touch');
-          await assertInReach(page, viewport, `after "${action}" (step ${step})`);
+          if (played === lastStep) await closingShown(page);
+          else await assertInReach(page, viewport, `after "${action}" (step ${step})`);
         }
         assert.deepEqual(problems, []);
         await context.close();
@@ -201,11 +214,15 @@ describe('twice the usual text size', () => {
         await session.send('Page.setFontSizes', { fontSizes: { standard: 32 } });
       };
       const { context, page, problems } = await openTutorial(site.browser, site.url, options, textSize);
-      for (const { action, step } of steps) {
+      for (const played of steps) {
+        const { action, step } = played;
         if (action !== 'start') await perform(page, action, pointer);
         const where = `after "${action}" (step ${step})`;
+        if (played === lastStep) {
+          await closingShown(page);
+          continue;
+        }
         await settled(page);
-        if (await page.locator('#ClosingScreen').isVisible()) continue;
         const seen = await whatIsSeen(page);
         assert.equal(seen.layout, layout, `the layout ${where}`);
         if (seen.infoBox) {
@@ -263,8 +280,9 @@ describe('the closing list on a narrow phone', () => {
     // Turned, the texts stand beside the terminal, and the list still flows.
     await page.setViewportSize({ width: phones[1].height, height: phones[1].width });
     await eventually(() => whatIsSeen(page), (seen) => seen.layout === 'side', 'the layout side by side once turned');
-    const turned = (await page.locator('#InfoBox').innerText()).split('\n');
-    assert.deepEqual(turned.filter((line) => line.startsWith(' ')), []);
+    await eventually(() => page.locator('#InfoBox').innerText(),
+      (text) => text.includes('DE STERKE PUNTEN') && text.split('\n').every((line) => !line.startsWith(' ')),
+      'the list still flowing once turned');
     await context.close();
   });
 });

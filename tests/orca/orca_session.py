@@ -217,6 +217,12 @@ class OrcaSession:
         self._read()
         return self.speech.utterances[mark:]
 
+    def keys_and_focus(self):
+        """Orca's last keys and changes of focus, for a failure's account:
+        whether a key reached the page, and where."""
+        self._read()
+        return list(self.speech.keys_and_focus)
+
     def until_quiet(self, mark, quiet_seconds, patience=PATIENCE_SECONDS):
         """What is spoken after `mark`, once Orca has said nothing new for
         `quiet_seconds`."""

@@ -125,12 +125,20 @@ def start_front_end(front_end, target, state_dir, orca, practice_series=None):
     )
 
 
-def report(number, step, key, speech, problems, seconds):
+def report(number, step, key, speech, problems, seconds, orca):
     print(f"[{number}] {step.name} ({key or 'no key'}, {seconds:.1f} s):")
     for utterance in speech:
         print(f"    {utterance!r}")
     for problem in problems:
         print(f"  FAIL {problem}")
+    if problems:
+        print_keys_and_focus(orca)
+
+
+def print_keys_and_focus(orca):
+    print("  Orca's last keys and focus:")
+    for line in orca.keys_and_focus():
+        print(f"    {line}")
 
 
 def hear_the_welcome(front_end, target, state_dir, orca, expectations, running, practice_series=None):
@@ -184,7 +192,7 @@ def play(front_end, target, state_dir, expect):
             stopped = not orca.alive() or shown.process.poll() is not None
             if stopped:
                 problems.append("Orca, speech-dispatcher or the front end has stopped")
-            report(number, step, key, speech, problems, time.monotonic() - started)
+            report(number, step, key, speech, problems, time.monotonic() - started, orca)
             failures += bool(problems)
             if stopped:
                 break

@@ -33,6 +33,7 @@ from front_ends import type_key
 from orca_session import Failure, OrcaSession
 from play_first_boards import (
     SETTLE_SECONDS,
+    print_keys_and_focus,
     hear_the_welcome,
     listen,
     report,
@@ -176,7 +177,7 @@ class Play:
         stopped = not self.orca.alive() or self.shown.process.poll() is not None
         if stopped:
             problems.append(f"Orca, speech-dispatcher or the front end has stopped ({self.shown.process.poll()})")
-        report(self.number, current, key, speech, problems, time.monotonic() - started)
+        report(self.number, current, key, speech, problems, time.monotonic() - started, self.orca)
         self.number += 1
         self.failures += bool(problems)
         if stopped:
@@ -236,6 +237,7 @@ def wait_for_speech(orca, mark, what, found, patience=HINT_PATIENCE_SECONDS):
             if value:
                 return value
         if time.monotonic() > deadline:
+            print_keys_and_focus(orca)
             raise Failure(f"never came: {what}; heard: {heard!r}")
         time.sleep(0.05)
 

@@ -47,6 +47,29 @@ class SpeechLogTest(unittest.TestCase):
         log.feed("                  PAAR:'{}\n".encode())
         self.assertEqual(log.utterances, ["Scherm SPEL: 1\nPAAR:"])
 
+    def test_keys_and_focus_for_a_failures_account(self):
+        log = SpeechLog()
+        log.feed(
+            (
+                "10:00:01.000000 - EVENT MANAGER: locusOfFocus: [push button | JA] activeScript: <script>\n"
+                "10:00:01.100000 - EVENT MANAGER: locusOfFocus: [push button | JA] activeScript: <script>\n"
+                "vvvvv PROCESS ATSPI_KEY_PRESSED_EVENT: 'j' (44) vvvvv\n"
+                "10:00:02.000000 - HOST_APP: [application | Chromium]\n"
+                "10:00:02.000001 - LOCATION: [push button | JA]\n"
+                "10:00:02.000002 - CONSUME:  False (No handler)\n"
+                "10:00:02.000003 - LOCATION: [push button | JA]\n"
+                "10:00:03.000000 - EVENT MANAGER: locusOfFocus: [push button | Verder] activeScript: <script>\n"
+            ).encode()
+        )
+        self.assertEqual(
+            list(log.keys_and_focus),
+            [
+                "10:00:01.000000 focus on [push button | JA]",
+                "key 'j' (44), [push button | JA], False (No handler)",
+                "10:00:03.000000 focus on [push button | Verder]",
+            ],
+        )
+
 
 class CheckStepTest(unittest.TestCase):
     SPEECH = ["JA drukknop.", "Het spelnummer is ingevoerd.", "Druk op 'JA'.", "Scherm SPEL: 1\nPAAR:"]

@@ -1,8 +1,8 @@
 // The terminal's screen: `LCDText` and the four overlay fields on its first
 // line. Every character stands in its own cell, as wide as the layout's
 // cell and one line high, so the overlays keep their columns whatever the
-// font's advance; a change repaints only the cells whose character
-// changed, so the blinking cursor repaints one cell.
+// font's advance; a change touches only the cells whose character
+// changed, so the blinking cursor touches one cell.
 
 import { cssFamily, cssFont, element, place } from './geometry.js';
 import { linesOf, unicodeText } from './text.js';
@@ -76,12 +76,7 @@ export class ScreenField {
     const sameShape =
       lines.length === this.rows.length && lines.every((line, i) => line.length === this.rows[i].length);
     if (!sameShape) this.build(lines);
-    lines.forEach((line, i) =>
-      line.forEach((character, j) => {
-        const cell = this.rows[i][j];
-        if (cell.textContent !== character) cell.textContent = character;
-      }),
-    );
+    lines.forEach((line, i) => line.forEach((character, j) => showIn(this.rows[i][j], character)));
   }
 
   /** @param {string[][]} lines */
@@ -96,4 +91,23 @@ export class ScreenField {
     this.rows = rowElements.map((row) => /** @type {HTMLSpanElement[]} */ ([...row.children]));
     this.element.replaceChildren(...rowElements);
   }
+}
+
+/**
+ * A blank hides the cell's glyph rather than replacing it, so the cursor's
+ * blink, "_" and " " in turn, neither lays out the line again nor makes
+ * the browser look anew for what lies under the mouse. The cell the cursor
+ * blinks in gets a layer of its own while it blinks there, so the blink,
+ * like a key's flash, is the compositor's alone.
+ * @param {HTMLSpanElement} cell
+ * @param {string} character
+ */
+function showIn(cell, character) {
+  const blank = character === ' ';
+  const shown = cell.textContent;
+  const wasBlinking = cell.classList.contains('blinking');
+  const blinking = blank ? shown === '_' || wasBlinking : character === '_' && wasBlinking;
+  if (!blank && shown !== character) cell.textContent = character;
+  const classes = ['cell', blinking && 'blinking', blank && 'blank'].filter(Boolean).join(' ');
+  if (cell.className !== classes) cell.className = classes;
 }

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { keyRegions, openTutorial, playTo, readTranscript, squareOf } from './support/tutorial.js';
+import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, squareOf } from './support/tutorial.js';
 import { observersReported, settled } from './support/waiting.js';
 
 const site = await startSite();
@@ -96,7 +96,30 @@ describe('the flash', () => {
     await page.clock.runFor(1000);
     const changes = await page.evaluate(() => window.changes);
     // The 1 key's square lights, and the cursor's cell of the screen blinks.
-    assert.deepEqual(changes.sort(), ['attributes OneButton square', 'childList LCDText cell'].sort());
+    assert.deepEqual(changes.sort(), ['attributes OneButton square', 'attributes LCDText cell'].sort());
+    await context.close();
+  });
+
+  test('neither the flash nor the blink lays anything out', async () => {
+    const { context, page } = await openTutorial(site.browser, site.url);
+    await playTo(page, steps, 3);
+    await settled(page);
+    await observersReported(page);
+    const session = await context.newCDPSession(page);
+    await session.send('Performance.enable');
+    const layouts = async () => {
+      // Reading a size lays out, there and then, whatever a change left to lay out.
+      await page.evaluate(() => document.body.offsetHeight);
+      const { metrics } = await session.send('Performance.getMetrics');
+      return metrics.find(({ name }) => name === 'LayoutCount')?.value;
+    };
+    // The cell the cursor blinks in is given a layer of its own at its first blink.
+    await page.clock.runFor(1000);
+    const before = await layouts();
+    // An odd number of ticks: the square and the cursor end other than they began.
+    await page.clock.runFor(3000);
+    assert.deepEqual(await screenAsSeen(page), ['SPEL: _', 'PAAR: ']);
+    assert.equal(await layouts(), before);
     await context.close();
   });
 });

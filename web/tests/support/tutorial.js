@@ -206,13 +206,17 @@ export async function tabTo(page, id) {
 /** The screen's two lines as the transcript writes them, overlays drawn over the first line. */
 export function screenAsSeen(page) {
   return page.evaluate(() => {
-    const linesOf = (id) => /** @type {HTMLElement} */ (document.getElementById(id)).innerText.split('\n');
+    // A blank cell keeps its glyph, unseen.
+    const linesOf = (id) =>
+      [.../** @type {HTMLElement} */ (document.getElementById(id)).querySelectorAll('.screen-line')].map((row) =>
+        [...row.children].map((cell) => (cell.classList.contains('blank') ? ' ' : cell.textContent)).join(''),
+      );
     const [first = '', second = ''] = linesOf('LCDText');
     const columns = [...first];
     for (const [id, column] of [['ContractNr', 8], ['ContractSymbol', 9], ['DoubletBox', 11], ['Resultaat', 12]]) {
       const field = /** @type {HTMLElement} */ (document.getElementById(id));
       if (field.hidden || getComputedStyle(field).display === 'none') continue;
-      [...linesOf(id)[0]].forEach((character, i) => {
+      [...(linesOf(id)[0] ?? '')].forEach((character, i) => {
         while (columns.length < column + i) columns.push(' ');
         columns[column + i - 1] = character;
       });

@@ -154,6 +154,8 @@ XDOTOOL_NAMES = {"+": "plus", "-": "minus"}
 # a hint that leads nowhere ends the test.
 MOST_KEYS_A_BOARD = 20
 HINT_PATIENCE_SECONDS = 60
+# A key whose answer Orca has not begun to speak by then has none to speak.
+KEY_ANSWER_SECONDS = 3
 
 
 class Play:
@@ -191,6 +193,14 @@ class Play:
                 type_key(self.orca.environment, current.key)
             self.check(current, current.key, listen(self.orca, mark, current.spoken, current.patience), started)
 
+    def answered(self, mark):
+        """Waits until Orca has spoken after `mark` and gone quiet, or has
+        said nothing for KEY_ANSWER_SECONDS."""
+        deadline = time.monotonic() + KEY_ANSWER_SECONDS
+        while not self.orca.since(mark) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.orca.until_quiet(mark, SETTLE_SECONDS)
+
     def follow_hints(self):
         """Asks "Welke toets?" and presses the key it names, until the
         board's verdict is in. A step's speech is the key's and then the
@@ -223,6 +233,11 @@ class Play:
             started = time.monotonic()
             mark = self.orca.mark()
             type_key(self.orca.environment, key)
+            # Orca drops what a page's live region has yet to say at the next
+            # key, as it should for a user who types on: the hint is asked
+            # once the key's own answer (the verdict, at the board's end) is
+            # spoken.
+            self.answered(mark)
             type_key(self.orca.environment, "question")
         raise Failure(f"the hints did not finish the board in {MOST_KEYS_A_BOARD} keys")
 

@@ -34,6 +34,19 @@ async function pixels(page, [left, top, width, height]) {
   }, { data: png.toString('base64'), width, height });
 }
 
+/**
+ * Step 3, where one key flashes and the cursor blinks, with nothing left to
+ * do of the step: a sign of more text that its pane's observer toggled only
+ * now would count as a tick's change.
+ */
+async function atQuietFlashingStep() {
+  const opened = await openTutorial(site.browser, site.url);
+  await playTo(opened.page, steps, 3);
+  await settled(opened.page);
+  await observersReported(opened.page);
+  return opened;
+}
+
 describe('the flash', () => {
   test('inverts the red channel in the key\'s square and nothing else', async () => {
     // At scale 1 a window pixel is a screenshot pixel: the window's size,
@@ -77,12 +90,7 @@ describe('the flash', () => {
   });
 
   test('a tick changes only the flashing squares and the cursor\'s cell', async () => {
-    const { context, page } = await openTutorial(site.browser, site.url);
-    await playTo(page, steps, 3);
-    // From a page with nothing left to do of the step: a sign of more text
-    // that its pane's observer toggled only now would count as a change.
-    await settled(page);
-    await observersReported(page);
+    const { context, page } = await atQuietFlashingStep();
     await page.evaluate(() => {
       const changes = [];
       new MutationObserver((records) => {
@@ -101,10 +109,7 @@ describe('the flash', () => {
   });
 
   test('neither the flash nor the blink lays anything out', async () => {
-    const { context, page } = await openTutorial(site.browser, site.url);
-    await playTo(page, steps, 3);
-    await settled(page);
-    await observersReported(page);
+    const { context, page } = await atQuietFlashingStep();
     const session = await context.newCDPSession(page);
     await session.send('Performance.enable');
     const layouts = async () => {

@@ -119,6 +119,22 @@ const TerminalFace& Session::face() const
     return std::visit([](const auto& mode) -> const TerminalFace& { return mode; }, mode_);
 }
 
+KeySet Session::flashingKeys() const
+{
+    if (!widgets_.isTimerEnabled(Timer::FlashTimer))
+        return {};
+    // VERDER is a push button: it never flashes.
+    return face().HighlightKeys.without(VerderButton);
+}
+
+std::optional<Widgets::Place> Session::blinkingCursor() const
+{
+    const TerminalFace& shown = face();
+    if (!widgets_.isTimerEnabled(Timer::CursorTimer) || !shown.CursorArea)
+        return std::nullopt;
+    return Widgets::Place{*shown.CursorArea, shown.CursorPos};
+}
+
 std::optional<PracticePlace> Session::practicePlace() const
 {
     if (const PracticeSession* now = practice())

@@ -127,6 +127,11 @@ public:
     /// Where practice stands, for a front end to keep across a restart
     /// and hand back; nothing outside practice.
     std::optional<PracticePlace> practicePlace() const;
+    /// What blinks now, for a front end that draws the flash and the blink
+    /// itself (see `onlyBlinks`): the keys that flash, and the character
+    /// where the cursor blinks, while their timers run.
+    KeySet flashingKeys() const;
+    std::optional<Widgets::Place> blinkingCursor() const;
     /// The board practice asks for; nothing outside practice.
     std::optional<AskedBoard> askedBoard() const;
     /// Where the user is: the tutorial's board and step, or practice's

@@ -68,6 +68,7 @@ private slots:
     void theScreenHoldsTheFocusOnlyWhileNothingCanBePressed();
     void aScreenTakingTheFocusIsNotToldAgain();
     void aBlinkHasNothingToTell();
+    void whatBlinksIsWhatTheTicksDraw();
     void aRefusedInputChangesNothing();
     void inputsReplayedUnseenAreToldAtTheNextStep();
     void focusLeavingTheTerminalForVerderNamesIt();
@@ -182,6 +183,75 @@ void SessionTest::aBlinkHasNothingToTell()
         QVERIFY(!after.focus);
         QCOMPARE(after.words, std::string());
     }
+}
+
+void SessionTest::whatBlinksIsWhatTheTicksDraw()
+{
+    // A front end that draws the flash and the blink by itself must light
+    // the keys and blink the character that the ticks would: at every step
+    // of the round and in practice.
+    const auto checkAgainstTicks = [](Run& run, const char* where) {
+        const KeySet flashing = run.session.flashingKeys();
+        const auto modesAfterTick = [&run] {
+            run.session.tick(Timer::FlashTimer, {});
+            std::vector<PenMode> modes;
+            for (int code = FirstKey; code <= LastKey; ++code)
+                modes.push_back(run.session.widgets().penMode(keyAt(code)));
+            return modes;
+        };
+        const std::vector<PenMode> once = modesAfterTick();
+        const std::vector<PenMode> twice = modesAfterTick();
+        for (int code = FirstKey; code <= LastKey; ++code) {
+            const auto i = static_cast<std::size_t>(code - FirstKey);
+            QVERIFY2(flashing.contains(keyAt(code)) == (once[i] != twice[i]), where);
+            QVERIFY2(flashing.contains(keyAt(code)) || once[i] == PenMode::Nop, where);
+        }
+
+        const std::optional<Widgets::Place> cursor = run.session.blinkingCursor();
+        const auto textOf = [&run](Widget area) { return run.session.widgets().text(area); };
+        std::array<std::string, layout::overlays.size() + 1> before;
+        const auto areas = [] {
+            std::array<Widget, layout::overlays.size() + 1> all{Widget::LCDText};
+            std::copy(layout::overlays.begin(), layout::overlays.end(), all.begin() + 1);
+            return all;
+        }();
+        std::transform(areas.begin(), areas.end(), before.begin(), textOf);
+        run.session.tick(Timer::CursorTimer, {});
+        for (std::size_t i = 0; i < areas.size(); ++i) {
+            const std::string now = textOf(areas[i]);
+            std::string expected = before[i];
+            if (cursor && cursor->area == areas[i])
+                expected.at(cursor->position - 1) = expected.at(cursor->position - 1) == '_' ? ' ' : '_';
+            QVERIFY2(now == expected, where);
+        }
+        // Back as it was, for the next input.
+        run.session.tick(Timer::CursorTimer, {});
+    };
+
+    int blinked = 0;
+    int flashed = 0;
+    Run run;
+    int done = 0;
+    for (const Action& action : happyPath()) {
+        run.perform(action);
+        const std::string where = "after action " + std::to_string(++done);
+        checkAgainstTicks(run, where.c_str());
+        blinked += run.session.blinkingCursor() ? 1 : 0;
+        flashed += run.session.flashingKeys().empty() ? 0 : 1;
+    }
+    QVERIFY(blinked > 10);
+    QVERIFY(flashed > 30);
+
+    // Practice shows its round first, then its first board.
+    Run practice;
+    practice.session.startPractice({.series = "bridgeclub"}, {});
+    checkAgainstTicks(practice, "practice's round");
+    for (const Action& action : actions("JA JA 1")) {
+        practice.perform(action);
+        checkAgainstTicks(practice, "practice's first board");
+    }
+    QVERIFY(practice.session.blinkingCursor());
+    QCOMPARE(practice.session.flashingKeys(), KeySet{});
 }
 
 void SessionTest::aRefusedInputChangesNothing()

@@ -41,7 +41,7 @@ constexpr bool tickMovesRound(Timer timer)
 /// end has nothing to tell or to move after them.
 constexpr bool tickChangesReading(Timer timer)
 {
-    return timer != Timer::FlashTimer && timer != Timer::CursorTimer;
+    return !onlyBlinks(timer);
 }
 
 } // namespace telvora

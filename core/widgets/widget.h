@@ -106,6 +106,14 @@ constexpr std::string_view timerName(Timer timer)
     return {};
 }
 
+/// Whether a tick of `timer` only lights or darkens: a key's flash, the
+/// cursor's blink. A front end may draw these itself at the timer's pace,
+/// from what flashes and where the cursor is, instead of at its ticks.
+constexpr bool onlyBlinks(Timer timer)
+{
+    return timer == Timer::FlashTimer || timer == Timer::CursorTimer;
+}
+
 /// A timer's interval when the window is created, and the pace at which the
 /// keys flash and the cursor blinks.
 inline constexpr int DefaultInterval = 1000;

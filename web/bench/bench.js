@@ -254,7 +254,7 @@ async function flashing(browser, url) {
 }
 
 /**
- * Calls from the core to the page per tick at step 3, where one key
+ * Calls from the core to a front end per tick at step 3, where one key
  * flashes and the cursor blinks: the core hands over only what changed.
  * The core runs here under a page object that counts what it is told.
  */
@@ -286,7 +286,7 @@ async function crossings(browser, url) {
     return { flash: perTick(0), cursor: perTick(1) };
   });
   await page.close();
-  console.log('Calls from the core to the page per tick at step 3 (one key flashing, the cursor blinking)');
+  console.log('Calls from the core to a front end that draws at the ticks (the desktop), per tick at step 3');
   for (const [name, calls] of Object.entries(counts)) {
     const total = Object.values(calls).reduce((sum, count) => sum + count, 0);
     const which = Object.entries(calls).map(([call, count]) => `${call} ${count}`).join(', ');
@@ -331,7 +331,7 @@ async function pageToCore(browser, url) {
   await page.waitForTimeout(seconds * 1000);
   const calls = await page.evaluate(() => globalThis.telvoraCrossings.calls);
   await page.close();
-  console.log('Calls from the page into the core at step 3 (one key flashing, the cursor blinking)');
+  console.log('Calls from the page into the core at step 3 (one key flashing, the cursor blinking; the page animates both)');
   console.log(`  per second                 ${(calls / seconds).toFixed(1).padStart(6)}`);
 }
 

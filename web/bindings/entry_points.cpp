@@ -57,6 +57,12 @@ struct Answer {
     std::int32_t screenReading = 0;
     /// 1: a message holds VERDER back until its time is over.
     std::int32_t verderComes = 0;
+    /// What the page blinks by itself at the pace of the timers that only
+    /// blink: the keys that flash, bit n for key code n; the area where the
+    /// cursor blinks (-1: none) and its character's 1-based place there.
+    std::int32_t flashingKeys = 0;
+    std::int32_t cursorArea = -1;
+    std::int32_t cursorPosition = 0;
 };
 
 std::int32_t address(const std::string& text)
@@ -79,7 +85,12 @@ const Answer* answer(const AfterInput& after, int taken = 1)
         .words = address(words),
         .focusLeavingTerminal = address(leaving),
         .screenReading = address(reading),
-        .verderComes = session->verderComes() ? 1 : 0};
+        .verderComes = session->verderComes() ? 1 : 0,
+        .flashingKeys = static_cast<std::int32_t>(session->flashingKeys().bits())};
+    if (const auto cursor = session->blinkingCursor()) {
+        record.cursorArea = static_cast<std::int32_t>(cursor->area);
+        record.cursorPosition = static_cast<std::int32_t>(cursor->position);
+    }
     return &record;
 }
 

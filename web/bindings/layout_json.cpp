@@ -218,7 +218,8 @@ std::string layoutJson()
     for (const Timer timer : AllTimers) {
         json.raw(first ? "{" : ",{");
         first = false;
-        json.key("id").number(static_cast<int>(timer)).raw(",").key("name").string(timerName(timer)).raw("}");
+        json.key("id").number(static_cast<int>(timer)).raw(",").key("name").string(timerName(timer));
+        json.raw(",").key("onlyBlinks").raw(onlyBlinks(timer) ? "true" : "false").raw("}");
     }
     json.raw("]");
 

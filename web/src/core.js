@@ -30,7 +30,8 @@ export async function loadCore(host) {
    */
   const answer = (address) => {
     const at = address >>> 2;
-    const [taken, changed, focus, words, leaving, reading, verderComes] = module.HEAP32.subarray(at, at + 7);
+    const [taken, changed, focus, words, leaving, reading, verderComes, flashingKeys, cursorArea, cursorPosition] =
+      module.HEAP32.subarray(at, at + 10);
     return {
       taken,
       changed: changed !== 0,
@@ -39,6 +40,9 @@ export async function loadCore(host) {
       focusLeavingTerminal: zeroTerminated(leaving),
       screenReading: zeroTerminated(reading),
       verderComes: verderComes !== 0,
+      flashingKeys,
+      cursorArea,
+      cursorPosition,
     };
   };
   return {
@@ -122,4 +126,7 @@ export async function loadCore(host) {
  * @property {string} focusLeavingTerminal the button the focus leaves the terminal for, named, or ""
  * @property {string} screenReading the screen as a screen reader says it ("" unless changed)
  * @property {boolean} verderComes a message holds VERDER back until its time is over
+ * @property {number} flashingKeys the keys that flash: bit n for key code n
+ * @property {number} cursorArea where the cursor blinks, a widget's number; -1: nowhere
+ * @property {number} cursorPosition the 1-based place of its character in that widget's text
  */

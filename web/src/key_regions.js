@@ -1,5 +1,7 @@
 // The 25 key regions over the terminal picture: real buttons, invisible at
 // rest, each with a red square that the flash combines with the picture.
+// The flash itself is an animation of the square's opacity at the core's
+// pace, which the compositor runs: it costs the page nothing per flash.
 
 import { element, place } from './geometry.js';
 
@@ -53,6 +55,15 @@ class KeyRegion {
   setPenMode(mode) {
     this.square.classList.toggle('lit', mode === this.penModes.Xor);
   }
+
+  /**
+   * Flashing starts dark, as a key the core highlights lights at its
+   * flash timer's next tick; a key that goes on flashing keeps its phase.
+   * @param {boolean} flashing
+   */
+  setFlashing(flashing) {
+    this.square.classList.toggle('flashing', flashing);
+  }
 }
 
 export class KeyRegions {
@@ -77,6 +88,11 @@ export class KeyRegions {
         if (event.detail === 0) pressFromKeyboard(key.code);
       });
     }
+  }
+
+  /** @param {number} keys the keys that flash: bit n for key code n */
+  flash(keys) {
+    for (const [code, region] of this.regions) region.setFlashing((keys & (1 << code)) !== 0);
   }
 
   /** @param {number} code */

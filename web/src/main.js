@@ -62,9 +62,9 @@ const showProgress = () => {
   controls.update(core.progress(), page.infoBox.visible, core.practicePlace() !== '');
   practice.update();
 };
-// After an input, only if it drew more than a key's flash: a flash tick
-// then crosses into the core once, for the tick itself. Practising, the
-// tutorial's round stays kept as it was, to go back to.
+// After an input, only if it drew more than a key's flash or the cursor's
+// blink. Practising, the tutorial's round stays kept as it was, to go back
+// to.
 const inputShown = (answer) => {
   if (!answer.changed) return;
   showProgress();

@@ -198,6 +198,13 @@ export class Page {
 
     this.warning = new WarningBox(document.body, layout.warningTitle);
     this.timers = new Timers(layout.timers.length, (timer) => this.follow(core.tick(timer, this.focusNow())));
+    // The flash and the blink are drawn by the compositor at these timers'
+    // pace, from what the core answers flashes and blinks: their ticks would
+    // only light and darken, so the page runs none.
+    /** @type {Map<number, string>} each such timer's cycle, as a style property */
+    this.blinkCycles = new Map(
+      layout.timers.filter(({ onlyBlinks }) => onlyBlinks).map(({ id, name }) => [id, `--${name}-cycle`]),
+    );
     const messageTimer = this.timers.timer(layout.timers.find(({ name }) => name === 'LCDTimer').id);
     const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');
     this.verderComing = new VerderComing(verder, layout.verderComing, () => messageTimer.untilTick());
@@ -235,6 +242,10 @@ export class Page {
    * @param {Answer} answer
    */
   follow(answer) {
+    this.keys.flash(answer.flashingKeys);
+    for (const [id, field] of this.widgets) {
+      if (field instanceof ScreenField) field.blinkAt(id === answer.cursorArea ? answer.cursorPosition : 0);
+    }
     if (answer.changed) {
       if (this.reading.textContent !== answer.screenReading) this.reading.textContent = answer.screenReading;
       this.verderComing.show(answer.verderComes);
@@ -294,11 +305,15 @@ export class Page {
   }
 
   startTimer(timer, milliseconds) {
-    this.timers.timer(timer).start(milliseconds);
+    // A cycle is lit, then dark: two ticks.
+    const cycle = this.blinkCycles.get(timer);
+    if (cycle) this.stage.style.setProperty(cycle, `${2 * milliseconds}ms`);
+    else this.timers.timer(timer).start(milliseconds);
   }
 
   stopTimer(timer) {
-    this.timers.timer(timer).stop();
+    // A blink that stops shows in what the core answers blinks.
+    if (!this.blinkCycles.has(timer)) this.timers.timer(timer).stop();
   }
 
   /** @param {Uint8Array} bytes */

@@ -2,7 +2,8 @@
 // line. Every character stands in its own cell, as wide as the layout's
 // cell and one line high, so the overlays keep their columns whatever the
 // font's advance; a change touches only the cells whose character
-// changed, so the blinking cursor touches one cell.
+// changed. The cursor's blink is an animation of its cell's opacity at the
+// core's pace, which the compositor runs.
 
 import { cssFamily, cssFont, element, place } from './geometry.js';
 import { linesOf, unicodeText } from './text.js';
@@ -40,6 +41,42 @@ export class ScreenField {
     this.bytes = new Uint8Array();
     /** @type {string | undefined} */
     this.fontName = undefined;
+    /** @type {HTMLSpanElement | undefined} the cell where the cursor blinks */
+    this.blinking = undefined;
+  }
+
+  /**
+   * The cursor blinks at the character at 1-based `position` of the text
+   * (CR LF counting two), or nowhere for 0. A cell it stays in keeps its
+   * phase; a cell it comes to shows it at once.
+   * @param {number} position
+   */
+  blinkAt(position) {
+    const cell = position > 0 ? this.cellOf(position - 1) : undefined;
+    if (cell === this.blinking) return;
+    this.blinking?.classList.remove('blinking');
+    cell?.classList.add('blinking');
+    this.blinking = cell;
+  }
+
+  /**
+   * The cell that shows the text's byte at `index`, where visualLines()
+   * puts it: one character per byte, lines broken at CR LF and at the
+   * field's width.
+   * @param {number} index
+   */
+  cellOf(index) {
+    let row = 0;
+    let lineStart = 0;
+    for (let at = 0; at < index; ++at) {
+      if (this.bytes[at] === 13 && this.bytes[at + 1] === 10) {
+        row += Math.max(1, Math.ceil((at - lineStart) / this.columns));
+        lineStart = at + 2;
+        ++at;
+      }
+    }
+    const column = index - lineStart;
+    return this.rows[row + Math.floor(column / this.columns)]?.[column % this.columns];
   }
 
   /** @param {Uint8Array} bytes */
@@ -94,20 +131,14 @@ export class ScreenField {
 }
 
 /**
- * A blank hides the cell's glyph rather than replacing it, so the cursor's
- * blink, "_" and " " in turn, neither lays out the line again nor makes
- * the browser look anew for what lies under the mouse. The cell the cursor
- * blinks in gets a layer of its own while it blinks there, so the blink,
- * like a key's flash, is the compositor's alone.
+ * A blank hides the cell's glyph rather than replacing it: a character
+ * typed where a blank stood, or the reverse, then neither lays out the
+ * line again nor makes the browser look anew for what lies under the mouse.
  * @param {HTMLSpanElement} cell
  * @param {string} character
  */
 function showIn(cell, character) {
   const blank = character === ' ';
-  const shown = cell.textContent;
-  const wasBlinking = cell.classList.contains('blinking');
-  const blinking = blank ? shown === '_' || wasBlinking : character === '_' && wasBlinking;
-  if (!blank && shown !== character) cell.textContent = character;
-  const classes = ['cell', blinking && 'blinking', blank && 'blank'].filter(Boolean).join(' ');
-  if (cell.className !== classes) cell.className = classes;
+  if (!blank && cell.textContent !== character) cell.textContent = character;
+  cell.classList.toggle('blank', blank);
 }

@@ -1,11 +1,13 @@
 // The flash in the screenshot's pixels: while lit, the key's square has
 // the picture's red channel inverted and its green and blue unchanged;
-// nothing else changes. And a tick touches nothing but what it changes.
+// nothing else changes. And the flash and the cursor's blink are
+// animations that the compositor runs: the page does nothing for them.
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
+import { setTimeout as pause } from 'node:timers/promises';
 import { startSite } from './support/browser.js';
-import { keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, squareOf } from './support/tutorial.js';
+import { animated, keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, squareOf } from './support/tutorial.js';
 import { observersReported, settled } from './support/waiting.js';
 
 const site = await startSite();
@@ -53,18 +55,25 @@ describe('the flash', () => {
     // and room above it for the round's progress.
     const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 + 80 } });
     await playTo(page, steps, 3); // only 1 flashes
-    const isLit = () => page.evaluate(() => document.querySelector('#OneButton .square')?.classList.contains('lit'));
+    const isLit = () =>
+      page.evaluate(() => getComputedStyle(/** @type {Element} */ (document.querySelector('#OneButton .square'))).opacity === '1');
     // The square with a margin of 3 px around it.
     const [left, top, side] = squareOf(keyRegions.OneButton);
     const area = [left - 3, top - 3, side + 6, side + 6];
     const phases = [];
-    for (let tick = 0; tick < 2; ++tick) {
-      await page.clock.runFor(1000);
+    // Each second of the 2-s cycle, held still for the screenshot.
+    for (const time of [500, 1500]) {
+      await page.evaluate((time) => {
+        for (const animation of document.getAnimations()) {
+          animation.pause();
+          animation.currentTime = time;
+        }
+      }, time);
       phases.push({ lit: await isLit(), rgba: await pixels(page, area) });
     }
     const lit = phases.find((phase) => phase.lit);
     const plain = phases.find((phase) => !phase.lit);
-    assert.ok(lit && plain, 'the key is lit at one tick and plain at the next');
+    assert.ok(lit && plain, 'the key is lit in one second of its cycle and plain in the other');
 
     let inside = 0;
     for (let y = 0; y < area[3]; ++y) {
@@ -89,42 +98,62 @@ describe('the flash', () => {
     await context.close();
   });
 
-  test('a tick changes only the flashing squares and the cursor\'s cell', async () => {
+  test('the flashing key and the cursor animate at the timers\' pace, and the page ticks for neither', async () => {
     const { context, page } = await atQuietFlashingStep();
+    // Two ticks of 1 s to a cycle: lit, then dark.
+    assert.deepEqual(await animated(page), ['LCDText cell 2000', 'OneButton square 2000']);
+    // The cursor blinks where the board's number goes: "SPEL: _".
+    const cursor = await page.evaluate(() => {
+      const cell = document.querySelector('#LCDText .blinking');
+      return cell && [cell.textContent, [...(cell.parentElement?.children ?? [])].indexOf(cell)];
+    });
+    assert.deepEqual(cursor, ['_', 6]);
     await page.evaluate(() => {
       const changes = [];
-      new MutationObserver((records) => {
-        for (const record of records) {
-          const target = record.target instanceof Element ? record.target : record.target.parentElement;
-          changes.push(`${record.type} ${target?.closest('[id]')?.id} ${target?.classList[0]}`);
-        }
-      }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
+      new MutationObserver((records) => changes.push(...records.map((record) => record.type))).observe(document.body, {
+        subtree: true,
+        childList: true,
+        characterData: true,
+        attributes: true,
+      });
       window.changes = changes;
     });
-    await page.clock.runFor(1000);
-    const changes = await page.evaluate(() => window.changes);
-    // The 1 key's square lights, and the cursor's cell of the screen blinks.
-    assert.deepEqual(changes.sort(), ['attributes OneButton square', 'attributes LCDText cell'].sort());
+    await page.clock.runFor(5000);
+    assert.deepEqual(await page.evaluate(() => window.changes), []);
+    assert.deepEqual(await animated(page), ['LCDText cell 2000', 'OneButton square 2000']);
     await context.close();
   });
 
-  test('neither the flash nor the blink lays anything out', async () => {
+  test('the flash and the blink style and lay out nothing', async () => {
     const { context, page } = await atQuietFlashingStep();
     const session = await context.newCDPSession(page);
     await session.send('Performance.enable');
-    const layouts = async () => {
-      // Reading a size lays out, there and then, whatever a change left to lay out.
-      await page.evaluate(() => document.body.offsetHeight);
+    const counts = async () => {
       const { metrics } = await session.send('Performance.getMetrics');
-      return metrics.find(({ name }) => name === 'LayoutCount')?.value;
+      return ['RecalcStyleCount', 'LayoutCount'].map((name) => metrics.find((metric) => metric.name === name)?.value ?? 0);
     };
-    // The cell the cursor blinks in is given a layer of its own at its first blink.
-    await page.clock.runFor(1000);
-    const before = await layouts();
-    // An odd number of ticks: the square and the cursor end other than they began.
-    await page.clock.runFor(3000);
+    // Two watches of two whole cycles each: the square lit and dark twice,
+    // the cursor blinked twice. A slower machine draws fewer frames, but no
+    // frame may style or lay out anything for them: what they cost comes
+    // in both watches, while a late one-off of the page's own may fall in
+    // one. Nothing in the page is asked meanwhile, for asking may style it.
+    const watches = [];
+    let before = await counts();
+    for (let watch = 0; watch < 2; ++watch) {
+      await pause(4500);
+      const after = await counts();
+      watches.push(after.map((count, i) => count - before[i]));
+      before = after;
+    }
+    const running = await page.evaluate(() =>
+      document.getAnimations().map((animation) => `${animation.playState} ${Number(animation.currentTime) >= 9000}`),
+    );
+    assert.deepEqual(running, ['running true', 'running true'], 'both ran all along');
+    assert.ok(
+      watches.some((counts) => counts.every((count) => count === 0)),
+      `styled and laid out in each watch: ${JSON.stringify(watches)}`,
+    );
     assert.deepEqual(await screenAsSeen(page), ['SPEL: _', 'PAAR: ']);
-    assert.equal(await layouts(), before);
     await context.close();
   });
 });

@@ -203,6 +203,26 @@ export async function tabTo(page, id) {
   throw new Error(`Tab never reaches ${id}`);
 }
 
+/**
+ * What the page animates: for each running animation, its target, named
+ * by the nearest id and its first class ("OneButton square", "LCDText
+ * cell"), and its cycle in milliseconds; sorted.
+ * @param {import('playwright-core').Page} page
+ */
+export function animated(page) {
+  return page.evaluate(() =>
+    document
+      .getAnimations()
+      .filter((animation) => animation.playState === 'running')
+      .map((animation) => {
+        const target = /** @type {Element} */ (/** @type {KeyframeEffect} */ (animation.effect).target);
+        const cycle = animation.effect?.getComputedTiming().duration;
+        return `${target.closest('[id]')?.id} ${target.classList[0]} ${cycle}`;
+      })
+      .sort(),
+  );
+}
+
 /** The screen's two lines as the transcript writes them, overlays drawn over the first line. */
 export function screenAsSeen(page) {
   return page.evaluate(() => {

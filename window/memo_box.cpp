@@ -1,12 +1,12 @@
 #include "memo_box.h"
 
+#include "sunken_edge.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextOption>
-
-#include <algorithm>
 
 namespace telvora::ui {
 
@@ -14,24 +14,6 @@ namespace {
 
 /// In layout pixels.
 constexpr int textMargin = 2;
-constexpr int edgeWidth = 2;
-
-/// The two-line sunken edge of a text pane: darker above and left, lighter
-/// below and right, each line one layout pixel wide at any ratio (`width`
-/// logical pixels at the window's scale).
-void paintSunkenEdge(QPainter& painter, const QRect& rect, const QPalette& palette, int width)
-{
-    const auto line = [&](int inset, QPalette::ColorRole upperLeft, QPalette::ColorRole lowerRight) {
-        const QRect r = rect.adjusted(inset, inset, -inset, -inset);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), width), palette.color(upperLeft));
-        painter.fillRect(QRect(r.left(), r.top(), width, r.height()), palette.color(upperLeft));
-        painter.fillRect(
-            QRect(r.left(), r.bottom() + 1 - width, r.width(), width), palette.color(lowerRight));
-        painter.fillRect(QRect(r.right() + 1 - width, r.top(), width, r.height()), palette.color(lowerRight));
-    };
-    line(0, QPalette::Dark, QPalette::Light);
-    line(width, QPalette::Shadow, QPalette::Midlight);
-}
 
 /// A scroll bar as much wider than the style's as the layout is scaled.
 class ScaledScrollBar : public QScrollBar {
@@ -73,7 +55,7 @@ MemoBox::MemoBox(const QString& name, const Look& look, QWidget* parent)
     // ratios and let what lies beneath show through.
     sunken_ = look.sunken;
     setFrameStyle(sunken_ ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
-    setLineWidth(edgeWidth);
+    setLineWidth(sunkenEdgeWidth);
     document()->setDocumentMargin(textMargin);
 
     QPalette colours = palette();
@@ -95,7 +77,7 @@ bool MemoBox::event(QEvent* event)
 void MemoBox::rescale(const LayoutScale& scale)
 {
     static_cast<ScaledScrollBar*>(verticalScrollBar())->setFactor(scale.factor());
-    edgeLine_ = std::max(1, scale.pixels(edgeWidth / 2));
+    edgeLine_ = sunkenEdgeLine(scale);
     setLineWidth(2 * edgeLine_);
     document()->setDocumentMargin(scale.pixels(textMargin));
 }

@@ -10,8 +10,8 @@
 
 namespace telvora::ui {
 
-/// A read-only, word-wrapping text pane: the instruction panes, the info
-/// box and the display's green plate.
+/// A read-only, word-wrapping text pane: the instruction panes and the info
+/// box.
 ///
 /// The widget's document only shows the text; the exact text the tutorial
 /// set (CR LF breaks) is kept beside it, because the document would turn it

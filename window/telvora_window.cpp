@@ -7,6 +7,7 @@
 #include "key_region.h"
 #include "keyboard_keys.h"
 #include "lcd_cells.h"
+#include "lcd_plate.h"
 #include "memo_box.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
@@ -141,14 +142,8 @@ void TelvoraWindow::createCanvas()
     createIcon(layout::infoIconName, layout::infoIconFile, layout::infoIcon, canvas);
     createIcon(layout::handIconName, layout::handIconFile, layout::handIcon, canvas);
 
-    // The display's green plate never shows text, so it keeps the canvas's
-    // face rather than load its own.
-    lcdPlate_ = new MemoBox(qString(layout::lcdPlate.name),
-        {.background = qColour(layout::lcdPlate.background, palette()),
-            .textColour = palette().color(QPalette::WindowText),
-            .font = canvas->font(),
-            .sunken = true},
-        canvas);
+    lcdPlate_
+        = new LcdPlate(qString(layout::lcdPlate.name), qColour(layout::lcdPlate.background, palette()), canvas);
     canvas->place(lcdPlate_, qRect(layout::lcdPlate.rect));
     lcdText_ = createCells(Widget::LCDText, canvas);
     instructionBox_ = createMemo(Widget::InstructionBox, palette(), canvas);

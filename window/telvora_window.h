@@ -16,6 +16,7 @@ namespace telvora::ui {
 
 class KeyboardKeys;
 class LcdCells;
+class LcdPlate;
 class MemoBox;
 class ScaledCanvas;
 class ScreenText;
@@ -92,7 +93,7 @@ private:
 
     ScaledCanvas* canvas_ = nullptr;
     TerminalPicture* picture_ = nullptr;
-    MemoBox* lcdPlate_ = nullptr;
+    LcdPlate* lcdPlate_ = nullptr;
     LcdCells* lcdText_ = nullptr;
     MemoBox* instructionBox_ = nullptr;
     MemoBox* promptBox_ = nullptr;

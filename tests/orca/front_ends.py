@@ -10,6 +10,7 @@ import functools
 import http.server
 import json
 import os
+import re
 import subprocess
 import threading
 import time
@@ -88,8 +89,38 @@ class DesktopProgram:
         end(self.process)
 
 
+# The core's WebAssembly arrives this much later than the rest, as over a
+# network, and the page is served without the hint that preloads it, so
+# that the page has loaded before the core is there to build it. Chromium
+# tells the accessibility bus "busy", "no longer busy" and "loaded" within
+# a millisecond as a page loads; when the page's first focus follows within
+# a few milliseconds, as it does with everything served at once from this
+# machine, Orca 43 at times handles the two the wrong way round (its debug
+# log shows it) and takes the page as loading until the next page loads.
+# With the core late, the first focus comes a second after Orca has dealt
+# with the load.
+LATE_FILE = "telvora.wasm"
+LATE_SECONDS = 1.0
+PRELOAD_HINT = re.compile(rb'<link rel="preload" href="telvora\.wasm"[^>]*>\n?')
+
+
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
     extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+
+    def do_GET(self):
+        path = self.path.split("?")[0]
+        if os.path.basename(path) == LATE_FILE:
+            time.sleep(LATE_SECONDS)
+        if path in ("/", "/index.html"):
+            with open(os.path.join(self.directory, "index.html"), "rb") as page:
+                body = PRELOAD_HINT.sub(b"", page.read())
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        super().do_GET()
 
     def log_message(self, *_):
         pass

@@ -21,6 +21,7 @@ const site = resolve(process.argv[2] ?? process.env.TELVORA_SITE ?? 'build-web/s
 const runs = Number(process.env.BENCH_RUNS ?? 15);
 const kb = (bytes) => `${(bytes / 1024).toFixed(1)} KB`;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+const mean = (values) => values.reduce((sum, value) => sum + value, 0) / values.length;
 
 async function* files(folder) {
   for (const entry of await readdir(folder, { withFileTypes: true })) {
@@ -138,8 +139,8 @@ async function timesToWelcomeFromCache(browser, url) {
 
 async function startup(browser, pageUrl) {
   console.log(`Navigation to the drawn welcome (largest contentful paint, median of ${runs})`);
-  /** The static page's time on the desktop, which the repeat visit is held to. */
-  let desktopStatic = 0;
+  /** The static page's times on the desktop, which the repeat visit is held to. */
+  let desktopStatic = [0];
   for (const screen of screens) {
     const twin = await staticTwin(browser, pageUrl, screen);
     const twinServer = await serveApart(twin);
@@ -155,16 +156,19 @@ async function startup(browser, pageUrl) {
       await rm(twin, { recursive: true });
     }
     const [a, b] = [median(tutorial), median(plain)];
-    if (!screen.upright) desktopStatic = b;
+    if (!screen.upright) desktopStatic = plain;
     console.log(`  on ${screen.name}`);
-    console.log(`    the tutorial             ${a.toFixed(0).padStart(6)} ms`);
-    console.log(`    a static page, same text ${b.toFixed(0).padStart(6)} ms`);
-    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.0)`);
+    console.log(`    the tutorial             ${a.toFixed(0).padStart(6)} ms   mean ${mean(tutorial).toFixed(1)} ms`);
+    console.log(`    a static page, same text ${b.toFixed(0).padStart(6)} ms   mean ${mean(plain).toFixed(1)} ms`);
+    const ofMeans = (mean(tutorial) / mean(plain)).toFixed(2);
+    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.0)   of the means ${ofMeans}`);
   }
-  const cached = median(await timesToWelcomeFromCache(browser, pageUrl));
+  const cached = await timesToWelcomeFromCache(browser, pageUrl);
+  const ratio = median(cached) / median(desktopStatic);
+  const ofMeans = (mean(cached) / mean(desktopStatic)).toFixed(2);
   console.log(`  a repeat visit on ${screens[0].name}, from the service worker's cache`);
-  console.log(`    the tutorial             ${cached.toFixed(0).padStart(6)} ms`);
-  console.log(`    ratio to the static page ${(cached / desktopStatic).toFixed(2).padStart(6)}     (budget 0.8)`);
+  console.log(`    the tutorial             ${median(cached).toFixed(0).padStart(6)} ms   mean ${mean(cached).toFixed(1)} ms`);
+  console.log(`    ratio to the static page ${ratio.toFixed(2).padStart(6)}     (budget 0.8)   of the means ${ofMeans}`);
 }
 
 /** A switch that Chromium ignores, to find this run's browser process by. */

@@ -137,6 +137,18 @@ describe('the flash', () => {
     // frame may style or lay out anything for them: what they cost comes
     // in both watches, while a late one-off of the page's own may fall in
     // one. Nothing in the page is asked meanwhile, for asking may style it.
+    // Where each animation is in its time, read before the watches and
+    // after them, once both have started: they run on through both
+    // watches, 9 s, neither paused nor started again.
+    // The timeline moves at each frame: a slow frame may hold the second
+    // reading back by up to a second.
+    await page.waitForFunction(() => {
+      const animations = document.getAnimations();
+      return animations.length === 2 && animations.every((animation) => !animation.pending);
+    });
+    const timesNow = () =>
+      page.evaluate(() => document.getAnimations().map((animation) => [animation.playState, Number(animation.currentTime)]));
+    const started = await timesNow();
     const watches = [];
     let before = await counts();
     for (let watch = 0; watch < 2; ++watch) {
@@ -145,10 +157,8 @@ describe('the flash', () => {
       watches.push(after.map((count, i) => count - before[i]));
       before = after;
     }
-    const running = await page.evaluate(() =>
-      document.getAnimations().map((animation) => `${animation.playState} ${Number(animation.currentTime) >= 9000}`),
-    );
-    assert.deepEqual(running, ['running true', 'running true'], 'both ran all along');
+    const ran = (await timesNow()).map(([state, time], i) => `${state} ${time - started[i][1] >= 8000}`);
+    assert.deepEqual(ran, ['running true', 'running true'], `both ran all along: ${JSON.stringify(started)}`);
     assert.ok(
       watches.some((counts) => counts.every((count) => count === 0)),
       `styled and laid out in each watch: ${JSON.stringify(watches)}`,

@@ -4,7 +4,7 @@
 // caption). Handy to read the round at a glance and to proofread its texts.
 
 #include "speech/step_announcer.h"
-#include "terminal.h"
+#include "tutorial_run.h"
 
 #include <iostream>
 
@@ -13,7 +13,7 @@ using namespace telvora::testing;
 
 namespace {
 
-void print(const Terminal& terminal, const std::string& action)
+void print(const TutorialRun& terminal, const std::string& action)
 {
     const auto [first, second] = terminal.widgets.screenLines();
     // Screen lines in quotes, so that their blanks show.
@@ -35,7 +35,7 @@ void print(const Terminal& terminal, const std::string& action)
 
 int main()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     print(terminal, "start");
     for (const Action& action : happyPath()) {
         if (!terminal.perform(action)) {

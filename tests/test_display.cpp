@@ -1,12 +1,15 @@
-// The text rule every area follows, the screen's overlay fields, the info box
-// and the blinking cursor.
+// The text rule every area follows, the screen drawn with its fields, the
+// info box and the blinking cursor.
 
 #include "describe.h"
+#include "speech/step_announcer.h"
 
 #include <QTest>
 
 using namespace telvora;
 using namespace telvora::testing;
+
+Q_DECLARE_METATYPE(telvora::Screen)
 
 class DisplayTest : public QObject {
     Q_OBJECT
@@ -19,15 +22,13 @@ private slots:
     void cursorBlink();
     void cursorOutsideItsTextDoesNotBlink_data();
     void cursorOutsideItsTextDoesNotBlink();
-    void contractLevel_data();
-    void contractLevel();
-    void suitFieldFont_data();
-    void suitFieldFont();
-    void clearingTheScreenHidesTheFieldsAndKeepsTheirTexts();
+    void aScreenShowsItsFields_data();
+    void aScreenShowsItsFields();
+    void anotherScreenHidesTheFieldsAndKeepsTheirTexts();
+    void theSameScreenAgainKeepsTheBlink();
     void infoBoxShowsAndHidesWithItsButton();
-    void resultDigits();
-    void screenAsRead_data();
-    void screenAsRead();
+    void theCursorIsNeverHeard_data();
+    void theCursorIsNeverHeard();
 };
 
 void DisplayTest::lineBreaksAreStoredAsCrLf_data()
@@ -84,7 +85,7 @@ void DisplayTest::cursorBlink()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, position);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.widgets.setText(Widget::LCDText, text.toStdString());
     terminal.form.CursorArea = Widget::LCDText;
     terminal.form.CursorPos = static_cast<std::uint8_t>(position);
@@ -109,7 +110,7 @@ void DisplayTest::cursorOutsideItsTextDoesNotBlink()
 {
     QFETCH(bool, hasArea);
     QFETCH(int, position);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.widgets.setText(Widget::Resultaat, "+1_");
     terminal.widgets.setText(Widget::LCDText, "SPEL: _");
     if (hasArea)
@@ -122,64 +123,68 @@ void DisplayTest::cursorOutsideItsTextDoesNotBlink()
     QCOMPARE(terminal.widgets.redraws(Widget::Resultaat), 1);
 }
 
-void DisplayTest::contractLevel_data()
+void DisplayTest::aScreenShowsItsFields_data()
 {
-    QTest::addColumn<int>("level");
-    QTest::addColumn<QString>("shown");
-    QTest::addRow("none yet") << 0 << "_";
-    QTest::addRow("seven") << 7 << "7";
-}
-
-void DisplayTest::contractLevel()
-{
-    QFETCH(int, level);
-    Terminal terminal;
-    terminal.form.FillLCDTextArea("C+RES: ");
-    terminal.form.FillContractLCD(static_cast<std::uint8_t>(level));
-    QVERIFY(terminal.widgets.isVisible(Widget::ContractNr));
-    QTEST(QString::fromStdString(terminal.widgets.text(Widget::ContractNr)), "shown");
-}
-
-void DisplayTest::suitFieldFont_data()
-{
-    QTest::addColumn<QByteArray>("suit");
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("overlays");
     QTest::addColumn<QString>("font");
-    QTest::addRow("cursor") << QByteArray("_") << "Courier New";
-    QTest::addRow("no trump") << QByteArray("SA") << "Courier New";
-    QTest::addRow("hearts") << QByteArray("\xA9") << "Symbol";
-    QTest::addRow("clubs") << QByteArray("\xA7") << "Symbol";
-    QTest::addRow("empty") << QByteArray() << "Symbol";
+    const auto contract = [](int level, std::optional<Strain> strain) {
+        return Screen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = level,
+            .strain = strain, .doubling = Doubling::None, .mark = 0, .tricks = {}});
+    };
+    QTest::addRow("no level yet") << contract(0, {}) << "ContractNr \"_\"" << "";
+    QTest::addRow("a level, the suit's place") << contract(7, {}) << "ContractNr \"7\"; ContractSymbol \"_\""
+                                               << "Courier New";
+    QTest::addRow("a suit in the suit font") << contract(4, Strain::Hearts)
+                                             << "ContractNr \"4\"; ContractSymbol hearts 169; Resultaat \"_\""
+                                             << "Symbol";
 }
 
-void DisplayTest::suitFieldFont()
+void DisplayTest::aScreenShowsItsFields()
 {
-    QFETCH(QByteArray, suit);
-    Terminal terminal;
-    terminal.form.FillLCDTextArea("");
-    terminal.form.FillSuitLCD(suit.toStdString());
-    QVERIFY(terminal.widgets.isVisible(Widget::ContractSymbol));
-    QCOMPARE(terminal.widgets.text(Widget::ContractSymbol), suit.toStdString());
-    QTEST(QString::fromStdString(terminal.widgets.fontName(Widget::ContractSymbol)), "font");
+    QFETCH(Screen, screen);
+    QFETCH(QString, font);
+    TutorialRun terminal;
+    // After a suit's sign, whatever the field shows next is in its own font.
+    terminal.form.ShowScreen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = 2,
+        .strain = Strain::Spades, .doubling = Doubling::None, .mark = 0, .tricks = {}});
+    terminal.form.ShowScreen(screen);
+    QCOMPARE(terminal.widgets.text(Widget::LCDText), "C+RES: \r\nspel 1, 1 NZ");
+    QTEST(QString::fromStdString(overlaysOf(terminal.widgets)), "overlays");
+    if (!font.isEmpty())
+        QCOMPARE(QString::fromStdString(terminal.widgets.fontName(Widget::ContractSymbol)), font);
 }
 
-void DisplayTest::clearingTheScreenHidesTheFieldsAndKeepsTheirTexts()
+void DisplayTest::anotherScreenHidesTheFieldsAndKeepsTheirTexts()
 {
-    Terminal terminal;
-    terminal.form.FillContractLCD(4);
-    terminal.form.FillSuitLCD(Hearts);
-    terminal.form.FillDoubletLCD(":");
-    terminal.form.FillResLCD("+1_");
-    terminal.form.FillLCDTextArea("");
+    TutorialRun terminal;
+    terminal.form.ShowScreen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = 4,
+        .strain = Strain::Hearts, .doubling = Doubling::Doubled, .mark = '+', .tricks = "1"});
+    terminal.form.ShowScreen(BlankScreen{});
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "");
     QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets)), "-");
     for (Widget field : {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat})
         QVERIFY(!terminal.widgets.isVisible(field));
     QCOMPARE(terminal.widgets.text(Widget::Resultaat), "+1_");
+    QVERIFY(!terminal.form.CursorArea);
+}
+
+void DisplayTest::theSameScreenAgainKeepsTheBlink()
+{
+    TutorialRun terminal;
+    const Screen board = BoardAndPairScreen{.board = "1", .boardConfirmed = false, .pair = {}, .northSouth = {}};
+    terminal.form.ShowScreen(board);
+    QCOMPARE(QString::fromStdString(cursorOf(terminal.form)), "LCDText 8");
+    terminal.tick(Timer::CursorTimer);
+    const int redraws = terminal.widgets.redraws(Widget::LCDText);
+    terminal.form.ShowScreen(board);
+    QCOMPARE(terminal.widgets.redraws(Widget::LCDText), redraws);
+    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1 \r\nPAAR: ");
 }
 
 void DisplayTest::infoBoxShowsAndHidesWithItsButton()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.form.HideInfoBox();
     QVERIFY(!terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(!terminal.widgets.isVisible(Widget::BoxOKButton));
@@ -189,36 +194,26 @@ void DisplayTest::infoBoxShowsAndHidesWithItsButton()
     QCOMPARE(terminal.widgets.text(Widget::InfoBox), "Tot ziens");
 }
 
-void DisplayTest::resultDigits()
-{
-    QCOMPARE(TTelvoraDemoForm::ResToStr(0), "");
-    QCOMPARE(TTelvoraDemoForm::ResToStr(1), "1");
-    QCOMPARE(TTelvoraDemoForm::ResToStr(13), "13");
-}
-
-void DisplayTest::screenAsRead_data()
+void DisplayTest::theCursorIsNeverHeard_data()
 {
     QTest::addColumn<int>("step");
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
-    QTest::addRow("cursor in the screen's text") << 3 << "SPEL:" << "PAAR:";
-    QTest::addRow("cursor in the level field") << 8 << "C+RES:" << "spel 1, 1 NZ";
-    QTest::addRow("suit sign in its column, cursor in the result")
-        << 12 << QString::fromUtf8("C+RES: 4\u2665  +1") << "spel 1, 1 NZ";
-    QTest::addRow("hidden fields are not read") << 13 << "    CONTROLE" << "   DOOR  OOST";
-    QTest::addRow("summary with its suit") << 14 << QString::fromUtf8("SPEL 1,4\u2665  +1") << "door 1 NZ  +450";
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("cursor in the screen's text") << 3 << "spel; paar";
+    QTest::addRow("cursor in the level field") << 8 << "contract en resultaat; spel 1, paar 1 Noord-Zuid";
+    QTest::addRow("cursor in the result")
+        << 12 << "contract en resultaat: 4 harten plus 1; spel 1, paar 1 Noord-Zuid";
+    QTest::addRow("a message") << 13 << "controle; door Oost";
+    QTest::addRow("summary with its suit") << 14 << "spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450";
 }
 
-void DisplayTest::screenAsRead()
+void DisplayTest::theCursorIsNeverHeard()
 {
     QFETCH(int, step);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(step));
-    // Both phases of the blink read alike: the cursor is never heard.
+    // Both phases of the blink are said alike.
     for (int blink = 0; blink < 2; ++blink) {
-        const auto [first, second] = terminal.form.ScreenAsRead();
-        QTEST(QString::fromStdString(first), "first");
-        QTEST(QString::fromStdString(second), "second");
+        QTEST(QString::fromStdString(StepAnnouncer::spokenScreen(terminal.form)), "spoken");
         terminal.tick(Timer::CursorTimer);
     }
 }

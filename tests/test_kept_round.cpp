@@ -3,7 +3,7 @@
 // input could have been made and it ends at the step it names.
 
 #include "session.h"
-#include "terminal.h"
+#include "tutorial_run.h"
 #include "tutorial/kept_round.h"
 #include "widget_model.h"
 

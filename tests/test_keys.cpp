@@ -20,11 +20,11 @@ private slots:
     void keyLeavingTheSetGoesOutAtTheNextTick();
     void highlightingRedrawsNothingUntilTheTick();
     void keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn();
-    void keysWithoutAPartInEntryDoNothing_data();
-    void keysWithoutAPartInEntryDoNothing();
+    void keysTheTerminalDoesNotTakeNowLeaveItsScreen_data();
+    void keysTheTerminalDoesNotTakeNowLeaveItsScreen();
 
 private:
-    static std::vector<PenMode> modesAfterTicks(Terminal& terminal, KeyCode key, int ticks);
+    static std::vector<PenMode> modesAfterTicks(TutorialRun& terminal, KeyCode key, int ticks);
 };
 
 void KeysTest::enableButtonsEnablesExactlyTheSet_data()
@@ -43,7 +43,7 @@ void KeysTest::enableButtonsEnablesExactlyTheSet_data()
 void KeysTest::enableButtonsEnablesExactlyTheSet()
 {
     QFETCH(KeySet, keys);
-    Terminal terminal;
+    TutorialRun terminal;
     // Start from the opposite of the expected state, so that every key and
     // the button must change.
     terminal.form.EnableButtons(KeySet(~keys.bits() & 0x3FFFFFF), true);
@@ -58,7 +58,7 @@ void KeysTest::flashTogglesTheMode()
     QCOMPARE(Flash(PenMode::Nop), PenMode::Xor);
 }
 
-std::vector<PenMode> KeysTest::modesAfterTicks(Terminal& terminal, KeyCode key, int ticks)
+std::vector<PenMode> KeysTest::modesAfterTicks(TutorialRun& terminal, KeyCode key, int ticks)
 {
     std::vector<PenMode> modes;
     for (int i = 0; i < ticks; ++i) {
@@ -70,7 +70,7 @@ std::vector<PenMode> KeysTest::modesAfterTicks(Terminal& terminal, KeyCode key, 
 
 void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.form.HighlightButtons(KeyCode::ConfirmButton);
     const auto modes = modesAfterTicks(terminal, KeyCode::ConfirmButton, 4);
     QCOMPARE(modes, (std::vector{PenMode::Xor, PenMode::Nop, PenMode::Xor, PenMode::Nop}));
@@ -82,7 +82,7 @@ void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 
 void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.form.HighlightButtons(KeyCode::FourButton);
     terminal.tick(Timer::FlashTimer);
     terminal.form.HighlightButtons(KeyCode::HeartButton);
@@ -93,7 +93,7 @@ void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 
 void KeysTest::highlightingRedrawsNothingUntilTheTick()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.form.HighlightButtons(NumberKeys);
     for (int code = FirstKey; code <= LastKey; ++code)
         QCOMPARE(terminal.widgets.redraws(keyAt(code)), 0);
@@ -103,7 +103,7 @@ void KeysTest::highlightingRedrawsNothingUntilTheTick()
 
 void KeysTest::keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.form.HighlightButtons(KeyCode::FiveButton);
     terminal.tick(Timer::FlashTimer); // 5 lit
     terminal.form.HighlightButtons(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
@@ -116,27 +116,29 @@ void KeysTest::keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn()
     QCOMPARE(terminal.widgets.penMode(KeyCode::NZButton), terminal.widgets.penMode(KeyCode::OWButton));
 }
 
-void KeysTest::keysWithoutAPartInEntryDoNothing_data()
+void KeysTest::keysTheTerminalDoesNotTakeNowLeaveItsScreen_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addRow("diamonds") << static_cast<int>(KeyCode::DiamondButton);
+    // The terminal waits for a suit: a pass or a direction means nothing.
     QTest::addRow("PAS") << static_cast<int>(KeyCode::PassButton);
+    QTest::addRow("NZ") << static_cast<int>(KeyCode::NZButton);
 }
 
-void KeysTest::keysWithoutAPartInEntryDoNothing()
+void KeysTest::keysTheTerminalDoesNotTakeNowLeaveItsScreen()
 {
     QFETCH(int, key);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(9)); // waiting for the suit, the screen half built
     terminal.form.EnableButtons(keyAt(key), true);
     const std::string screen = terminal.widgets.text(Widget::LCDText);
     const std::string suit = terminal.widgets.text(Widget::ContractSymbol);
 
     QVERIFY(terminal.perform(Action::press(keyAt(key))));
-    QCOMPARE(terminal.form.CurrentEvent, 9);
+    // The script offered it and moves on; the screen stays as it was.
+    QCOMPARE(terminal.form.CurrentEvent, 10);
     QCOMPARE(terminal.widgets.text(Widget::LCDText), screen);
     QCOMPARE(terminal.widgets.text(Widget::ContractSymbol), suit);
-    QCOMPARE(terminal.form.Entry.Suit, std::string());
+    QVERIFY(!std::get<ContractScreen>(terminal.form.Telvora.screen()).strain);
 }
 
 QTEST_APPLESS_MAIN(KeysTest)

@@ -4,7 +4,7 @@
 // enters it right, or with one slip of the kinds members make.
 
 #include "practice/practice_deal.h"
-#include "practice/practice_entry.h"
+#include "terminal/score_entry.h"
 #include "practice/practice_words.h"
 
 #include <QTest>

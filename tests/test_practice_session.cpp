@@ -7,7 +7,8 @@
 #include "practice/practice_words.h"
 #include "speech/step_announcer.h"
 #include "practice/practice_mode.h"
-#include "terminal.h"
+#include "tutorial_run.h"
+#include "terminal/screen_drawing.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -51,7 +52,7 @@ struct Practising {
         for (int presses = 0; presses < 60; ++presses) {
             if (session().phase() == PracticeSession::Phase::Verdict)
                 return true;
-            if (session().entry().message() != PracticeEntry::Message::None) {
+            if (session().entry().message() != ScoreEntry::Message::None) {
                 timeOver();
                 continue;
             }
@@ -377,10 +378,10 @@ private slots:
         PracticeSession session({.series = series, .boardIndex = round.eastsBoard});
         QVERIFY(session.eastsTurn());
         // The screen shows the summary as North entered it.
-        PracticeEntry north(round, northsEntry(round));
-        QCOMPARE(session.entry().stage(), PracticeEntry::Stage::Summary);
-        QCOMPARE(session.screen()[0], north.firstLine());
-        QCOMPARE(session.screen()[1], north.secondLine());
+        ScoreEntry north(tableOf(round), northsEntry(round));
+        QCOMPARE(session.entry().stage(), ScoreEntry::Stage::Summary);
+        QCOMPARE(screenLines(session.screen())[0], screenLines(north.screen())[0]);
+        QCOMPARE(screenLines(session.screen())[1], screenLines(north.screen())[1]);
         QVERIFY(session.explanation().ends_with(eastsTaskInWords()));
         QCOMPARE(QString::fromStdString(session.instruction()),
             QStringLiteral("Druk als Oost op 'JA' als alles klopt, anders op 'NEE'"));
@@ -394,9 +395,9 @@ private slots:
         // As the terminal does: JA completes the entry; after NEE it waits
         // for North to enter the contract again.
         if (static_cast<KeyCode>(answer) == KeyCode::CancelButton)
-            QCOMPARE(session.screen()[0], std::string("C+RES: _"));
+            QCOMPARE(screenLines(session.screen())[0], std::string("C+RES: _"));
         else
-            QCOMPARE(session.screen()[0], std::string(" INVOER COMPLEET"));
+            QCOMPARE(screenLines(session.screen())[0], std::string(" INVOER COMPLEET"));
         const QString told = QString::fromStdString(session.explanation());
         QVERIFY2(told.startsWith(verdict), qPrintable(told));
         // The right entry and its score, whatever the answer.
@@ -408,8 +409,8 @@ private slots:
         } else {
             // Offered again: the same summary to check.
             QVERIFY(session.eastsTurn());
-            QCOMPARE(session.entry().stage(), PracticeEntry::Stage::Summary);
-            QCOMPARE(session.screen()[0], north.firstLine());
+            QCOMPARE(session.entry().stage(), ScoreEntry::Stage::Summary);
+            QCOMPARE(screenLines(session.screen())[0], screenLines(north.screen())[0]);
         }
     }
 
@@ -440,9 +441,9 @@ private slots:
         for (int seed = 0; seed < 300; ++seed) {
             PracticeSession session({.series = "s" + std::to_string(seed)});
             session.press(KeyCode::ConfirmButton);
-            for (const std::string& line : session.screen())
+            for (const std::string& line : screenLines(session.screen()))
                 QVERIFY2(line.size() <= 16, line.c_str());
-            QVERIFY(session.screen()[1].find("NZ: " + std::to_string(session.round().northSouthPair))
+            QVERIFY(screenLines(session.screen())[1].find("NZ: " + std::to_string(session.round().northSouthPair))
                 != std::string::npos);
         }
     }
@@ -458,7 +459,7 @@ private slots:
             practice.form.KeyMouseDown(KeyCode::ConfirmButton);
             const int mistakes = static_cast<int>(random() % 12);
             for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering; ++i) {
-                if (practice.session().entry().message() != PracticeEntry::Message::None)
+                if (practice.session().entry().message() != ScoreEntry::Message::None)
                     practice.timeOver();
                 else
                     practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(random() % LastKey)));
@@ -482,7 +483,7 @@ private slots:
         round.boards[0].passedOut = true;
         for (const auto& [pair, direction] :
             {std::pair{KeyCode::SixButton, KeyCode::NZButton}, std::pair{KeyCode::FiveButton, KeyCode::OWButton}}) {
-            PracticeEntry entry(round);
+            ScoreEntry entry(tableOf(round));
             for (KeyCode key : {KeyCode::OneButton, KeyCode::ConfirmButton, pair, direction, KeyCode::ConfirmButton})
                 entry.press(key);
             QCOMPARE(nextRightKey(round, round.boards[0], entry), std::optional(KeyCode::PassButton));
@@ -559,8 +560,11 @@ private slots:
                     practice.form.TimerTick(Timer::FlashTimer);
 
                 const PracticeSession& session = practice.session();
-                const auto shown = practice.form.ScreenAsRead();
-                const auto said = asRead(session.screen());
+                std::optional<Widgets::Place> cursor;
+                if (practice.form.CursorArea)
+                    cursor = Widgets::Place{*practice.form.CursorArea, practice.form.CursorPos};
+                const auto shown = asRead(widgets.screenLines(cursor));
+                const auto said = asRead(screenLines(session.screen()));
                 QVERIFY2(shown == said, (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
                 if (practice.form.CursorArea) {
                     const std::string& text = widgets.text(*practice.form.CursorArea);

@@ -41,7 +41,7 @@ std::vector<Action> everyInput()
 
 /// The inputs that do something now: enabled keys, shown buttons and
 /// running timers.
-std::vector<Action> inputsTaken(const Terminal& terminal)
+std::vector<Action> inputsTaken(const TutorialRun& terminal)
 {
     std::vector<Action> taken;
     for (const Action& input : everyInput())
@@ -64,7 +64,7 @@ struct Failure {
 };
 
 /// A key that is not to flash stays plain after a flash tick.
-std::optional<std::string> litByMistake(const Terminal& terminal)
+std::optional<std::string> litByMistake(const TutorialRun& terminal)
 {
     for (int code = FirstKey; code <= LastKey; ++code) {
         const KeyCode key = keyAt(code);
@@ -75,7 +75,7 @@ std::optional<std::string> litByMistake(const Terminal& terminal)
 }
 
 /// Checks every rule after `input` was given to `terminal`.
-std::optional<std::string> brokenAfter(const Terminal& terminal, const Action& input)
+std::optional<std::string> brokenAfter(const TutorialRun& terminal, const Action& input)
 {
     if (auto broken = brokenRule(terminal.form, terminal.widgets))
         return broken;
@@ -84,7 +84,7 @@ std::optional<std::string> brokenAfter(const Terminal& terminal, const Action& i
     return std::nullopt;
 }
 
-void load(Terminal& terminal, const Round& round)
+void load(TutorialRun& terminal, const Round& round)
 {
     if (round.steps)
         terminal.form.Script = *round.steps;
@@ -93,7 +93,7 @@ void load(Terminal& terminal, const Round& round)
 /// Plays `inputs` from the welcome screen; the first rule broken, if any.
 std::optional<Failure> replay(const Round& round, const std::vector<Action>& inputs)
 {
-    Terminal terminal;
+    TutorialRun terminal;
     load(terminal, round);
     for (std::size_t i = 0; i < inputs.size() && !terminal.widgets.closed(); ++i) {
         terminal.perform(inputs[i]);
@@ -136,7 +136,7 @@ std::optional<Failure> randomRun(
 {
     std::mt19937 random(seed);
     const std::vector<Action> every = everyInput();
-    Terminal terminal;
+    TutorialRun terminal;
     load(terminal, round);
     while (inputs.size() < length && !terminal.widgets.closed()) {
         std::vector<Action> taken = inputsTaken(terminal);
@@ -154,7 +154,7 @@ std::optional<Failure> randomRun(
 /// What a sensible user does next: press one of the keys or buttons on
 /// offer, or wait for a display time to end; meanwhile the flash and the
 /// cursor tick.
-Action sensibleInput(const Terminal& terminal, std::mt19937& random)
+Action sensibleInput(const TutorialRun& terminal, std::mt19937& random)
 {
     if (std::bernoulli_distribution(0.3)(random))
         return Action::tick(
@@ -174,7 +174,7 @@ Action sensibleInput(const Terminal& terminal, std::mt19937& random)
 } // namespace
 
 Q_DECLARE_METATYPE(Round)
-Q_DECLARE_METATYPE(std::function<void(Terminal&)>)
+Q_DECLARE_METATYPE(std::function<void(TutorialRun&)>)
 
 class RandomUseTest : public QObject {
     Q_OBJECT
@@ -191,41 +191,41 @@ private slots:
 void RandomUseTest::rulesCatchABrokenState_data()
 {
     QTest::addColumn<int>("step");
-    QTest::addColumn<std::function<void(Terminal&)>>("breakIt");
+    QTest::addColumn<std::function<void(TutorialRun&)>>("breakIt");
     QTest::addColumn<QString>("rule");
 
-    using Break = std::function<void(Terminal&)>;
+    using Break = std::function<void(TutorialRun&)>;
     QTest::newRow("current step past the script")
-        << 8 << Break([](Terminal& t) { t.form.CurrentEvent = 101; }) << "outside the script";
+        << 8 << Break([](TutorialRun& t) { t.form.CurrentEvent = 101; }) << "outside the script";
     QTest::newRow("a key too many") << 8
-                                    << Break([](Terminal& t) { t.widgets.setKeyEnabled(FiveButton, true); })
+                                    << Break([](TutorialRun& t) { t.widgets.setKeyEnabled(FiveButton, true); })
                                     << "enabled: 4, 5";
-    QTest::newRow("VERDER missing") << 0 << Break([](Terminal& t) {
+    QTest::newRow("VERDER missing") << 0 << Break([](TutorialRun& t) {
         t.widgets.setVisible(Widget::VerderButton, false);
     }) << "enabled: nothing";
     QTest::newRow("a key that does not flash")
-        << 8 << Break([](Terminal& t) { t.form.HighlightKeys = {}; }) << "flashing: nothing";
+        << 8 << Break([](TutorialRun& t) { t.form.HighlightKeys = {}; }) << "flashing: nothing";
     QTest::newRow("info box mid-round")
-        << 8 << Break([](Terminal& t) { t.form.ShowInfoBox(); }) << "info box shows during the round";
+        << 8 << Break([](TutorialRun& t) { t.form.ShowInfoBox(); }) << "info box shows during the round";
     QTest::newRow("cursor past the text")
-        << 3 << Break([](Terminal& t) { t.form.CursorPos = 40; }) << "lies outside the text";
+        << 3 << Break([](TutorialRun& t) { t.form.CursorPos = 40; }) << "lies outside the text";
     QTest::newRow("cursor over a character")
-        << 3 << Break([](Terminal& t) { t.form.CursorPos = 1; }) << "would blink over a character";
+        << 3 << Break([](TutorialRun& t) { t.form.CursorPos = 1; }) << "would blink over a character";
     QTest::newRow("cursor in a hidden field")
-        << 8 << Break([](Terminal& t) { t.widgets.setVisible(Widget::ContractNr, false); }) << "hidden area";
-    QTest::newRow("flash stopped") << 8 << Break([](Terminal& t) {
+        << 8 << Break([](TutorialRun& t) { t.widgets.setVisible(Widget::ContractNr, false); }) << "hidden area";
+    QTest::newRow("flash stopped") << 8 << Break([](TutorialRun& t) {
         t.widgets.setTimerEnabled(Timer::FlashTimer, false);
     }) << "has stopped";
     QTest::newRow("display time in a waiting step")
-        << 8 << Break([](Terminal& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, true); })
+        << 8 << Break([](TutorialRun& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, true); })
         << "outside a timed";
     QTest::newRow("timed message without its time")
-        << 13 << Break([](Terminal& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, false); })
+        << 13 << Break([](TutorialRun& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, false); })
         << "no display time";
-    QTest::newRow("summary with another score") << 14 << Break([](Terminal& t) {
+    QTest::newRow("summary with another score") << 14 << Break([](TutorialRun& t) {
         t.widgets.setText(Widget::LCDText, "SPEL 1,4 +1\rdoor 1 NZ  +420");
     }) << "not the score +450";
-    QTest::newRow("nothing to press") << 8 << Break([](Terminal& t) {
+    QTest::newRow("nothing to press") << 8 << Break([](TutorialRun& t) {
         t.form.Script[8].Keys = {};
         t.form.EnableButtons({}, true);
         t.form.HighlightButtons({});
@@ -235,9 +235,9 @@ void RandomUseTest::rulesCatchABrokenState_data()
 void RandomUseTest::rulesCatchABrokenState()
 {
     QFETCH(int, step);
-    QFETCH(std::function<void(Terminal&)>, breakIt);
+    QFETCH(std::function<void(TutorialRun&)>, breakIt);
     QFETCH(QString, rule);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(step));
     QCOMPARE(brokenRule(terminal.form, terminal.widgets), std::nullopt);
     breakIt(terminal);
@@ -253,7 +253,7 @@ void RandomUseTest::theRoundKeepsEveryRule()
         QFAIL(qPrintable(QStringLiteral("after %1 of the round's actions: %2")
                              .arg(failure->after)
                              .arg(QString::fromStdString(failure->rule))));
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(round);
     QVERIFY(terminal.widgets.closed());
 }
@@ -289,7 +289,7 @@ void RandomUseTest::sensibleUsersReachTheEnd()
     constexpr std::size_t patience = 5000;
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 random(seed);
-        Terminal terminal;
+        TutorialRun terminal;
         std::vector<Action> run;
         bool sawContact = false;
         while (!terminal.widgets.closed() && run.size() < patience) {

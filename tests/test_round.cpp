@@ -17,7 +17,7 @@ QString q(const std::string& s)
 }
 
 /// What the user can do next, including the info box's button.
-std::string nextPossible(const Terminal& terminal)
+std::string nextPossible(const TutorialRun& terminal)
 {
     if (terminal.widgets.closed())
         return "window closed";
@@ -349,7 +349,7 @@ void RoundTest::walkthrough()
     QFETCH(QString, actions);
     QFETCH(int, step);
 
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(from));
     QCOMPARE(terminal.form.CurrentEvent, from);
     terminal.play(testing::actions(actions.toStdString()));
@@ -370,7 +370,7 @@ void RoundTest::walkthrough()
 
 void RoundTest::wrongPairCanBeConfirmedAgainAndAgain()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(55));
     for (const char* pair : {"3", "9", "5", "3"}) {
         terminal.play(actions(std::string(pair) + " OW JA"));
@@ -383,7 +383,7 @@ void RoundTest::wrongPairCanBeConfirmedAgainAndAgain()
 
 void RoundTest::lastSummaryShowsTheConfirmedPairAfterAWrongDirection()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(55));
     terminal.play(actions("1 OW JA time 5 clubs + 1 JA time"));
     QCOMPARE(terminal.form.CurrentEvent, 65);
@@ -404,7 +404,7 @@ void RoundTest::wrongBoardNumberIsAnyOfTheEightDigits()
 {
     QFETCH(QString, digit);
     QFETCH(bool, pressable);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(51));
 
     QCOMPARE(terminal.perform(actions(digit.toStdString()).front()), pressable);
@@ -419,7 +419,7 @@ void RoundTest::wrongBoardNumberIsAnyOfTheEightDigits()
 
 void RoundTest::cursorBlinksDuringWaitAndNotFromTimedMessageOn()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(4)); // the board digit typed, waiting for JA
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1_\r\nPAAR: ");
     terminal.tick(Timer::CursorTimer);
@@ -429,7 +429,7 @@ void RoundTest::cursorBlinksDuringWaitAndNotFromTimedMessageOn()
 
     // From the CONTROLE DOOR OOST message through the summary to the next
     // board's entry, nothing blinks.
-    Terminal later;
+    TutorialRun later;
     later.play(happyPathTo(13));
     for (const char* action : {"time", "JA", "time"}) {
         const int redraws = later.widgets.redraws(Widget::LCDText);
@@ -461,7 +461,7 @@ void RoundTest::timedMessagesLastTheirSeconds()
     QFETCH(int, step);
     QFETCH(int, seconds);
     QFETCH(int, then);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(step));
     const std::string message = terminal.widgets.text(Widget::LCDText);
 
@@ -480,7 +480,7 @@ void RoundTest::timedMessagesLastTheirSeconds()
 void RoundTest::panesKeepTheirTextAcrossStepsThatShareIt()
 {
     // T14 stays through board 2's entry: the pane is filled once, at step 16.
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(16));
     const int redraws = terminal.widgets.redraws(Widget::InstructionBox);
     terminal.play(actions("2 JA 2 OW JA 6 clubs D"));
@@ -488,7 +488,7 @@ void RoundTest::panesKeepTheirTextAcrossStepsThatShareIt()
     QCOMPARE(terminal.widgets.redraws(Widget::InstructionBox), redraws + 1);
 
     // Step 59 carries an extra paragraph; step 60 shows the plain text again.
-    Terminal board4;
+    TutorialRun board4;
     board4.play(happyPathTo(59));
     const std::string withNote = board4.widgets.text(Widget::InstructionBox);
     board4.play(actions("5"));
@@ -499,7 +499,7 @@ void RoundTest::panesKeepTheirTextAcrossStepsThatShareIt()
 
 void RoundTest::theWholeRoundEndsWithTheWindowClosed()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPath());
     QVERIFY(terminal.widgets.closed());
     QVERIFY(terminal.widgets.isInfoBoxCentred());

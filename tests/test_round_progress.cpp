@@ -5,7 +5,7 @@
 #include "practice/practice_mode.h"
 #include "tutorial/round_progress.h"
 #include "speech/step_announcer.h"
-#include "terminal.h"
+#include "tutorial_run.h"
 
 #include <QTest>
 
@@ -58,7 +58,7 @@ void RoundProgressTest::boardAndStepAlongTheRound()
     QFETCH(int, slot);
     QFETCH(int, board);
     QFETCH(int, step);
-    Terminal terminal;
+    TutorialRun terminal;
     if (slot >= 0)
         terminal.play(happyPathTo(slot));
     QCOMPARE(terminal.form.CurrentEvent, slot);
@@ -94,7 +94,7 @@ void RoundProgressTest::onlyTheDisplayTimeMovesTheRound()
         QCOMPARE(tickMovesRound(timer), timer == Timer::LCDTimer);
     // A blink changes nothing a replay needs: the round at a timed message
     // stays where it is however often the flash and the cursor tick.
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(13));
     for (int i = 0; i < 10; ++i) {
         terminal.tick(Timer::FlashTimer);
@@ -116,8 +116,8 @@ void RoundProgressTest::blinksChangeNothingToTellOrPress()
         return std::tuple(StepAnnouncer::readingOf(face, widgets), widgets.enabledKeys(),
             widgets.isVisible(Widget::InfoBox), widgets.isVisible(Widget::HintButton));
     };
-    const auto state = [&stateOf](const Terminal& terminal) { return stateOf(terminal.form, terminal.widgets); };
-    Terminal terminal;
+    const auto state = [&stateOf](const TutorialRun& terminal) { return stateOf(terminal.form, terminal.widgets); };
+    TutorialRun terminal;
     const std::vector<Action> round = happyPath();
     for (std::size_t step = 0; step < round.size(); ++step) {
         const auto before = state(terminal);

@@ -1,24 +1,20 @@
-// The JA and NEE rules look a fixed number of steps back and jump a fixed
-// number; the round must have the shape they assume, and a script that
-// breaks it must be caught with the step named.
+// The script follows the terminal, not fixed distances between its steps: a
+// step added anywhere among board 4's checks (a pair not at the table, a
+// pair in the wrong direction, NEE back to the direction) still leads the
+// user through them to the end of the round.
 
-#include "script_shape.h"
-#include "terminal.h"
+#include "terminal/screen_drawing.h"
+#include "tutorial_run.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <deque>
 
 using namespace telvora;
 using namespace telvora::testing;
 
 namespace {
-
-script theRound()
-{
-    Terminal terminal;
-    return terminal.form.Script;
-}
 
 /// The round with `added` inserted at slot `at`, the later steps one further on.
 script withInserted(script steps, int at, const event& added)
@@ -28,12 +24,34 @@ script withInserted(script steps, int at, const event& added)
     return steps;
 }
 
-QString joined(const std::vector<std::string>& faults)
+/// Board 4 as a user goes through its checks: pair 5, not at the table;
+/// pair 1 East-West, against the seating; NEE, and North-South.
+std::deque<KeyCode> boardFoursChecks()
 {
-    QStringList lines;
-    for (const std::string& fault : faults)
-        lines << QString::fromStdString(fault);
-    return lines.join(QLatin1Char('\n'));
+    using enum KeyCode;
+    return {FiveButton, NZButton, ConfirmButton, OneButton, OWButton, ConfirmButton, CancelButton, NZButton,
+        ConfirmButton};
+}
+
+/// One action as a user going on would take it: VERDER where it shows, the
+/// message's time over, else the next of `wanted` where the step offers
+/// it, else the step's first key.
+std::optional<Action> nextAction(const TutorialRun& run, std::deque<KeyCode>& wanted)
+{
+    if (run.accepts(Action::verder()))
+        return Action::verder();
+    if (!wanted.empty() && run.accepts(Action::press(wanted.front()))) {
+        const KeyCode key = wanted.front();
+        wanted.pop_front();
+        return Action::press(key);
+    }
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        if (run.accepts(Action::press(keyAt(code))))
+            return Action::press(keyAt(code));
+    }
+    if (run.accepts(Action::timeOver()))
+        return Action::timeOver();
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,43 +60,48 @@ class ScriptShapeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theRoundHasTheShapeOfItsRules();
-    void aBrokenShapeNamesTheStep_data();
-    void aBrokenShapeNamesTheStep();
+    void aStepAddedAmongTheChecksKeepsTheRound_data();
+    void aStepAddedAmongTheChecksKeepsTheRound();
 };
 
-void ScriptShapeTest::theRoundHasTheShapeOfItsRules()
-{
-    const std::vector<std::string> faults = ruleShapeFaults(theRound());
-    QVERIFY2(faults.empty(), qPrintable(joined(faults)));
-}
-
-void ScriptShapeTest::aBrokenShapeNamesTheStep_data()
+void ScriptShapeTest::aStepAddedAmongTheChecksKeepsTheRound_data()
 {
     QTest::addColumn<int>("insertAt");
-    QTest::addColumn<QString>("expected");
-
-    // Board 4: 55 pair entry (pairs 1 and 2), 56 direction entry (pair 1
-    // North-South), 57 JA, 58 wrong-direction message, 59 contract entry with NEE.
-    QTest::addRow("a step between the checked pair and its direction") << 56 << "step 55: ";
-    QTest::addRow("a step between the checked direction and JA") << 57 << "step 56: ";
-    QTest::addRow("a step between JA and the wrong-direction message") << 58 << "step 57: JA skips step 58";
-    QTest::addRow("a step before the contract entry that takes NEE") << 59 << "step 56: ";
-    // Board 1 checks nothing: a step inserted there breaks no rule.
-    QTest::addRow("a step in board 1") << 6 << "";
+    // Board 4: 55 pair entry, 56 direction entry, 57 JA, 58 wrong-direction
+    // message, 59 contract entry with NEE, 60 the suit.
+    QTest::addRow("as it is") << -1;
+    for (int at = 55; at <= 60; ++at)
+        QTest::addRow("a step at %d", at) << at;
 }
 
-void ScriptShapeTest::aBrokenShapeNamesTheStep()
+void ScriptShapeTest::aStepAddedAmongTheChecksKeepsTheRound()
 {
     QFETCH(int, insertAt);
-    QFETCH(QString, expected);
-    const telvora::event wait = makeStep(StepKind::Wait, "Even wachten", "Druk op VERDER", "", VerderButton);
+    TutorialRun run;
+    if (insertAt >= 0)
+        run.form.Script = withInserted(
+            run.form.Script, insertAt, makeStep(StepKind::Wait, "Even wachten", "Druk op VERDER", VerderButton));
+    run.play(happyPathTo(55));
 
-    const QString faults = joined(ruleShapeFaults(withInserted(theRound(), insertAt, wait)));
-    if (expected.isEmpty())
-        QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    else
-        QVERIFY2(faults.contains(expected), qPrintable(faults));
+    std::deque<KeyCode> wanted = boardFoursChecks();
+    QStringList seen;
+    for (int actions = 0; actions < 100 && !run.form.FinalStage; ++actions) {
+        const std::optional<Action> action = nextAction(run, wanted);
+        QVERIFY2(action, qPrintable(QStringLiteral("stuck at step %1").arg(run.form.CurrentEvent)));
+        QVERIFY(run.perform(*action));
+        const auto [first, second] = run.widgets.screenLines();
+        seen << QString::fromStdString(first + " | " + second);
+    }
+    QVERIFY2(run.form.FinalStage, qPrintable(seen.join('\n')));
+    QVERIFY(wanted.empty());
+    // The pair not at the table was wiped and asked for again, the wrong
+    // direction objected to, and board 4 entered as the user put it right.
+    const qsizetype wrongPair = seen.indexOf(QStringLiteral("SPEL: 4 | PAAR: 5 NZ_"));
+    QVERIFY(wrongPair >= 0);
+    QVERIFY(seen.indexOf(QStringLiteral("SPEL: 4 | PAAR: _"), wrongPair) > wrongPair);
+    QVERIFY(seen.contains(QStringLiteral("   CONTRAZIT! | ")));
+    QVERIFY(seen.contains(QStringLiteral("SPEL: 4 | PAAR: 1_")));
+    QVERIFY(seen.contains(QString::fromUtf8("SPEL 4,5♣  +1 | door 1 NZ  +620")));
 }
 
 QTEST_GUILESS_MAIN(ScriptShapeTest)

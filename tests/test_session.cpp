@@ -3,7 +3,7 @@
 
 #include "describe.h"
 #include "session.h"
-#include "terminal.h"
+#include "tutorial_run.h"
 #include "widget_model.h"
 
 #include <QTest>

@@ -23,7 +23,7 @@ private slots:
 
 void StartEndTest::welcomeScreenCoversTheWindow()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     const std::string welcome = terminal.widgets.text(Widget::InfoBox);
     QVERIFY(welcome.starts_with("Welkom bij de virtuele Telvora!"));
     QVERIFY(welcome.ends_with("Druk op OK om te beginnen met de demonstratie."));
@@ -33,7 +33,7 @@ void StartEndTest::welcomeScreenCoversTheWindow()
     QVERIFY(!terminal.widgets.isInfoBoxCentred());
     QCOMPARE(terminal.form.CurrentEvent, -1);
     QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
-    QCOMPARE(terminal.form.Entry.Doublet, " ");
+    QCOMPARE(terminal.form.Telvora.screen(), Screen(BlankScreen{}));
     QCOMPARE(terminal.form.Script[69].Kind, StepKind::FinalInfo);
 
     // Flash and cursor run from the start, but nothing flashes yet.
@@ -48,7 +48,7 @@ void StartEndTest::welcomeScreenCoversTheWindow()
 
 void StartEndTest::okStartsTheScript()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(actions("box"));
     QVERIFY(!terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(!terminal.widgets.isVisible(Widget::BoxOKButton));
@@ -61,14 +61,14 @@ void StartEndTest::okStartsTheScript()
 
 void StartEndTest::verderHidesItselfAndComesBackWhenExpected()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(67));
     terminal.play(actions("VERDER"));
     QCOMPARE(terminal.form.CurrentEvent, 68);
     QVERIFY(terminal.widgets.isVisible(Widget::VerderButton));
 
     // To a step without VERDER: the button stays hidden.
-    Terminal first;
+    TutorialRun first;
     first.play(actions("box VERDER"));
     QCOMPARE(first.form.CurrentEvent, 1);
     QVERIFY(!first.widgets.isVisible(Widget::VerderButton));
@@ -77,7 +77,7 @@ void StartEndTest::verderHidesItselfAndComesBackWhenExpected()
 
 void StartEndTest::closingScreensLeadToTheEnd()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(69));
     QVERIFY(terminal.form.FinalStage);
     QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));

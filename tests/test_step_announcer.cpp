@@ -22,14 +22,14 @@ private slots:
 
 void StepAnnouncerTest::theWelcomeIsLeftToItsButton()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     StepAnnouncer announcer;
     QCOMPARE(announcer.next(terminal.form, terminal.widgets), std::string());
 }
 
 void StepAnnouncerTest::aStepIsToldInOrder()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     StepAnnouncer announcer;
     announcer.next(terminal.form, terminal.widgets);
     terminal.play(actions("box VERDER JA"));
@@ -43,7 +43,7 @@ void StepAnnouncerTest::aStepIsToldInOrder()
 
 void StepAnnouncerTest::onlyWhatChangedIsTold()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     StepAnnouncer announcer;
     announcer.next(terminal.form, terminal.widgets);
     auto before = StepAnnouncer::readingOf(terminal.form, terminal.widgets);
@@ -72,7 +72,7 @@ void StepAnnouncerTest::onlyWhatChangedIsTold()
 
 void StepAnnouncerTest::aTimedMessageTellsTheScreen()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     StepAnnouncer announcer;
     terminal.play(happyPathTo(12));
     announcer.next(terminal.form, terminal.widgets);
@@ -83,7 +83,7 @@ void StepAnnouncerTest::aTimedMessageTellsTheScreen()
 
 void StepAnnouncerTest::theScreenWithTheFocusIsNotToldAgain()
 {
-    Terminal terminal;
+    TutorialRun terminal;
     StepAnnouncer announcer;
     terminal.play(happyPathTo(12));
     announcer.next(terminal.form, terminal.widgets);

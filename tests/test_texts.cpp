@@ -1,7 +1,7 @@
 // The tutorial's texts: their code page and the layout each one is written
 // to (paragraphs, hand-made line breaks, the closing list).
 
-#include "terminal.h"
+#include "tutorial_run.h"
 #include "tutorial/texts.h"
 #include "widgets/windows1252.h"
 
@@ -210,15 +210,14 @@ void TextsTest::everyTextOfAStepIsConvertedAlike_data()
     QTest::addColumn<QByteArray>("shown");
     QTest::addRow("information") << int(Widget::InstructionBox) << QByteArray("Caf\xE9 \x95 open");
     QTest::addRow("prompt") << int(Widget::InstructionBox2) << QByteArray("Druk op '\xE9\xE9n'");
-    QTest::addRow("screen") << int(Widget::LCDText) << QByteArray("CAF\xC9");
 }
 
 void TextsTest::everyTextOfAStepIsConvertedAlike()
 {
     QFETCH(int, area);
     QFETCH(QByteArray, shown);
-    testing::Terminal terminal;
-    terminal.form.Script[0] = makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", "CAFÉ", VerderButton);
+    testing::TutorialRun terminal;
+    terminal.form.Script[0] = makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", VerderButton);
     terminal.form.BoxOKButtonClick();
     QCOMPARE(QByteArray::fromStdString(terminal.widgets.text(static_cast<Widget>(area))), shown);
 }
@@ -282,7 +281,7 @@ void TextsTest::wordsThatPlaceFitTheSurroundings()
 
 void TextsTest::turningThePhoneRewordsWhatIsShown()
 {
-    testing::Terminal terminal;
+    testing::TutorialRun terminal;
     // Text areas break lines with CR LF.
     const auto shown = [&terminal](Widget widget) {
         std::string text = toUtf8(terminal.widgets.text(widget));

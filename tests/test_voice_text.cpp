@@ -9,6 +9,8 @@
 
 using namespace telvora;
 
+Q_DECLARE_METATYPE(telvora::Screen)
+
 class VoiceTextTest : public QObject {
     Q_OBJECT
 
@@ -60,26 +62,39 @@ void VoiceTextTest::screen_data()
 {
     // Screens beyond the round's own, which the round's transcript shows in
     // words step by step.
-    QTest::addColumn<QString>("first");
-    QTest::addColumn<QString>("second");
+    QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("spoken");
-    QTest::newRow("redoubled and down") << QString::fromUtf8("SPEL 12,4\u2660 ::-3") << "door 17 NZ -2600"
-                                        << "spel 12, 4 schoppen geredoubleerd 3 down; door paar 17 Noord-Zuid, min 2600";
-    QTest::newRow("no trump doubled, made") << "C+RES: 3SA :C" << "spel 9, 10 OW"
-                                            << "contract en resultaat: 3 sans atout gedoubleerd, contract; spel 9, paar 10 Oost-West";
-    QTest::newRow("the longest summary") << "SPEL 10,7SA::-13" << "door 15 OW -7600"
-                                         << "spel 10, 7 sans atout geredoubleerd 13 down; door paar 15 Oost-West, min 7600";
-    QTest::newRow("passed out") << "C+RES: PAS" << "spel 9, 6 NZ" << "contract en resultaat: pas; spel 9, paar 6 Noord-Zuid";
-    QTest::newRow("a message on the first line alone") << "   CONTRAZIT!" << "" << "contrazit!";
-    QTest::newRow("a message on the second line alone") << "" << "   DOOR  OOST" << "door Oost";
-    QTest::newRow("blank") << "" << "  " << "";
+    QTest::newRow("redoubled and down")
+        << Screen(SummaryScreen{.board = 12, .pair = 17, .northSouth = true, .passedOut = false,
+               .contract = {4, Strain::Spades, Doubling::Redoubled}, .result = -3, .score = -2600})
+        << "spel 12, 4 schoppen geredoubleerd 3 down; door paar 17 Noord-Zuid, min 2600";
+    QTest::newRow("no trump doubled, made")
+        << Screen(ContractScreen{.board = 9, .pair = 10, .northSouth = false, .passed = false, .level = 3,
+               .strain = Strain::NoTrump, .doubling = Doubling::Doubled, .mark = 'C', .tricks = {}})
+        << "contract en resultaat: 3 sans atout gedoubleerd, contract; spel 9, paar 10 Oost-West";
+    QTest::newRow("the longest summary")
+        << Screen(SummaryScreen{.board = 10, .pair = 15, .northSouth = false, .passedOut = false,
+               .contract = {7, Strain::NoTrump, Doubling::Redoubled}, .result = -13, .score = -7600})
+        << "spel 10, 7 sans atout geredoubleerd 13 down; door paar 15 Oost-West, min 7600";
+    QTest::newRow("passed out")
+        << Screen(ContractScreen{.board = 9, .pair = 6, .northSouth = true, .passed = true, .level = 0,
+               .strain = {}, .doubling = Doubling::None, .mark = 0, .tricks = {}})
+        << "contract en resultaat: pas; spel 9, paar 6 Noord-Zuid";
+    QTest::newRow("a passed-out summary")
+        << Screen(SummaryScreen{.board = 9, .pair = 6, .northSouth = true, .passedOut = true, .contract = {},
+               .result = 0, .score = 0})
+        << "spel 9, pas; door paar 6 Noord-Zuid, 0";
+    QTest::newRow("a message") << Screen(MessageScreen{ScreenMessage::WrongDirection}) << "contrazit!";
+    QTest::newRow("refused") << Screen(MessageScreen{ScreenMessage::Refused}) << "ongeldig!";
+    QTest::newRow("a two-digit board typed") << Screen(BoardAndPairScreen{.board = "12", .boardConfirmed = false,
+        .pair = {}, .northSouth = {}}) << "spel 12; paar";
+    QTest::newRow("blank") << Screen(BlankScreen{}) << "";
 }
 
 void VoiceTextTest::screen()
 {
-    QFETCH(QString, first);
-    QFETCH(QString, second);
-    QTEST(QString::fromStdString(spokenScreen({first.toStdString(), second.toStdString()})), "spoken");
+    QFETCH(Screen, screen);
+    QTEST(QString::fromStdString(spokenScreen(screen)), "spoken");
 }
 
 QTEST_APPLESS_MAIN(VoiceTextTest)

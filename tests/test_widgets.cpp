@@ -128,7 +128,7 @@ void WidgetsTest::aTickDrawsOnlyWhatChanged()
     QFETCH(int, step);
     QFETCH(int, timer);
     QFETCH(int, drawn);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(step));
     for (int tick = 0; tick < 3; ++tick) {
         const int before = terminal.widgets.calls();
@@ -153,7 +153,7 @@ void WidgetsTest::focusTarget()
 {
     QFETCH(int, step);
     QFETCH(QString, target);
-    Terminal terminal;
+    TutorialRun terminal;
     terminal.play(happyPathTo(step));
     QCOMPARE(stopName(telvora::focusTarget(terminal.widgets)), target);
 }

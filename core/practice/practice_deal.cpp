@@ -1,6 +1,7 @@
 #include "practice/practice_deal.h"
 
 #include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -116,6 +117,52 @@ PracticeRound dealRound(std::uint64_t seed, int index)
     round.northsSlip = dice.weighted<Slip>({{Slip::None, 4}, {Slip::Direction, 2}, {Slip::Pair, 2},
         {Slip::Level, 2}, {Slip::Suit, 2}, {Slip::DoubleLeftOut, doubled}, {Slip::Tricks, 3}});
     return round;
+}
+
+TableRound tableOf(const PracticeRound& round)
+{
+    TableRound table{.boards = {}, .northSouthPair = round.northSouthPair, .eastWestPair = round.eastWestPair};
+    for (const TableResult& board : round.boards)
+        table.boards.push_back(board.board);
+    return table;
+}
+
+EnteredBoard northsEntry(const PracticeRound& round)
+{
+    const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    EnteredBoard entered{.board = table.board,
+        .pair = table.passedOut ? round.northSouthPair : table.declarerPair,
+        .northSouth = table.passedOut || table.northSouth,
+        .passedOut = table.passedOut,
+        .contract = table.contract,
+        .result = table.result};
+    Contract& contract = entered.contract;
+    switch (round.northsSlip) {
+    case Slip::None: break;
+    case Slip::Direction: entered.northSouth = !entered.northSouth; break;
+    case Slip::Pair:
+        entered.northSouth = !entered.northSouth;
+        entered.pair = entered.northSouth ? round.northSouthPair : round.eastWestPair;
+        break;
+    case Slip::Level:
+        contract.level += contract.level < 7 ? 1 : -1;
+        // Never more tricks than there are, nor fewer than none.
+        entered.result = std::clamp(entered.result, -(6 + contract.level), 7 - contract.level);
+        break;
+    case Slip::Suit: {
+        constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
+            {Strain::Diamonds, Strain::Clubs}, {Strain::Hearts, Strain::Spades}, {Strain::Spades, Strain::Hearts},
+            {Strain::NoTrump, Strain::Spades}}};
+        const Strain slipped = contract.strain;
+        contract.strain = std::find_if(neighbours.begin(), neighbours.end(), [slipped](const auto& neighbour) {
+            return neighbour.first == slipped;
+        })->second;
+        break;
+    }
+    case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;
+    case Slip::Tricks: entered.result += entered.result < 7 - contract.level ? 1 : -1; break;
+    }
+    return entered;
 }
 
 } // namespace telvora

@@ -7,6 +7,7 @@
 // it: who declared, the contract and the result, or that all four passed.
 
 #include "bridge/scoring.h"
+#include "terminal/score_entry.h"
 
 #include <array>
 #include <cstdint>
@@ -57,6 +58,13 @@ struct PracticeRound {
     int firstBoard() const { return BoardsInRound * (round - 1) + 1; }
     int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
 };
+
+/// What the terminal at the round's table takes: every board of the round.
+TableRound tableOf(const PracticeRound& round);
+
+/// The board of the round that East checks, as North entered it: what
+/// happened at the table, with North's slip if any.
+EnteredBoard northsEntry(const PracticeRound& round);
 
 /// The seed of a series named by the user; any text gives a seed.
 std::uint64_t seedOfSeries(std::string_view series);

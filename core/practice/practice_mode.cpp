@@ -100,20 +100,7 @@ void PracticeMode::draw()
 
 void PracticeMode::drawScreen()
 {
-    // A suit stands in its own field over the first line, as the tutorial
-    // draws it; the line has a blank beneath it.
-    const std::array<std::string, 2> text = session_.screen(PracticeEntry::Suits::InSuitField);
-    const std::optional<Strain> suit = session_.suitInField();
-    const bool blank = text[0].empty() && text[1].empty();
-    FillLCDTextArea(blank ? std::string() : toWindows1252(text[0] + "\r" + text[1]));
-    if (suit)
-        FillSuitLCD(SuitCodes.at(static_cast<std::size_t>(*suit)));
-    hideCursor();
-    // The "_" at the end of a line is where the next entry goes: it blinks.
-    if (!text[0].empty() && text[0].back() == '_')
-        placeCursor(Widget::LCDText, text[0].size());
-    else if (!text[1].empty() && text[1].back() == '_')
-        placeCursor(Widget::LCDText, text[0].size() + 2 + text[1].size());
+    ShowScreen(session_.screen());
 }
 
 } // namespace telvora

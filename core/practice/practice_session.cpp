@@ -18,38 +18,16 @@ constexpr std::string_view eastChecks
 
 
 /// How long each of the terminal's messages shows, in seconds.
-int secondsOf(PracticeEntry::Message message)
+int secondsOf(ScoreEntry::Message message)
 {
     switch (message) {
-    case PracticeEntry::Message::WrongDirection:
-    case PracticeEntry::Message::Refused: return 2;
-    case PracticeEntry::Message::CheckByEast:
-    case PracticeEntry::Message::EntryComplete: return 3;
-    case PracticeEntry::Message::None: break;
+    case ScoreEntry::Message::WrongDirection:
+    case ScoreEntry::Message::Refused: return 2;
+    case ScoreEntry::Message::CheckByEast:
+    case ScoreEntry::Message::EntryComplete: return 3;
+    case ScoreEntry::Message::None: break;
     }
     return 0;
-}
-
-/// A screen line of two parts with the widest gap, then the widest
-/// indent, that keep it within the screen's columns: "  NZ: 5   OW: 6",
-/// "  NZ: 19  OW: 20".
-std::string fitted(std::string indent, const std::string& first, std::string gap, const std::string& second)
-{
-    const auto width = [&] { return indent.size() + first.size() + gap.size() + second.size(); };
-    while (width() > ScreenColumns && gap.size() > 1)
-        gap.pop_back();
-    while (width() > ScreenColumns && !indent.empty())
-        indent.pop_back();
-    return indent + first + gap + second;
-}
-
-/// The round's screen, as the terminal shows it once switched on.
-std::array<std::string, 2> roundScreen(const PracticeRound& round)
-{
-    return {fitted("  ", "RONDE " + std::to_string(round.round) + ",", " ",
-                std::to_string(round.firstBoard()) + "-" + std::to_string(round.lastBoard())),
-        fitted("  ", "NZ: " + std::to_string(round.northSouthPair), "   ",
-            "OW: " + std::to_string(round.eastWestPair))};
 }
 
 std::optional<int> number(std::string_view text, int most)
@@ -111,18 +89,17 @@ std::vector<KeyCode> rightKeys(const TableResult& table, int pair, bool northSou
 
 /// What the screen and the stage tell of an entry: two entries that agree
 /// on it take the same keys alike.
-bool sameState(const PracticeEntry& a, const PracticeEntry& b)
+bool sameState(const ScoreEntry& a, const ScoreEntry& b)
 {
-    return a.stage() == b.stage() && a.message() == b.message() && a.firstLine() == b.firstLine()
-        && a.secondLine() == b.secondLine();
+    return a.stage() == b.stage() && a.message() == b.message() && a.screen() == b.screen();
 }
 
 /// How many of `keys` lead a fresh entry to the state of `now`, at most;
 /// nothing when no prefix of them does.
 std::optional<std::size_t> matchedKeys(
-    const PracticeRound& round, const std::vector<KeyCode>& keys, const PracticeEntry& now)
+    const PracticeRound& round, const std::vector<KeyCode>& keys, const ScoreEntry& now)
 {
-    PracticeEntry replay(round);
+    ScoreEntry replay(tableOf(round));
     std::optional<std::size_t> matched;
     for (std::size_t pressed = 0;; ++pressed) {
         if (sameState(replay, now))
@@ -130,7 +107,7 @@ std::optional<std::size_t> matchedKeys(
         if (pressed == keys.size())
             return matched;
         replay.press(keys[pressed]);
-        if (replay.message() != PracticeEntry::Message::None)
+        if (replay.message() != ScoreEntry::Message::None)
             replay.messageOver();
     }
 }
@@ -178,7 +155,7 @@ std::optional<PracticePlace> practiceToOpen(
 
 PracticeSession::PracticeSession(PracticePlace place)
     : place_(std::move(place))
-    , entry_(round_)
+    , entry_(tableOf(round_))
 {
     place_.series = seriesName(place_.series);
     if (place_.series.empty())
@@ -199,7 +176,7 @@ const TableResult& PracticeSession::table() const
 
 void PracticeSession::startBoard()
 {
-    entry_ = eastsTurn() ? PracticeEntry(round_, northsEntry(round_)) : PracticeEntry(round_);
+    entry_ = eastsTurn() ? ScoreEntry(tableOf(round_), northsEntry(round_)) : ScoreEntry(tableOf(round_));
     phase_ = Phase::Entering;
     hintAsked_ = false;
 }
@@ -225,7 +202,7 @@ bool PracticeSession::press(KeyCode key)
     case Phase::RoundOver: return false;
     }
     // East's answer to a board North entered ends East's task, JA or NEE.
-    const bool eastAnswers = entry_.eastsCheck() && entry_.stage() == PracticeEntry::Stage::Summary;
+    const bool eastAnswers = entry_.eastsCheck() && entry_.stage() == ScoreEntry::Stage::Summary;
     const EnteredBoard byNorth = entry_.entered();
     if (!entry_.press(key)) {
         ignored_ = awaitedInWords(entry_.awaiting());
@@ -235,7 +212,7 @@ bool PracticeSession::press(KeyCode key)
     if (eastAnswers) {
         const bool agreed = key == KeyCode::ConfirmButton;
         judge(agreed == enteredRight(byNorth, table()), eastsVerdictOn(byNorth, table(), agreed));
-    } else if (entry_.stage() == PracticeEntry::Stage::Complete) {
+    } else if (entry_.stage() == ScoreEntry::Stage::Complete) {
         judge(enteredRight(entry_.entered(), table()), verdictOn(entry_.entered(), table()));
     }
     return true;
@@ -254,7 +231,7 @@ void PracticeSession::judge(bool right, std::string verdict)
 
 void PracticeSession::messageOver()
 {
-    if (entry_.message() != PracticeEntry::Message::None)
+    if (entry_.message() != ScoreEntry::Message::None)
         entry_.messageOver();
 }
 
@@ -329,7 +306,7 @@ std::string PracticeSession::explanation() const
             told += "\r\r" + objection;
         if (entry_.eastsCheck())
             told += "\r\r" + eastsTaskInWords();
-        else if (entry_.stage() == PracticeEntry::Stage::Check || entry_.stage() == PracticeEntry::Stage::Summary)
+        else if (entry_.stage() == ScoreEntry::Stage::Check || entry_.stage() == ScoreEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
         // What the terminal waits for is the prompt's to say.
         if (ignored_)
@@ -363,15 +340,15 @@ std::string PracticeSession::instruction() const
     case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
     case Phase::RoundShown: return ignored_ ? "Begin met de invoer: druk op 'JA'" : "Begin met de invoer";
     case Phase::Entering: {
-        if (hintAsked_ && entry_.message() != PracticeEntry::Message::None)
+        if (hintAsked_ && entry_.message() != ScoreEntry::Message::None)
             return "Wacht tot de Telvora verdergaat";
         if (const std::string prompt = objectionPrompt(entry_, round_); !prompt.empty())
             return prompt;
         if (ignored_)
             return "De Telvora wacht op " + *ignored_;
-        if (entry_.stage() == PracticeEntry::Stage::Check)
+        if (entry_.stage() == ScoreEntry::Stage::Check)
             return "Oost controleert de invoer";
-        if (entry_.stage() == PracticeEntry::Stage::Summary)
+        if (entry_.stage() == ScoreEntry::Stage::Summary)
             return "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
         return "Voer dit spel in";
     }
@@ -387,29 +364,21 @@ std::string PracticeSession::instruction() const
     return {};
 }
 
-std::optional<Strain> PracticeSession::suitInField() const
-{
-    const bool entryShown = phase_ == Phase::Entering
-        || (phase_ == Phase::Verdict && entry_.message() != PracticeEntry::Message::None);
-    return entryShown ? entry_.suitInField() : std::nullopt;
-}
-
-std::array<std::string, 2> PracticeSession::screen(PracticeEntry::Suits suits) const
+Screen PracticeSession::screen() const
 {
     switch (phase_) {
-    case Phase::Off: return {};
-    case Phase::RoundShown: return roundScreen(round_);
+    case Phase::Off: return BlankScreen{};
+    case Phase::RoundShown:
+        return SeatingScreen{.round = round_.round,
+            .firstBoard = round_.firstBoard(),
+            .lastBoard = round_.lastBoard(),
+            .northSouthPair = round_.northSouthPair,
+            .eastWestPair = round_.eastWestPair};
     case Phase::Entering:
-    case Phase::Verdict:
-        // Once its message is over the board is done and the screen blank;
-        // after East's NEE the terminal waits for the contract again.
-        if (phase_ == Phase::Verdict && entry_.message() == PracticeEntry::Message::None
-            && entry_.stage() == PracticeEntry::Stage::Complete)
-            return {};
-        return {entry_.firstLine(suits), entry_.secondLine()};
-    case Phase::RoundOver: return {"   EINDE RONDE", ""};
+    case Phase::Verdict: return entry_.screen();
+    case Phase::RoundOver: return MessageScreen{ScreenMessage::RoundOver};
     }
-    return {};
+    return BlankScreen{};
 }
 
 std::optional<int> PracticeSession::messageSeconds() const
@@ -434,12 +403,12 @@ std::optional<KeyCode> PracticeSession::hintedKey() const
     return std::nullopt;
 }
 
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const PracticeEntry& now)
+std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now)
 {
-    if (now.message() != PracticeEntry::Message::None || now.stage() == PracticeEntry::Stage::Complete)
+    if (now.message() != ScoreEntry::Message::None || now.stage() == ScoreEntry::Stage::Complete)
         return std::nullopt;
     // East's answer to what North entered.
-    if (now.eastsCheck() && now.stage() == PracticeEntry::Stage::Summary)
+    if (now.eastsCheck() && now.stage() == ScoreEntry::Stage::Summary)
         return enteredRight(now.entered(), table) ? KeyCode::ConfirmButton : KeyCode::CancelButton;
     // A passed-out board may be entered by either pair, each in its own
     // direction; the entry follows whichever the user began.

@@ -9,7 +9,7 @@
 
 #include "terminal/key_set.h"
 #include "practice/practice_deal.h"
-#include "practice/practice_entry.h"
+#include "terminal/score_entry.h"
 #include "practice/series_name.h"
 
 #include <array>
@@ -79,7 +79,7 @@ public:
     /// The board being asked, 1 to 4 in the round.
     int boardNumberInRound() const { return place_.boardIndex + 1; }
     const TableResult& table() const;
-    const PracticeEntry& entry() const { return entry_; }
+    const ScoreEntry& entry() const { return entry_; }
     /// Where to come back to after a break: the start of the board still
     /// to be entered (the next one once a board is judged right).
     PracticePlace place() const;
@@ -90,11 +90,8 @@ public:
     std::string instruction() const;
     /// "Oefenspel 3 van 4: 2 zonder hulp goed, 0 met hulp".
     std::string tally() const;
-    /// The screen's two lines in UTF-8, "_" where the cursor blinks; a suit
-    /// as its sign, or as a blank where the suit field shows it.
-    std::array<std::string, 2> screen(PracticeEntry::Suits suits = PracticeEntry::Suits::AsSigns) const;
-    /// The suit whose sign the screen's suit field shows now, if any.
-    std::optional<Strain> suitInField() const;
+    /// What the terminal's screen shows.
+    Screen screen() const;
     /// How long the screen's message shows, in seconds; nothing while none
     /// shows.
     std::optional<int> messageSeconds() const;
@@ -116,7 +113,7 @@ private:
     PracticePlace place_;
     PracticeRound round_;
     Phase phase_ = Phase::Off;
-    PracticeEntry entry_;
+    ScoreEntry entry_;
     bool firstTry_ = true;
     /// A hint was asked for the board being entered.
     bool helpedThisBoard_ = false;
@@ -131,7 +128,7 @@ private:
 /// The key that brings the entry one step nearer to `table`, as the
 /// terminal takes keys: NEE while what is entered differs from it; nothing
 /// while a message shows or once the entry is complete.
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const PracticeEntry& now);
+std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now);
 
 /// A key as a prompt names it: "'JA'", "het hartenteken".
 std::string keyInPrompt(KeyCode key);

@@ -222,9 +222,9 @@ std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table
         + " Met 'JA' komt die fout in de uitslag.\r\r" + atTheTable + "\r\r" + rightEntryInWords(table);
 }
 
-std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round)
+std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round)
 {
-    using Objection = PracticeEntry::Objection;
+    using Objection = ScoreEntry::Objection;
     const std::string number = std::to_string(entry.objected());
     switch (entry.objection()) {
     case Objection::None: break;
@@ -265,9 +265,9 @@ std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& ro
     return {};
 }
 
-std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& round)
+std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round)
 {
-    using Objection = PracticeEntry::Objection;
+    using Objection = ScoreEntry::Objection;
     switch (entry.objection()) {
     case Objection::None: break;
     case Objection::BoardNotInRound:
@@ -283,9 +283,9 @@ std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& rou
     return {};
 }
 
-std::string keyMeaning(KeyCode key, const PracticeEntry& entry)
+std::string keyMeaning(KeyCode key, const ScoreEntry& entry)
 {
-    using Awaiting = PracticeEntry::Awaiting;
+    using Awaiting = ScoreEntry::Awaiting;
     const Awaiting awaiting = entry.awaiting();
     if (digitOf(key)) {
         switch (awaiting) {
@@ -324,9 +324,9 @@ std::string keyMeaning(KeyCode key, const PracticeEntry& entry)
     }
 }
 
-std::string awaitedInWords(PracticeEntry::Awaiting awaiting)
+std::string awaitedInWords(ScoreEntry::Awaiting awaiting)
 {
-    using Awaiting = PracticeEntry::Awaiting;
+    using Awaiting = ScoreEntry::Awaiting;
     switch (awaiting) {
     case Awaiting::Nothing: return "het einde van de melding op het scherm";
     case Awaiting::BoardNumber: return "het spelnummer";

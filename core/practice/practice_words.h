@@ -5,7 +5,7 @@
 // the entry was right and, where it was not, what differs.
 
 #include "practice/practice_deal.h"
-#include "practice/practice_entry.h"
+#include "terminal/score_entry.h"
 
 #include <string>
 
@@ -44,19 +44,19 @@ std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table
 
 /// Why the terminal objected at the last key it took, what that means at
 /// this table and how to put it right; "" when it did not object.
-std::string objectionInWords(const PracticeEntry& entry, const PracticeRound& round);
+std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round);
 
 /// What to do after the objection, short enough for the prompt; "" when
 /// the terminal did not object.
-std::string objectionPrompt(const PracticeEntry& entry, const PracticeRound& round);
+std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round);
 
 /// What the terminal waits for, after a key that did nothing: "het
 /// paarnummer", "de richting: 'NZ' of 'OW'".
-std::string awaitedInWords(PracticeEntry::Awaiting awaiting);
+std::string awaitedInWords(ScoreEntry::Awaiting awaiting);
 
 /// What pressing `key` means at this point of `entry`, as a hint says it:
 /// "het contract is precies gemaakt", "er is niet geboden".
-std::string keyMeaning(KeyCode key, const PracticeEntry& entry);
+std::string keyMeaning(KeyCode key, const ScoreEntry& entry);
 
 /// Whether the entry says what happened at the table.
 bool enteredRight(const EnteredBoard& entered, const TableResult& table);

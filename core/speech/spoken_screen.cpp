@@ -1,225 +1,142 @@
 #include "speech/spoken_screen.h"
 
 #include "speech/voice_text.h"
+#include "terminal/screen_texts.h"
 
 #include <algorithm>
 #include <cctype>
-#include <string_view>
-#include <vector>
+#include <cstdlib>
 
 namespace telvora {
 
 namespace {
 
-bool isDigit(char c)
+std::string lowered(std::string text)
 {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-bool isNumber(std::string_view word)
-{
-    return !word.empty() && std::all_of(word.begin(), word.end(), isDigit);
-}
-
-bool isDirection(std::string_view word)
-{
-    return word == "NZ" || word == "OW";
-}
-
-/// A word written in capitals, as the terminal writes its messages.
-bool isShouted(std::string_view word)
-{
-    const auto letters = std::count_if(
-        word.begin(), word.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
-    return letters >= 2 && std::none_of(word.begin(), word.end(), [](char c) {
-        return std::islower(static_cast<unsigned char>(c)) != 0;
-    });
-}
-
-std::string lowered(std::string_view word)
-{
-    std::string low(word);
-    std::transform(low.begin(), low.end(), low.begin(),
+    std::transform(text.begin(), text.end(), text.begin(),
         [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
-    return low;
+    return text;
 }
 
-/// The words of a line, a comma after a number set apart: "SPEL 2,6♣" is
-/// "SPEL", "2,", "6♣", and so is "SPEL12,6♣" "SPEL", "12,", "6♣".
-std::vector<std::string> wordsOf(const std::string& line)
+std::string direction(bool northSouth)
 {
-    std::string spaced;
-    for (const char c : line) {
-        // A two-digit board follows SPEL without a blank: "SPEL13,4♥".
-        if (isDigit(c) && spaced == "SPEL")
-            spaced += ' ';
-        spaced += c;
-        if (c == ',')
-            spaced += ' ';
+    return spokenText(northSouth ? "NZ" : "OW");
+}
+
+std::string strain(Strain strain)
+{
+    const std::string_view shown
+        = strain == Strain::NoTrump ? NoTrump : SuitSigns.at(static_cast<std::size_t>(strain));
+    return lowered(spokenText(shown));
+}
+
+std::string doubling(Doubling doubling)
+{
+    switch (doubling) {
+    case Doubling::None: return {};
+    case Doubling::Doubled: return " gedoubleerd";
+    case Doubling::Redoubled: return " geredoubleerd";
     }
-    // Split at blanks by hand: a string stream would bring the whole of
-    // iostreams into the page's WebAssembly.
-    std::vector<std::string> words;
-    std::string word;
-    for (const char c : spaced + ' ') {
-        if (c != ' ') {
-            word += c;
-        } else if (!word.empty()) {
-            words.push_back(word);
-            word.clear();
-        }
+    return {};
+}
+
+/// "+1" as "plus 1", "-100" as "min 100".
+std::string signedNumber(int number)
+{
+    if (number == 0)
+        return "0";
+    return (number > 0 ? "plus " : "min ") + std::to_string(std::abs(number));
+}
+
+/// The result after a contract: "plus 1", "2 down" as players say
+/// undertricks, ", contract" for made exactly.
+std::string result(char mark, const std::string& tricks)
+{
+    switch (mark) {
+    case 'C': return ", contract";
+    case '+': return tricks.empty() ? " plus" : " plus " + tricks;
+    case '-': return tricks.empty() ? " down" : " " + tricks + " down";
+    default: return {};
     }
+}
+
+std::string board(int number)
+{
+    return "spel " + std::to_string(number);
+}
+
+std::string pair(int number, bool northSouth)
+{
+    return "paar " + std::to_string(number) + " " + direction(northSouth);
+}
+
+std::string said(const BlankScreen&)
+{
+    return {};
+}
+
+std::string said(const SeatingScreen& seating)
+{
+    return "ronde " + std::to_string(seating.round) + ", spellen " + std::to_string(seating.firstBoard)
+        + " tot en met " + std::to_string(seating.lastBoard) + "; " + direction(true) + ": paar "
+        + std::to_string(seating.northSouthPair) + ", " + direction(false) + ": paar "
+        + std::to_string(seating.eastWestPair);
+}
+
+std::string said(const MessageScreen& shown)
+{
+    switch (shown.message) {
+    case ScreenMessage::WrongDirection: return "contrazit!";
+    case ScreenMessage::Refused: return "ongeldig!";
+    case ScreenMessage::CheckByEast: return "controle; door Oost";
+    case ScreenMessage::EntryComplete: return "invoer compleet";
+    case ScreenMessage::RoundOver: return "einde ronde";
+    }
+    return {};
+}
+
+std::string said(const BoardAndPairScreen& entry)
+{
+    std::string words = entry.board.empty() ? "spel" : "spel " + entry.board;
+    words += entry.pair.empty() ? "; paar" : "; paar " + entry.pair;
+    if (entry.northSouth)
+        words += " " + direction(*entry.northSouth);
     return words;
 }
 
-/// Builds the phrase of one line, word by word.
-class Phrase {
-public:
-    void say(std::string_view words)
-    {
-        if (!text_.empty())
-            text_ += ' ';
-        text_ += words;
-    }
-    /// A pause before what comes next.
-    void pause()
-    {
-        if (!text_.empty() && text_.back() != ',' && text_.back() != ':')
-            text_ += ',';
-    }
-    bool lastWordIs(std::string_view word) const
-    {
-        return text_.size() >= word.size()
-            && text_.compare(text_.size() - word.size(), word.size(), word) == 0
-            && (text_.size() == word.size() || text_[text_.size() - word.size() - 1] == ' ');
-    }
-    bool endsInDigit() const { return !text_.empty() && isDigit(text_.back()); }
-    std::string done()
-    {
-        // A label with nothing after it ("C+RES: ") is said without its colon.
-        if (!text_.empty() && text_.back() == ':')
-            text_.pop_back();
-        return text_;
-    }
-
-private:
-    std::string text_;
-};
-
-/// "+1" as "plus 1", "-" as "min"; nullopt-like "" for anything else.
-std::string signedNumber(std::string_view word)
+std::string said(const ContractScreen& entry)
 {
-    if (word.empty() || (word[0] != '+' && word[0] != '-') || !(word.size() == 1 || isNumber(word.substr(1))))
-        return {};
-    std::string said = word[0] == '+' ? "plus" : "min";
-    if (word.size() > 1)
-        said += " " + std::string(word.substr(1));
-    return said;
+    std::string contract;
+    if (entry.passed) {
+        contract = "pas";
+    } else if (entry.level != 0) {
+        contract = std::to_string(entry.level);
+        if (entry.strain)
+            contract += " " + strain(*entry.strain) + doubling(entry.doubling) + result(entry.mark, entry.tricks);
+    }
+    // The label with nothing after it is said without its colon.
+    return "contract en resultaat" + (contract.empty() ? "" : ": " + contract) + "; " + board(entry.board) + ", "
+        + pair(entry.pair, entry.northSouth);
 }
 
-std::string spokenLine(const std::string& line)
+std::string said(const SummaryScreen& summary)
 {
-    const std::vector<std::string> words = wordsOf(line);
-    Phrase phrase;
-    bool afterContract = false;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        std::string_view word = words[i];
-        const std::string_view next
-            = i + 1 < words.size() ? std::string_view(words[i + 1]) : std::string_view();
-
-        if (word == "C+RES:") {
-            phrase.say("contract en resultaat:");
-            continue;
-        }
-        if (word == "SPEL:" || word == "PAAR:") {
-            phrase.say(lowered(word.substr(0, word.size() - 1)));
-            continue;
-        }
-        // The round's seating: "NZ: 1   OW: 2".
-        if (word.size() == 3 && word.back() == ':' && isDirection(word.substr(0, 2))) {
-            if (phrase.endsInDigit())
-                phrase.pause();
-            phrase.say(spokenText(word.substr(0, 2)) + ": paar");
-            continue;
-        }
-        // The round's boards: "1-4".
-        if (const auto dash = word.find('-'); dash != std::string_view::npos && dash > 0
-            && isNumber(word.substr(0, dash)) && isNumber(word.substr(dash + 1))) {
-            phrase.say("spellen " + std::string(word.substr(0, dash)) + " tot en met "
-                + std::string(word.substr(dash + 1)));
-            continue;
-        }
-        // A contract: its level and its suit, "6♣" or "3SA", and what may
-        // follow them without a blank, "3SA::-13".
-        if (isDigit(word[0]) && !isNumber(word) && word.back() != ',') {
-            const std::size_t level = word.find_first_not_of("0123456789");
-            // The suit is "SA" or one sign, three bytes in UTF-8.
-            const std::size_t suit
-                = word.substr(level, 2) == "SA" ? 2 : std::min<std::size_t>(3, word.size() - level);
-            phrase.say(
-                std::string(word.substr(0, level)) + " " + lowered(spokenText(word.substr(level, suit))));
-            afterContract = true;
-            word.remove_prefix(level + suit);
-            if (word.empty())
-                continue;
-        }
-        // The doublet, written as one or two colons before the result.
-        if (afterContract && word[0] == ':') {
-            const std::size_t colons = word.find_first_not_of(':') == std::string_view::npos
-                ? word.size()
-                : word.find_first_not_of(':');
-            phrase.say(colons >= 2 ? "geredoubleerd" : "gedoubleerd");
-            word.remove_prefix(colons);
-            if (word.empty())
-                continue;
-        }
-        if (afterContract && word == "C") {
-            phrase.pause();
-            phrase.say("contract");
-            continue;
-        }
-        // Undertricks as players say them everywhere: "3 schoppen 2 down".
-        if (afterContract && word[0] == '-' && !signedNumber(word).empty()) {
-            phrase.say(word.size() > 1 ? std::string(word.substr(1)) + " down" : std::string("down"));
-            continue;
-        }
-        if (const std::string sign = signedNumber(word); !sign.empty()) {
-            // The summary's score after the pair: "door 2 OW  +1090".
-            if (phrase.lastWordIs("Noord-Zuid") || phrase.lastWordIs("Oost-West"))
-                phrase.pause();
-            phrase.say(sign);
-            continue;
-        }
-        if (isNumber(word) && isDirection(next) && !phrase.lastWordIs("paar")) {
-            phrase.say("paar " + std::string(word));
-            continue;
-        }
-        if (isDirection(word)) {
-            phrase.say(spokenText(word));
-            continue;
-        }
-        if (isShouted(word)) {
-            const std::string low = lowered(word);
-            phrase.say(low == "oost" ? "Oost" : low);
-            continue;
-        }
-        phrase.say(spokenText(word));
+    std::string contract = "pas";
+    if (!summary.passedOut) {
+        const Contract& c = summary.contract;
+        const int tricks = std::abs(summary.result);
+        contract = std::to_string(c.level) + " " + strain(c.strain) + doubling(c.doubling)
+            + result(summary.result == 0 ? 'C' : summary.result > 0 ? '+' : '-', std::to_string(tricks));
     }
-    return phrase.done();
+    return board(summary.board) + ", " + contract + "; door " + pair(summary.pair, summary.northSouth) + ", "
+        + signedNumber(summary.score);
 }
 
 } // namespace
 
-std::string spokenScreen(const std::array<std::string, 2>& lines)
+std::string spokenScreen(const Screen& screen)
 {
-    std::string spoken;
-    for (const std::string& line : lines) {
-        const std::string phrase = spokenLine(line);
-        if (phrase.empty())
-            continue;
-        spoken += (spoken.empty() ? "" : "; ") + phrase;
-    }
-    return spoken;
+    return std::visit([](const auto& shown) { return said(shown); }, screen);
 }
 
 } // namespace telvora

@@ -7,14 +7,14 @@
 // as a player would say it: "spel 2, 6 klaveren gedoubleerd, contract; door
 // paar 2 Oost-West, plus 1090".
 
-#include <array>
+#include "terminal/screen.h"
+
 #include <string>
 
 namespace telvora {
 
-/// The screen's two lines (UTF-8, as shown, the cursor left out) in words:
-/// each line one phrase, the lines joined by "; ", a blank line left out;
-/// "" when both are blank.
-std::string spokenScreen(const std::array<std::string, 2>& lines);
+/// What the screen shows, in words: each line one phrase, the lines joined
+/// by "; "; "" for a blank screen. The cursor is not said.
+std::string spokenScreen(const Screen& screen);
 
 } // namespace telvora

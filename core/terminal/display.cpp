@@ -1,8 +1,9 @@
 // The terminal's screen with its overlay fields, the two panes, the info box
 // and the blinking cursor.
 
-#include "widgets/layout.h"
+#include "terminal/screen_drawing.h"
 #include "terminal/terminal_face.h"
+#include "widgets/layout.h"
 
 namespace telvora {
 
@@ -37,52 +38,33 @@ void TerminalFace::FillInstructionBox2(std::string_view s)
     widgets_.setText(Widget::InstructionBox2, s);
 }
 
-void TerminalFace::FillLCDTextArea(std::string_view s)
+void TerminalFace::ShowScreen(const Screen& screen)
 {
-    // The fields keep their texts while hidden; each comes back only through
-    // its own fill, which sets a new text, so an old one never reappears.
-    for (Widget overlay : layout::overlays)
-        widgets_.setVisible(overlay, false);
-    widgets_.setText(Widget::LCDText, s);
-}
-
-void TerminalFace::FillContractLCD(std::uint8_t n)
-{
-    widgets_.setVisible(Widget::ContractNr, true);
-    widgets_.setText(Widget::ContractNr, n == 0 ? "_" : std::to_string(n));
-}
-
-void TerminalFace::FillSuitLCD(std::string_view s)
-{
-    widgets_.setVisible(Widget::ContractSymbol, true);
-    widgets_.setText(Widget::ContractSymbol, s);
-    const bool letters = s == "_" || s == NoTrump;
-    widgets_.setFontName(Widget::ContractSymbol, letters ? DisplayFont : SuitFont);
-}
-
-void TerminalFace::FillResLCD(std::string_view s)
-{
-    widgets_.setVisible(Widget::Resultaat, true);
-    widgets_.setText(Widget::Resultaat, s);
-}
-
-void TerminalFace::FillDoubletLCD(std::string_view s)
-{
-    widgets_.setVisible(Widget::DoubletBox, true);
-    widgets_.setText(Widget::DoubletBox, s);
-}
-
-std::array<std::string, 2> TerminalFace::ScreenAsRead() const
-{
-    std::optional<Widgets::Place> cursor;
-    if (CursorArea)
-        cursor = Widgets::Place{*CursorArea, CursorPos};
-    auto lines = widgets_.screenLines(cursor);
-    for (std::string& line : lines) {
-        while (!line.empty() && line.back() == ' ')
-            line.pop_back();
+    if (drawn_ && screen == shown_)
+        return;
+    shown_ = screen;
+    drawn_ = true;
+    const ScreenDrawing drawing = drawingOf(screen);
+    // Fields that go are hidden before the text changes beneath them, and
+    // a field that comes gets its text before it shows.
+    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
+        if (!drawing.fields[i])
+            widgets_.setVisible(layout::overlays[i], false);
     }
-    return lines;
+    widgets_.setText(Widget::LCDText, drawing.text);
+    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
+        const Widget field = layout::overlays[i];
+        if (!drawing.fields[i])
+            continue;
+        if (field == Widget::ContractSymbol)
+            widgets_.setFontName(field, drawing.suitSign ? SuitFont : DisplayFont);
+        widgets_.setText(field, *drawing.fields[i]);
+        widgets_.setVisible(field, true);
+    }
+    if (drawing.cursor)
+        placeCursor(drawing.cursor->area, drawing.cursor->position);
+    else
+        hideCursor();
 }
 
 void TerminalFace::CursorTimerTimer()
@@ -103,11 +85,6 @@ void TerminalFace::placeCursor(Widget area, std::size_t position)
 {
     CursorArea = area;
     CursorPos = static_cast<std::uint8_t>(position);
-}
-
-void TerminalFace::placeCursorAtEnd(Widget area)
-{
-    placeCursor(area, widgets_.text(area).size());
 }
 
 void TerminalFace::startDisplayTime(std::int32_t seconds)

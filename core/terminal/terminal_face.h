@@ -7,6 +7,7 @@
 // through Widgets.
 
 #include "terminal/key_set.h"
+#include "terminal/screen.h"
 #include "terminal/screen_texts.h"
 #include "widgets/widgets.h"
 
@@ -38,16 +39,13 @@ public:
     void DisplayInfoBox(std::string_view s);
     void FillInstructionBox(std::string_view s);
     void FillInstructionBox2(std::string_view s);
-    void FillLCDTextArea(std::string_view s);
-    void FillContractLCD(std::uint8_t n);
-    void FillSuitLCD(std::string_view s);
-    void FillResLCD(std::string_view s);
-    void FillDoubletLCD(std::string_view s);
+    /// Draws `screen` on the screen and its fields, the cursor where it
+    /// blinks; a screen already shown is left as it is, blink and all.
+    void ShowScreen(const Screen& screen);
+    /// What the screen shows, as last drawn by ShowScreen.
+    const Screen& ShownScreen() const { return shown_; }
     /// The cursor timer's tick: the "_" blinks.
     void CursorTimerTimer();
-    /// The screen as a screen reader says it: both lines as shown, the
-    /// blinking cursor read as a blank whatever its phase.
-    std::array<std::string, 2> ScreenAsRead() const;
 
     /// Keys that flash; bit 0 has no effect.
     KeySet HighlightKeys;
@@ -58,7 +56,6 @@ public:
 
 protected:
     void placeCursor(Widget area, std::size_t position);
-    void placeCursorAtEnd(Widget area);
     void hideCursor();
     /// The screen's message shows for `seconds`, then the display timer ticks.
     void startDisplayTime(std::int32_t seconds);
@@ -66,6 +63,10 @@ protected:
     void startBlinking();
 
     Widgets& widgets_;
+
+private:
+    Screen shown_;
+    bool drawn_ = false;
 };
 
 } // namespace telvora

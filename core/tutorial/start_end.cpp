@@ -18,7 +18,7 @@ void TTelvoraDemoForm::FormCreate()
     FinalStage = false;
     DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
     CurrentEvent = -1;
-    Entry.Doublet.assign(1, ' ');
+    Telvora = Terminal(TutorialRound);
     HighlightKeys = KeySet{};
     EnableButtons(KeySet{}, true);
     FillScript();

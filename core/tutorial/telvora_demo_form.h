@@ -13,20 +13,23 @@
 // - terminal_face.h is what the user sees of the terminal: keys that flash,
 //   the screen and its cursor, the panes; the tutorial and practice both
 //   draw through it.
-// - TTelvoraDemoForm (this file) holds all tutorial state and every decision.
-//   The session calls its event handlers (creation, key presses, button
-//   clicks, timer ticks); the handlers advance the script with NextEvent and
-//   act on the window only through its face.
+// - terminal.h is the terminal itself, which takes the keys by its own rules
+//   and says what its screen shows; practice uses the same entry rules.
+// - TTelvoraDemoForm (this file) holds the tutorial's state: the script, the
+//   step it is at and the terminal it walks the user through. The session
+//   calls its event handlers (creation, key presses, button clicks, timer
+//   ticks); each key goes to the terminal, the script follows what the
+//   terminal made of it, and the window is acted on only through the face.
 //
-// Its methods are spread over files by concern: engine.cpp (steps, timed
-// messages, the JA and NEE rules), entry_keys.cpp (what each key enters),
-// start_end.cpp (welcome and closing screens) and script.cpp (the round);
-// keys.cpp and display.cpp draw the face.
+// Its methods are spread over files by concern: engine.cpp (steps, keys,
+// timed messages), start_end.cpp (welcome and closing screens) and
+// script.cpp (the round); keys.cpp and display.cpp draw the face.
 
-#include "tutorial/event.h"
 #include "terminal/key_set.h"
-#include "widgets/surroundings.h"
+#include "terminal/terminal.h"
 #include "terminal/terminal_face.h"
+#include "tutorial/event.h"
+#include "widgets/surroundings.h"
 #include "widgets/widgets.h"
 
 #include <array>
@@ -37,24 +40,10 @@
 
 namespace telvora {
 
-/// What has been typed for the board being entered.
-struct EntryState {
-    std::uint8_t Board = 0;
-    std::uint8_t Pair = 0;
-    std::string Direction; ///< "NZ" or "OW"
-    std::string Score;     ///< shown in the summary
-    std::uint8_t Level = 0;
-    std::string Suit; ///< a suit text
-    std::string Mark; ///< "+", "-" or "C"
-    std::uint8_t Tricks = 0;
-    std::string Doublet; ///< " ", ":" or "::"
-    /// Keys a locked timed message enables when its time is over.
-    KeySet SavedKeys;
-    /// The lower of the two pairs at the table that JA accepts; 0: no check.
-    std::uint8_t ExpectedPair = 0;
-    /// The pair that must sit North-South; 0: no check.
-    std::uint8_t ExpectedNSPair = 0;
-};
+/// The round the tutorial plays: round 1 at table 1, boards 1 to 4, pair 1
+/// North-South and pair 2 East-West.
+inline constexpr SeatingScreen TutorialRound{
+    .round = 1, .firstBoard = 1, .lastBoard = 4, .northSouthPair = 1, .eastWestPair = 2};
 
 class TTelvoraDemoForm : public TerminalFace {
 public:
@@ -71,12 +60,9 @@ public:
     /// shows: a hidden button (or a widget that is none of them) changes
     /// nothing, and false says so.
     bool ButtonClick(Widget button);
-    /// A press on an enabled key region, whatever the mouse button.
+    /// A press on an enabled key region, whatever the mouse button: the
+    /// terminal takes it, and the script follows what it made of it.
     void KeyMouseDown(KeyCode key);
-    /// JA: confirms, with the terminal's check of pair and direction.
-    void ConfirmButtonMouseDown();
-    /// NEE: cancels, back to the direction after a wrong-direction message.
-    void CancelButtonMouseDown();
     void LCDTimerTimer();
     void AutoPoweroffTimerTimer();
     /// Calls the tick handler of `timer`.
@@ -88,22 +74,9 @@ public:
     /// once the message's time is over.
     bool VerderComes() const;
 
-    // Display.
-    static std::string ResToStr(std::uint8_t n);
-    /// The screen while board, pair and direction are entered: "SPEL: "
-    /// and `board` over "PAAR: " and `pair`.
-    static std::string BoardAndPairScreen(std::string_view board, std::string_view pair);
-
     // Engine.
     void NextEvent();
     void EventHandler(const event& step);
-
-    // Entry keys.
-    void NumberButtonHandler(std::uint8_t n);
-    void RichtingButtonHandler(std::string_view d);
-    void SuitButtonHandler(std::string_view s);
-    void PlusMinButtonHandler(std::string_view s);
-    void DoubletButtonHandler(std::string_view s);
 
     /// Writes the round of four boards into slots 0 to 69.
     void FillScript();
@@ -115,12 +88,17 @@ public:
     std::int16_t CurrentEvent = -1;
     /// The script has shown its final text; the info box's button leads to the end.
     bool FinalStage = false;
-    EntryState Entry;
+    /// Keys a locked timed message enables when its time is over.
+    KeySet SavedKeys;
+    /// The terminal on the table.
+    Terminal Telvora{TutorialRound};
 
 private:
     /// Slot `index` of the script, or an empty step outside 0..100.
     const event& slot(int index) const;
-    void showSummary();
+    /// Back to the last step of `kind` up to the current one, so that the
+    /// next step is that one again; none: the script stays.
+    void backTo(StepKind kind);
 
     Surroundings surroundings_;
 };

@@ -1,9 +1,9 @@
 #include "widgets/widgets.h"
 
+#include "terminal/screen_drawing.h"
 #include "widgets/layout.h"
 #include "widgets/windows1252.h"
 
-#include <vector>
 
 namespace telvora {
 
@@ -229,37 +229,14 @@ void Widgets::windowClosed()
 
 std::array<std::string, 2> Widgets::screenLines(std::optional<Place> blank) const
 {
-    const auto shown = [&](Widget area) {
-        std::string text = this->text(area);
-        if (blank && blank->area == area && blank->position >= 1 && blank->position <= text.size())
-            text[blank->position - 1] = ' ';
-        return text;
-    };
-    auto [first, second] = linesOf(shown(Widget::LCDText));
-    // One entry per screen column, so that a suit sign (several bytes in
-    // UTF-8) still takes one column. Later overlays lie over earlier ones,
-    // as they are drawn.
-    std::vector<std::string> columns;
-    for (const char c : first)
-        columns.push_back(toUtf8(std::string_view(&c, 1)));
-    for (const Widget overlay : layout::overlays) {
-        if (!isVisible(overlay))
-            continue;
-        const std::string field = linesOf(shown(overlay))[0];
-        const bool suits = overlay == Widget::ContractSymbol && fontName(overlay) == SuitFont;
-        const std::size_t column = layout::overlayColumn(overlay);
-        if (columns.size() < column + field.size())
-            columns.resize(column + field.size(), " ");
-        for (std::size_t i = 0; i < field.size(); ++i)
-            columns[column + i] = toUtf8(std::string_view(&field[i], 1), suits);
+    ScreenDrawing drawing;
+    drawing.text = text(Widget::LCDText);
+    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
+        if (isVisible(layout::overlays[i]))
+            drawing.fields[i] = text(layout::overlays[i]);
     }
-    std::string firstLine;
-    for (const std::string& column : columns)
-        firstLine += column;
-    // Blanks that fields leave at the end of the first line are not shown.
-    while (!firstLine.empty() && firstLine.back() == ' ')
-        firstLine.pop_back();
-    return {firstLine, toUtf8(second)};
+    drawing.suitSign = fontName(Widget::ContractSymbol) == SuitFont;
+    return linesOf(drawing, blank);
 }
 
 } // namespace telvora

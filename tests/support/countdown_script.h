@@ -6,19 +6,17 @@
 
 namespace telvora::testing {
 
-/// A short script with the power-off countdown, a timed and a locked message
-/// and the closing screens, so that random runs reach the warning often.
+/// A short script with the power-off countdown, a locked message and the
+/// closing screens, so that random runs reach the warning often.
 inline script countdownScript()
 {
     using enum StepKind;
     using enum KeyCode;
     const std::array steps{
-        event{PowerOffTimer, "info", "prompt", "", KeySet(OneButton) | VerderButton, 10},
-        event{BoardEntry, "info", "prompt", "", TwoButton, 0},
-        event{TimedMessage, "", "", "  EVEN WACHTEN", KeySet{}, 2},
-        event{TimedMessageLocked, "info", "prompt", " INVOER COMPLEET", KeySet(ConfirmButton) | VerderButton,
-            3},
-        event{FinalInfo, "slot", "", "", KeySet{}, 0},
+        event{PowerOffTimer, "info", "prompt", KeySet(OneButton) | VerderButton, 10},
+        event{BoardEntry, "info", "prompt", TwoButton, 0},
+        event{TimedMessageLocked, "info", "prompt", KeySet(ConfirmButton) | VerderButton, 3},
+        event{FinalInfo, "slot", "", KeySet{}, 0},
     };
     script result{};
     std::copy(steps.begin(), steps.end(), result.begin());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "terminal.h"
+#include "tutorial_run.h"
 
 #include <string>
 

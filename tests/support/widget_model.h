@@ -18,7 +18,7 @@ using IsShown = std::function<bool(Widget)>;
 KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown);
 
 /// A front end without a screen: records what the core drew and counts the
-/// redraws it caused. Timers do not run by themselves: a test (or Terminal)
+/// redraws it caused. Timers do not run by themselves: a test (or TutorialRun)
 /// lets time pass on a simulated clock and fires those that fall due.
 class Recorder : public WidgetOutput {
 public:

@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
     // The welcome text covers the terminal, whose picture is rendered when
     // the window first shows it.
     driver->window().form().Script
-        = scriptOf({{telvora::StepKind::Wait, "", "", "", telvora::KeyCode::FiveButton, 0}});
+        = scriptOf({{telvora::StepKind::Wait, "", "", telvora::KeyCode::FiveButton, 0}});
     clock.restart();
     if (!driver->act(QStringLiteral("OK")))
         return 1;

@@ -267,7 +267,7 @@ private slots:
         QFETCH(QStringList, enabled);
         if (ownStepKeys != 0)
             driver_->window().form().Script
-                = scriptOf({{StepKind::Wait, "", "", "", KeySet(ownStepKeys), 0}});
+                = scriptOf({{StepKind::Wait, "", "", KeySet(ownStepKeys), 0}});
         for (const QString& action : actions)
             QVERIFY(driver_->act(action));
 
@@ -453,8 +453,8 @@ private slots:
         QFETCH(QString, pane);
         QFETCH(QString, name);
         driver_->window().form().Script
-            = scriptOf({{StepKind::Wait, "Wat er gebeurt", "Druk op VERDER", "", telvora::VerderButton, 0},
-                {StepKind::FinalInfo, "Tot ziens", "Druk op Verder", "", KeySet{}, 0}});
+            = scriptOf({{StepKind::Wait, "Wat er gebeurt", "Druk op VERDER", telvora::VerderButton, 0},
+                {StepKind::FinalInfo, "Tot ziens", "Druk op Verder", KeySet{}, 0}});
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(driver_->find(pane));
         QCOMPARE(text->text(QAccessible::Name), name);
         QVERIFY(text->state().readOnly);
@@ -517,8 +517,8 @@ private slots:
     void theWarningIsADialog()
     {
         driver_->window().form().Script
-            = scriptOf({{StepKind::PowerOffTimer, "", "", "", KeyCode::OneButton, 10},
-                {StepKind::Wait, "", "", "", KeySet{}, 0}});
+            = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+                {StepKind::Wait, "", "", KeySet{}, 0}});
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QAccessible::Role role = QAccessible::NoRole;
         QString read;

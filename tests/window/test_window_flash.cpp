@@ -202,7 +202,7 @@ private:
             if (name == QString::fromUtf8(keyInfo(keyAt(code)).name))
                 keys = KeySet(keyAt(code));
         }
-        driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", "", keys, 0}});
+        driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", keys, 0}});
         QFETCH_GLOBAL(QSize, windowSize);
         return !keys.empty() && driver_->act(QStringLiteral("OK")) && driver_->resizeTo(windowSize);
     }

@@ -171,7 +171,7 @@ const QStringList boardFour{
 /// A script of one step that waits with `keys` enabled.
 script waitingWith(KeySet keys)
 {
-    return scriptOf({{StepKind::Wait, "", "", "", keys, 0}});
+    return scriptOf({{StepKind::Wait, "", "", keys, 0}});
 }
 
 } // namespace

@@ -58,7 +58,7 @@ bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
 {
     const PracticeSession& session = practice(driver);
     for (int presses = 0; presses < 40 && session.phase() == PracticeSession::Phase::Entering; ++presses) {
-        if (session.entry().message() != PracticeEntry::Message::None) {
+        if (session.entry().message() != ScoreEntry::Message::None) {
             if (!driver.clock().fire(QStringLiteral("LCDTimer")))
                 return false;
             continue;
@@ -167,10 +167,10 @@ private slots:
         driver.window().startPractice(series);
         // Switched on, board 13, pair 6 North-South, 4 hearts +1.
         typeAll(driver, "jj13j6zj4h+1");
-        // The suit in its own field over the ninth column, as the tutorial
-        // draws it.
-        QCOMPARE(driver.screenLines().at(0).left(9), QStringLiteral("C+RES: 4 "));
-        QCOMPARE(driver.overlays(), QStringLiteral("ContractSymbol ♥"));
+        // Level, suit and result in their own fields over the first line,
+        // as the tutorial draws them.
+        QCOMPARE(driver.screenLines().at(0), QStringLiteral("C+RES: "));
+        QCOMPARE(driver.overlays(), QStringLiteral("ContractNr 4; ContractSymbol ♥; Resultaat +1_"));
         type(driver, KeyCode::ConfirmButton);
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         // Board 13 is vulnerable for both sides: 4 hearts +1 makes 650.

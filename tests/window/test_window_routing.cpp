@@ -32,8 +32,8 @@ KeySet keysNamed(const QStringList& names)
 /// Waiting steps: each enables its keys and goes on at any press.
 script waitingSteps(KeySet first, KeySet second = {})
 {
-    return scriptOf({{StepKind::Wait, "", "", "", first, 0}, {StepKind::Wait, "", "", "", second, 0},
-        {StepKind::Wait, "", "", "", KeySet{}, 0}});
+    return scriptOf({{StepKind::Wait, "", "", first, 0}, {StepKind::Wait, "", "", second, 0},
+        {StepKind::Wait, "", "", KeySet{}, 0}});
 }
 
 void hideToolTips()
@@ -94,13 +94,14 @@ private slots:
         QTest::newRow("column 457, upper disabled: the lower")
             << QStringList{"FiveButton"} << sixFiveColumn << Qt::LeftButton << "FiveButton";
 
-        // The dead keys take a press like any enabled key, and keep it.
-        QTest::newRow("dead key under a disabled region")
+        // PAS and the diamond, which the tutorial never asks for, take a
+        // press like any enabled key.
+        QTest::newRow("PAS under a disabled region")
             << QStringList{"PassButton"} << QPoint(510, 304) << Qt::LeftButton << "PassButton";
-        QTest::newRow("dead key under an enabled region")
+        QTest::newRow("PAS under an enabled region")
             << QStringList{"PassButton", "RedoubletButton"} << QPoint(510, 304) << Qt::LeftButton
             << "RedoubletButton";
-        QTest::newRow("dead diamond key under a disabled region")
+        QTest::newRow("the diamond under a disabled region")
             << QStringList{"DiamondButton"} << QPoint(438, 233) << Qt::LeftButton << "DiamondButton";
 
         QTest::newRow("centre, left button")
@@ -143,9 +144,8 @@ private slots:
         for (const QList<QVariant>& arguments : presses)
             reached.append(QString::fromUtf8(keyInfo(arguments.at(0).value<KeyCode>()).name));
         QCOMPARE(reached, pressed.isEmpty() ? QStringList() : QStringList{pressed});
-        // Only a key with a function moves the tutorial on.
-        const bool dead = pressed == QLatin1String("PassButton") || pressed == QLatin1String("DiamondButton");
-        QCOMPARE(form.CurrentEvent, pressed.isEmpty() || dead ? 0 : 1);
+        // A key the step offers moves the tutorial on.
+        QCOMPARE(form.CurrentEvent, pressed.isEmpty() ? 0 : 1);
     }
 
     void doubleClick_data()
@@ -190,7 +190,7 @@ private slots:
     {
         // A closing text shown while every key is enabled.
         TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = scriptOf({{StepKind::FinalInfo, "Tot ziens", "", "", AllKeys, 0}});
+        form.Script = scriptOf({{StepKind::FinalInfo, "Tot ziens", "", AllKeys, 0}});
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QVERIFY(driver_->find(QStringLiteral("InfoBox"))->isVisible());
         QVERIFY(driver_->find(QStringLiteral("OneButton"))->isEnabled());
@@ -219,7 +219,7 @@ private slots:
 
         QTest::newRow("disabled region") << QStringList{} << QPoint(404, 357) << "Noord-Zuid";
         QTest::newRow("enabled region") << QStringList{"NZButton"} << QPoint(404, 357) << "Noord-Zuid";
-        QTest::newRow("dead key") << QStringList{} << QPoint(511, 287) << "Pas";
+        QTest::newRow("PAS") << QStringList{} << QPoint(511, 287) << "Pas";
         QTest::newRow("strip: the upper region's hint, disabled")
             << QStringList{"ClubButton"} << QPoint(400, 233) << "1";
         QTest::newRow("long hint") << QStringList{} << QPoint(510, 358) << "Annuleren/corrigeren";

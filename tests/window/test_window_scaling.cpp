@@ -65,7 +65,7 @@ script anyKeyAtEveryStep()
 {
     script steps{};
     for (int step = 0; step < LastKey; ++step)
-        steps.at(static_cast<std::size_t>(step)) = {StepKind::Wait, "", "", "", AllKeys, 0};
+        steps.at(static_cast<std::size_t>(step)) = {StepKind::Wait, "", "", AllKeys, 0};
     return steps;
 }
 

@@ -3,6 +3,7 @@
 // the overlay fields in their columns, and the info box's centring.
 
 #include "lcd_cells.h"
+#include "widgets/layout.h"
 #include "window_driver.h"
 
 #include <QAbstractButton>
@@ -177,6 +178,7 @@ private slots:
         QFETCH(QString, inCourier);
         TelvoraWindow& window = driver_->window();
         const QString field = QStringLiteral("ContractSymbol");
+        window.widgets().setVisible(Widget::ContractSymbol, true);
         window.widgets().setText(Widget::ContractSymbol, bytes(set));
         window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
         QCOMPARE(driver_->plainText(field), inSymbol);
@@ -297,6 +299,8 @@ private slots:
         window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
         window.widgets().setText(Widget::DoubletBox, ":");
         window.widgets().setText(Widget::Resultaat, "+1");
+        for (Widget field : layout::overlays)
+            window.widgets().setVisible(field, true);
         const QImage screen = driver_->screenImage();
         const QRectF screenInk = inkIn(screen, {389, 55, 70, 20});
         for (const char* name : {"ContractNr", "ContractSymbol", "DoubletBox", "Resultaat"}) {

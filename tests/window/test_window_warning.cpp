@@ -51,8 +51,8 @@ private slots:
         driver_ = std::make_unique<WindowDriver>();
         // A countdown of 10 seconds, with the 1 key waiting.
         driver_->window().form().Script
-            = scriptOf({{StepKind::PowerOffTimer, "", "", "", KeyCode::OneButton, 10},
-                {StepKind::Wait, "", "", "", KeySet{}, 0}});
+            = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+                {StepKind::Wait, "", "", KeySet{}, 0}});
         QVERIFY(driver_->act(QStringLiteral("OK")));
         const auto* countdown = driver_->window().findChild<QTimer*>(QStringLiteral("AutoPoweroffTimer"));
         QVERIFY(countdown->isActive());
@@ -115,23 +115,27 @@ private slots:
     void displayTimeEndsBehindTheWarning()
     {
         // A timed screen message whose time ends while the warning shows:
-        // the screen clears and the next step begins behind the box.
+        // the terminal goes on and the next step begins behind the box.
         WindowDriver& driver = *driver_;
         TTelvoraDemoForm& form = driver.window().form();
-        form.Script = scriptOf({{StepKind::PowerOffTimer, "", "", "", KeyCode::OneButton, 10},
-            {StepKind::TimedMessage, "", "", "    CONTROLE\r   DOOR  OOST", KeySet{}, 3},
-            {StepKind::Wait, "", "Druk op VERDER", "", telvora::VerderButton, 0},
-            {StepKind::Wait, "", "", "", KeySet{}, 0}});
-        QVERIFY(driver.act(QStringLiteral("1")));
-        QCOMPARE(form.CurrentEvent, 1);
-        QCOMPARE(driver.screenLines().first(), QStringLiteral("    CONTROLE"));
+        // Switched on, board 1, pair 2 confirmed North-South: "CONTRAZIT!".
+        form.Script = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0}, {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::BoardEntry, "", "", KeyCode::OneButton, 0}, {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::PairEntry, "", "", KeyCode::TwoButton, 0}, {StepKind::DirectionEntry, "", "", KeyCode::NZButton, 0},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0}, {StepKind::TimedMessage, "", "", KeySet{}, 3},
+            {StepKind::Wait, "", "Druk op VERDER", telvora::VerderButton, 0}, {StepKind::Wait, "", "", KeySet{}, 0}});
+        for (const char* key : {"1", "JA", "JA", "1", "JA", "2", "NZ", "JA"})
+            QVERIFY(driver.act(QString::fromLatin1(key)));
+        QCOMPARE(form.CurrentEvent, 8);
+        QCOMPARE(driver.screenLines().first(), QStringLiteral("   CONTRAZIT!"));
 
         bool shown = false;
         whileWarningShows(
             [&](QMessageBox&) {
                 QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
-                QCOMPARE(form.CurrentEvent, 2);
-                QCOMPARE(driver.screenLines(), QStringList({QString(), QString()}));
+                QCOMPARE(form.CurrentEvent, 9);
+                QCOMPARE(driver.screenLines(), QStringList({QStringLiteral("C+RES: "), QStringLiteral("spel 1, 2 NZ")}));
                 QCOMPARE(
                     driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op VERDER"));
             },
@@ -139,7 +143,7 @@ private slots:
         QVERIFY(driver.clock().fire(QStringLiteral("AutoPoweroffTimer")));
         QVERIFY(shown);
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QCOMPARE(form.CurrentEvent, 3);
+        QCOMPARE(form.CurrentEvent, 10);
     }
 
 private:

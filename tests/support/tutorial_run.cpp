@@ -1,4 +1,4 @@
-#include "terminal.h"
+#include "tutorial_run.h"
 
 #include <array>
 #include <sstream>
@@ -26,12 +26,12 @@ std::string Action::name() const
     }
 }
 
-Terminal::Terminal()
+TutorialRun::TutorialRun()
 {
     form.FormCreate();
 }
 
-bool Terminal::accepts(const Action& action) const
+bool TutorialRun::accepts(const Action& action) const
 {
     switch (action.type) {
     case Action::Type::Key: return widgets.isKeyEnabled(action.key);
@@ -43,7 +43,7 @@ bool Terminal::accepts(const Action& action) const
     return false;
 }
 
-bool Terminal::perform(const Action& action)
+bool TutorialRun::perform(const Action& action)
 {
     if (!accepts(action))
         return false;
@@ -57,7 +57,7 @@ bool Terminal::perform(const Action& action)
     return true;
 }
 
-void Terminal::play(const std::vector<Action>& actions)
+void TutorialRun::play(const std::vector<Action>& actions)
 {
     for (const Action& action : actions)
         if (!perform(action))
@@ -65,7 +65,7 @@ void Terminal::play(const std::vector<Action>& actions)
                 "the window refuses " + action.name() + " at step " + std::to_string(form.CurrentEvent));
 }
 
-void Terminal::advance(int milliseconds)
+void TutorialRun::advance(int milliseconds)
 {
     while (true) {
         // The next timer to fall due within the remaining time, in a fixed
@@ -88,7 +88,7 @@ void Terminal::advance(int milliseconds)
     widgets.letPass(milliseconds);
 }
 
-void Terminal::tick(Timer timer)
+void TutorialRun::tick(Timer timer)
 {
     widgets.restartInterval(timer);
     form.TimerTick(timer);
@@ -141,7 +141,7 @@ std::vector<Action> happyPath()
 
 int firstStepWith(KeySet keys)
 {
-    const Terminal terminal;
+    const TutorialRun terminal;
     for (int slot = 0; slot <= LastSlot; ++slot)
         if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
             return slot;
@@ -150,7 +150,7 @@ int firstStepWith(KeySet keys)
 
 std::vector<Action> happyPathTo(int step)
 {
-    Terminal terminal;
+    TutorialRun terminal;
     std::vector<Action> actions;
     for (const Action& action : happyPath()) {
         if (terminal.form.CurrentEvent == step)

@@ -1,9 +1,6 @@
-#include "practice/practice_entry.h"
-
-#include "terminal/screen_texts.h"
+#include "terminal/score_entry.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace telvora {
@@ -24,88 +21,22 @@ std::optional<Strain> strainOf(KeyCode key)
     }
 }
 
-std::string signOf(Strain strain)
-{
-    if (strain == Strain::NoTrump)
-        return std::string(NoTrump);
-    return std::string(SuitSigns.at(static_cast<std::size_t>(strain)));
-}
-
-std::string doubletOf(Doubling doubling)
-{
-    switch (doubling) {
-    case Doubling::None: return " ";
-    case Doubling::Doubled: return ":";
-    case Doubling::Redoubled: return "::";
-    }
-    return " ";
-}
-
-/// The contract as the screen shows it, the doublet in its column: "4♥  ",
-/// "6♣ :", "3SA::"; with the suit in the suit field, a blank where its sign
-/// stands.
-std::string contractText(int level, Strain strain, Doubling doubling, PracticeEntry::Suits suits)
-{
-    const bool inField = suits == PracticeEntry::Suits::InSuitField && strain != Strain::NoTrump;
-    return std::to_string(level) + (inField ? std::string(" ") : signOf(strain))
-        + (strain == Strain::NoTrump ? "" : " ") + doubletOf(doubling);
-}
-
-
 } // namespace
 
-PracticeEntry::PracticeEntry(const PracticeRound& round)
-    : round_(round)
+ScoreEntry::ScoreEntry(TableRound table)
+    : table_(std::move(table))
 {
 }
 
-PracticeEntry::PracticeEntry(const PracticeRound& round, const EnteredBoard& byNorth)
-    : round_(round)
+ScoreEntry::ScoreEntry(TableRound table, const EnteredBoard& byNorth)
+    : table_(std::move(table))
     , eastsCheck_(true)
     , entered_(byNorth)
 {
     showSummary();
 }
 
-EnteredBoard northsEntry(const PracticeRound& round)
-{
-    const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
-    EnteredBoard entered{.board = table.board,
-        .pair = table.passedOut ? round.northSouthPair : table.declarerPair,
-        .northSouth = table.passedOut || table.northSouth,
-        .passedOut = table.passedOut,
-        .contract = table.contract,
-        .result = table.result};
-    Contract& contract = entered.contract;
-    switch (round.northsSlip) {
-    case Slip::None: break;
-    case Slip::Direction: entered.northSouth = !entered.northSouth; break;
-    case Slip::Pair:
-        entered.northSouth = !entered.northSouth;
-        entered.pair = entered.northSouth ? round.northSouthPair : round.eastWestPair;
-        break;
-    case Slip::Level:
-        contract.level += contract.level < 7 ? 1 : -1;
-        // Never more tricks than there are, nor fewer than none.
-        entered.result = std::clamp(entered.result, -(6 + contract.level), 7 - contract.level);
-        break;
-    case Slip::Suit: {
-        constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
-            {Strain::Diamonds, Strain::Clubs}, {Strain::Hearts, Strain::Spades}, {Strain::Spades, Strain::Hearts},
-            {Strain::NoTrump, Strain::Spades}}};
-        const Strain slipped = contract.strain;
-        contract.strain = std::find_if(neighbours.begin(), neighbours.end(), [slipped](const auto& neighbour) {
-            return neighbour.first == slipped;
-        })->second;
-        break;
-    }
-    case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;
-    case Slip::Tricks: entered.result += entered.result < 7 - contract.level ? 1 : -1; break;
-    }
-    return entered;
-}
-
-bool PracticeEntry::press(KeyCode key)
+bool ScoreEntry::press(KeyCode key)
 {
     // While a message shows, the keys wait.
     if (message_ != Message::None)
@@ -128,7 +59,7 @@ bool PracticeEntry::press(KeyCode key)
     return taken;
 }
 
-PracticeEntry::Awaiting PracticeEntry::awaiting() const
+ScoreEntry::Awaiting ScoreEntry::awaiting() const
 {
     if (message_ != Message::None)
         return Awaiting::Nothing;
@@ -155,7 +86,7 @@ PracticeEntry::Awaiting PracticeEntry::awaiting() const
     return Awaiting::Nothing;
 }
 
-void PracticeEntry::messageOver()
+void ScoreEntry::messageOver()
 {
     const Message over = message_;
     message_ = Message::None;
@@ -168,7 +99,7 @@ void PracticeEntry::messageOver()
     }
 }
 
-void PracticeEntry::showSummary()
+void ScoreEntry::showSummary()
 {
     score_ = entered_.passedOut
         ? 0
@@ -176,7 +107,7 @@ void PracticeEntry::showSummary()
     stage_ = Stage::Summary;
 }
 
-bool PracticeEntry::pressOnBoard(KeyCode key)
+bool ScoreEntry::pressOnBoard(KeyCode key)
 {
     if (const auto digit = digitOf(key)) {
         if (board_.size() >= mostDigits || (board_.empty() && *digit == 0))
@@ -190,10 +121,9 @@ bool PracticeEntry::pressOnBoard(KeyCode key)
     }
     if (key == KeyCode::ConfirmButton && !board_.empty()) {
         const int board = std::stoi(board_);
-        const bool inRound = std::any_of(round_.boards.begin(), round_.boards.end(),
-            [board](const TableResult& b) { return b.board == board; });
-        if (!inRound) {
-            // Not a board of this round: wiped, to be entered again.
+        if (std::find(table_.boards.begin(), table_.boards.end(), board) == table_.boards.end()) {
+            // Not a board of this round, or one already recorded: wiped, to
+            // be entered again.
             board_.clear();
             object(Objection::BoardNotInRound, board);
             return true;
@@ -205,7 +135,7 @@ bool PracticeEntry::pressOnBoard(KeyCode key)
     return false;
 }
 
-bool PracticeEntry::pressOnPair(KeyCode key)
+bool ScoreEntry::pressOnPair(KeyCode key)
 {
     if (const auto digit = digitOf(key)) {
         if (direction_ || pair_.size() >= mostDigits || (pair_.empty() && *digit == 0))
@@ -228,7 +158,7 @@ bool PracticeEntry::pressOnPair(KeyCode key)
     }
     if (key == KeyCode::ConfirmButton && direction_) {
         const int pair = std::stoi(pair_);
-        if (pair != round_.northSouthPair && pair != round_.eastWestPair) {
+        if (pair != table_.northSouthPair && pair != table_.eastWestPair) {
             // Not a pair at this table: wiped, to be entered again.
             pair_.clear();
             direction_.reset();
@@ -237,7 +167,7 @@ bool PracticeEntry::pressOnPair(KeyCode key)
         }
         entered_.pair = pair;
         entered_.northSouth = *direction_;
-        const bool rightWay = (pair == round_.northSouthPair) == *direction_;
+        const bool rightWay = (pair == table_.northSouthPair) == *direction_;
         if (rightWay) {
             stage_ = Stage::Contract;
         } else {
@@ -249,7 +179,7 @@ bool PracticeEntry::pressOnPair(KeyCode key)
     return false;
 }
 
-bool PracticeEntry::pressOnContract(KeyCode key)
+bool ScoreEntry::pressOnContract(KeyCode key)
 {
     const auto digit = digitOf(key);
     if (key == KeyCode::CancelButton) {
@@ -264,8 +194,11 @@ bool PracticeEntry::pressOnContract(KeyCode key)
         else if (level_ != 0 || passed_) {
             level_ = 0;
             passed_ = false;
-        } else
-            stage_ = Stage::Pair; // back to the direction, as the tutorial shows
+        } else {
+            // Back to the direction, to be entered again.
+            direction_.reset();
+            stage_ = Stage::Pair;
+        }
         return true;
     }
     if (key == KeyCode::ConfirmButton) {
@@ -331,7 +264,7 @@ bool PracticeEntry::pressOnContract(KeyCode key)
     return true;
 }
 
-bool PracticeEntry::pressOnSummary(KeyCode key)
+bool ScoreEntry::pressOnSummary(KeyCode key)
 {
     if (key == KeyCode::ConfirmButton) {
         stage_ = Stage::Complete;
@@ -353,94 +286,47 @@ bool PracticeEntry::pressOnSummary(KeyCode key)
     return false;
 }
 
-bool PracticeEntry::contractComplete() const
+bool ScoreEntry::contractComplete() const
 {
     return passed_ || (strain_ && (mark_ == 'C' || ((mark_ == '+' || mark_ == '-') && !tricks_.empty())));
 }
 
-std::optional<Strain> PracticeEntry::suitInField() const
-{
-    if (message_ != Message::None)
-        return std::nullopt;
-    const std::optional<Strain> shown = stage_ == Stage::Contract ? strain_
-        : stage_ == Stage::Summary && !entered_.passedOut  ? std::optional(entered_.contract.strain)
-                                                            : std::nullopt;
-    if (shown == Strain::NoTrump)
-        return std::nullopt;
-    return shown;
-}
-
-std::string PracticeEntry::firstLine(Suits suits) const
+Screen ScoreEntry::screen() const
 {
     switch (message_) {
-    case Message::WrongDirection: return "   CONTRAZIT!";
-    case Message::Refused: return "    ONGELDIG!";
-    case Message::CheckByEast: return "    CONTROLE";
-    case Message::EntryComplete: return " INVOER COMPLEET";
+    case Message::WrongDirection: return MessageScreen{ScreenMessage::WrongDirection};
+    case Message::Refused: return MessageScreen{ScreenMessage::Refused};
+    case Message::CheckByEast: return MessageScreen{ScreenMessage::CheckByEast};
+    case Message::EntryComplete: return MessageScreen{ScreenMessage::EntryComplete};
     case Message::None: break;
     }
-    const std::string board = std::to_string(entered_.board);
     switch (stage_) {
-    case Stage::Board: return std::string(BoardLabel) + board_ + "_";
-    case Stage::Pair: return std::string(BoardLabel) + board;
-    case Stage::Contract: {
-        std::string line(ContractLabel);
-        if (passed_)
-            return line + "PAS_";
-        if (level_ == 0)
-            return line + "_";
-        if (!strain_)
-            return line + std::to_string(level_) + "_";
-        line += contractText(level_, *strain_, doubling_, suits);
-        if (mark_ != 0)
-            line += std::string(1, mark_) + tricks_;
-        return mark_ == 'C' ? line : line + "_";
-    }
-    case Stage::Summary: {
-        // A two-digit board takes the blank after SPEL, so that the contract
-        // keeps its columns.
-        const std::string label = board.size() > 1 ? "SPEL" : "SPEL ";
-        if (entered_.passedOut)
-            return label + board + ",PAS";
-        const Contract& c = entered_.contract;
-        std::string result = entered_.result == 0
-            ? "C"
-            : (entered_.result > 0 ? "+" : "-") + std::to_string(std::abs(entered_.result));
-        return label + board + "," + contractText(c.level, c.strain, c.doubling, suits) + result;
-    }
-    case Stage::Check:
-    case Stage::Complete: return {};
-    }
-    return {};
-}
-
-std::string PracticeEntry::secondLine() const
-{
-    if (message_ == Message::CheckByEast)
-        return "   DOOR  OOST";
-    if (message_ != Message::None)
-        return {};
-    const std::string board = std::to_string(entered_.board);
-    const auto pairAndDirection = [](const std::string& pair, std::optional<bool> northSouth) {
-        return pair + (northSouth ? (*northSouth ? " NZ" : " OW") : "");
-    };
-    switch (stage_) {
-    case Stage::Board: return std::string(PairLabel);
-    case Stage::Pair: return std::string(PairLabel) + pairAndDirection(pair_, direction_) + "_";
+    case Stage::Board: return BoardAndPairScreen{.board = board_, .boardConfirmed = false, .pair = {}, .northSouth = {}};
+    case Stage::Pair:
+        return BoardAndPairScreen{
+            .board = std::to_string(entered_.board), .boardConfirmed = true, .pair = pair_, .northSouth = direction_};
     case Stage::Contract:
-        return "spel " + board + ", " + pairAndDirection(std::to_string(entered_.pair), entered_.northSouth);
-    case Stage::Summary: {
-        // The score at the line's end, two blanks before it where the
-        // sixteen columns leave room, else one.
-        const std::string door
-            = "door " + pairAndDirection(std::to_string(entered_.pair), entered_.northSouth);
-        const std::string score = withSign(score_.value_or(0));
-        return door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score;
-    }
+        return ContractScreen{.board = entered_.board,
+            .pair = entered_.pair,
+            .northSouth = entered_.northSouth,
+            .passed = passed_,
+            .level = level_,
+            .strain = strain_,
+            .doubling = doubling_,
+            .mark = mark_,
+            .tricks = tricks_};
+    case Stage::Summary:
+        return SummaryScreen{.board = entered_.board,
+            .pair = entered_.pair,
+            .northSouth = entered_.northSouth,
+            .passedOut = entered_.passedOut,
+            .contract = entered_.contract,
+            .result = entered_.result,
+            .score = score_.value_or(0)};
     case Stage::Check:
-    case Stage::Complete: return {};
+    case Stage::Complete: break;
     }
-    return {};
+    return BlankScreen{};
 }
 
 } // namespace telvora

@@ -1,7 +1,7 @@
 #pragma once
 
-// One board entered on the terminal in practice, as the real terminal takes
-// it: the board number and JA; the pair's number, its direction and JA; the
+// One board entered on the terminal, as the terminal takes it, whether the
+// tutorial's script or a player presses its keys: the board number and JA; the pair's number, its direction and JA; the
 // contract's level, its suit, a doublet or redoublet if any, then C, or + or
 // - and the tricks; JA; East's check of the summary with its score; East's
 // JA. NEE takes back the last thing entered. The terminal's checks: a board
@@ -10,11 +10,13 @@
 // entry no terminal would take is refused with a short message; a key that
 // means nothing at the moment does nothing.
 
+#include "bridge/scoring.h"
 #include "terminal/key_set.h"
-#include "practice/practice_deal.h"
+#include "terminal/screen.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace telvora {
 
@@ -29,11 +31,16 @@ struct EnteredBoard {
     bool operator==(const EnteredBoard&) const = default;
 };
 
-/// The board of the round that East checks, as North entered it: what
-/// happened at the table, with North's slip if any.
-EnteredBoard northsEntry(const PracticeRound& round);
+/// What the terminal knows of the round at its table: the boards it still
+/// takes (those of the round not yet recorded) and the two pairs that sit
+/// there.
+struct TableRound {
+    std::vector<int> boards;
+    int northSouthPair = 1;
+    int eastWestPair = 2;
+};
 
-class PracticeEntry {
+class ScoreEntry {
 public:
     enum class Stage : std::uint8_t {
         Board,    ///< "SPEL: _"
@@ -75,9 +82,9 @@ public:
         EastsAnswer,   ///< East's JA or NEE
     };
 
-    explicit PracticeEntry(const PracticeRound& round);
+    explicit ScoreEntry(TableRound table);
     /// A board North has entered, at East's check of its summary.
-    PracticeEntry(const PracticeRound& round, const EnteredBoard& byNorth);
+    ScoreEntry(TableRound table, const EnteredBoard& byNorth);
 
     /// A key pressed; false when it meant nothing now and did nothing.
     bool press(KeyCode key);
@@ -104,18 +111,8 @@ public:
     /// from the summary on.
     std::optional<int> score() const { return score_; }
 
-    /// How the screen's lines carry a suit: as its sign in the line, as one
-    /// reads the screen, or as a blank where the screen's suit field shows
-    /// it, as the screen is drawn.
-    enum class Suits : std::uint8_t { AsSigns, InSuitField };
-
-    /// The screen's two lines as the terminal shows them (UTF-8), with "_"
-    /// where the next entry goes.
-    std::string firstLine(Suits suits = Suits::AsSigns) const;
-    std::string secondLine() const;
-    /// The suit whose sign the screen's suit field shows now, if any: the
-    /// contract's, once it is entered, unless it is sans atout.
-    std::optional<Strain> suitInField() const;
+    /// What the screen shows now.
+    Screen screen() const;
 
 private:
     bool pressOnBoard(KeyCode key);
@@ -131,7 +128,7 @@ private:
         objected_ = number;
     }
 
-    PracticeRound round_;
+    TableRound table_;
     bool eastsCheck_ = false;
     Stage stage_ = Stage::Board;
     Message message_ = Message::None;

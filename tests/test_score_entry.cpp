@@ -1,9 +1,12 @@
-// The terminal's entry rules in practice: every key in its order, NEE at each
-// stage, the checks of board, pair and direction, the entries no terminal
-// takes, and the summary with its score; then random presses, after each of
-// which the screen fits and the entry holds.
+// The terminal's entry rules: every key in its order, NEE at each stage, the
+// checks of board, pair and direction, the entries no terminal takes, and
+// the summary with its score; how its screen is drawn; then random presses,
+// after each of which the screen fits and the entry holds.
 
-#include "practice/practice_entry.h"
+#include "terminal/score_entry.h"
+#include "terminal/screen_drawing.h"
+#include "widgets/layout.h"
+#include "widgets/windows1252.h"
 
 #include <QTest>
 
@@ -14,15 +17,29 @@ using namespace telvora;
 namespace {
 
 /// Round 3 at a table: boards 9 to 12, pair 6 North-South, pair 5 East-West.
-PracticeRound table()
+TableRound table()
 {
-    PracticeRound round;
-    round.round = 3;
-    round.northSouthPair = 6;
-    round.eastWestPair = 5;
-    for (int i = 0; i < 4; ++i)
-        round.boards[static_cast<std::size_t>(i)].board = 9 + i;
-    return round;
+    return {.boards = {9, 10, 11, 12}, .northSouthPair = 6, .eastWestPair = 5};
+}
+
+std::array<std::string, 2> linesOf(const ScoreEntry& entry)
+{
+    return screenLines(entry.screen());
+}
+
+/// The fields drawn over the first line, as "ContractNr 4; ContractSymbol
+/// ♥", suits as their signs; "-" for none.
+QString fieldsOf(const ScreenDrawing& drawing)
+{
+    QStringList fields;
+    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
+        if (!drawing.fields[i])
+            continue;
+        const bool sign = layout::overlays[i] == Widget::ContractSymbol && drawing.suitSign;
+        fields << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(widgetName(layout::overlays[i]))),
+            QString::fromStdString(toUtf8(*drawing.fields[i], sign)));
+    }
+    return fields.isEmpty() ? QStringLiteral("-") : fields.join(QStringLiteral("; "));
 }
 
 KeyCode keyNamed(const QString& name)
@@ -39,7 +56,7 @@ KeyCode keyNamed(const QString& name)
 }
 
 /// Presses the keys named, separated by blanks; "time" lets a message end.
-void enter(PracticeEntry& entry, const QString& keys)
+void enter(ScoreEntry& entry, const QString& keys)
 {
     for (const QString& name : keys.split(' ', Qt::SkipEmptyParts)) {
         if (name == QLatin1String("time"))
@@ -56,21 +73,21 @@ qsizetype columns(const std::string& line)
 
 } // namespace
 
-class PracticeEntryTest : public QObject {
+class ScoreEntryTest : public QObject {
     Q_OBJECT
 
 private slots:
     void screen_data();
     void screen();
-    void aSuitStandsInTheSuitField_data();
-    void aSuitStandsInTheSuitField();
+    void theContractIsTypedInItsFields_data();
+    void theContractIsTypedInItsFields();
     void aWholeBoardIsScoredAndConfirmed();
     void eastsNeeGoesBackToTheContract();
     void aMessageLocksTheKeys();
     void randomPressesKeepTheEntrySound();
 };
 
-void PracticeEntryTest::screen_data()
+void ScoreEntryTest::screen_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("first");
@@ -110,14 +127,14 @@ void PracticeEntryTest::screen_data()
     row("more overtricks than tricks left", "9 JA 6 NZ JA 4 H + 4", "    ONGELDIG!", "");
     row("down, two digits", "9 JA 6 NZ JA 7 SA - 1 3", "C+RES: 7SA -13_", "spel 9, 6 NZ");
     row("more down than the contract's tricks", "9 JA 6 NZ JA 3 S - 1 0", "    ONGELDIG!", "");
-    row("doubled, made", "9 JA 6 NZ JA 6 K D C", "C+RES: 6♣ :C", "spel 9, 6 NZ");
+    row("doubled, made", "9 JA 6 NZ JA 6 K D C", "C+RES: 6♣ :C_", "spel 9, 6 NZ");
     row("redoubled", "9 JA 6 NZ JA 2 S D RD", "C+RES: 2♠ ::_", "spel 9, 6 NZ");
     row("no suit before the level", "9 JA 6 NZ JA H", "C+RES: _", "spel 9, 6 NZ");
     row("no result before the suit", "9 JA 6 NZ JA 4 +", "C+RES: 4_", "spel 9, 6 NZ");
     row("passed out", "9 JA 6 NZ JA PAS", "C+RES: PAS_", "spel 9, 6 NZ");
     row("JA with the result missing does nothing", "9 JA 6 NZ JA 4 H +", "C+RES: 4♥  +_", "spel 9, 6 NZ");
     row("NEE step by step", "9 JA 6 NZ JA 4 H D + 1 NEE NEE NEE", "C+RES: 4♥  _", "spel 9, 6 NZ");
-    row("NEE on an empty contract goes back to the direction", "9 JA 6 NZ JA NEE", "SPEL: 9", "PAAR: 6 NZ_");
+    row("NEE on an empty contract goes back to the direction", "9 JA 6 NZ JA NEE", "SPEL: 9", "PAAR: 6_");
     // East's check.
     row("CONTROLE DOOR OOST", "9 JA 6 NZ JA 4 H + 1 JA", "    CONTROLE", "   DOOR  OOST");
     row("the summary with its score", "9 JA 6 NZ JA 4 H + 1 JA time", "SPEL 9,4♥  +1", "door 6 NZ  +450");
@@ -128,90 +145,110 @@ void PracticeEntryTest::screen_data()
     row("INVOER COMPLEET", "9 JA 6 NZ JA 4 H + 1 JA time JA", " INVOER COMPLEET", "");
 }
 
-void PracticeEntryTest::screen()
+void ScoreEntryTest::screen()
 {
     QFETCH(QString, keys);
-    PracticeEntry entry(table());
+    ScoreEntry entry(table());
     enter(entry, keys);
-    QTEST(QString::fromStdString(entry.firstLine()), "first");
-    QTEST(QString::fromStdString(entry.secondLine()), "second");
+    const auto [first, second] = linesOf(entry);
+    QTEST(QString::fromStdString(first), "first");
+    QTEST(QString::fromStdString(second), "second");
 }
 
-void PracticeEntryTest::aSuitStandsInTheSuitField_data()
+void ScoreEntryTest::theContractIsTypedInItsFields_data()
 {
-    // As drawn: a blank in the line where the suit field shows the sign.
+    // The line holds the labels; level, suit, doublet and result each
+    // stand in a field of their own, the cursor after the last typed.
     QTest::addColumn<QString>("keys");
-    QTest::addColumn<QString>("drawn");
-    QTest::addColumn<int>("suit"); // -1: none in the field
-    QTest::newRow("no suit yet") << "9 JA 6 NZ JA 4" << "C+RES: 4_" << -1;
-    QTest::newRow("hearts") << "9 JA 6 NZ JA 4 H" << "C+RES: 4   _" << static_cast<int>(Strain::Hearts);
-    QTest::newRow("clubs doubled") << "9 JA 6 NZ JA 6 K D C" << "C+RES: 6  :C" << static_cast<int>(Strain::Clubs);
-    QTest::newRow("sans atout stays in the line") << "9 JA 6 NZ JA 3 SA" << "C+RES: 3SA _" << -1;
-    QTest::newRow("the summary") << "9 JA 6 NZ JA 4 H + 1 JA time" << "SPEL 9,4   +1" << static_cast<int>(Strain::Hearts);
-    QTest::newRow("a message hides it") << "9 JA 6 NZ JA 4 H + 1 JA" << "    CONTROLE" << -1;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QString>("cursor");
+    const auto row = [](const char* name, const char* keys, const char* line, const char* fields, const char* cursor) {
+        QTest::newRow(name) << keys << line << QString::fromUtf8(fields) << cursor;
+    };
+    row("nothing typed", "9 JA 6 NZ JA", "C+RES: ", "ContractNr _", "ContractNr 1");
+    row("a level", "9 JA 6 NZ JA 4", "C+RES: ", "ContractNr 4; ContractSymbol _", "ContractSymbol 1");
+    row("hearts", "9 JA 6 NZ JA 4 H", "C+RES: ", "ContractNr 4; ContractSymbol ♥; Resultaat _", "Resultaat 1");
+    row("clubs doubled, made", "9 JA 6 NZ JA 6 K D C", "C+RES: ",
+        "ContractNr 6; ContractSymbol ♣; DoubletBox :; Resultaat C_", "Resultaat 2");
+    // Sans atout's two letters and a redoublet's two colons take more than
+    // a field's column: the line holds the contract, a suit in its field.
+    row("redoubled, down", "9 JA 6 NZ JA 2 S RD - 1", "C+RES: 2  ::-1_", "ContractSymbol ♠", "LCDText 15");
+    row("sans atout in letters", "9 JA 6 NZ JA 3 SA", "C+RES: 3SA _", "-", "LCDText 12");
+    row("sans atout redoubled, down", "9 JA 6 NZ JA 7 SA RD - 1 3", "C+RES: 7SA::-13_", "-", "LCDText 16");
+    row("passed, in the line", "9 JA 6 NZ JA PAS", "C+RES: PAS_", "-", "LCDText 11");
+    // The summary's suit in its field over the line's blank; sans atout in
+    // the line.
+    row("the summary", "9 JA 6 NZ JA 4 H + 1 JA time", "SPEL 9,4   +1", "ContractSymbol ♥", "-");
+    row("a summary in sans atout", "9 JA 6 NZ JA 3 SA C JA time", "SPEL 9,3SA C", "-", "-");
+    row("a message hides them", "9 JA 6 NZ JA 4 H + 1 JA", "    CONTROLE", "-", "-");
 }
 
-void PracticeEntryTest::aSuitStandsInTheSuitField()
+void ScoreEntryTest::theContractIsTypedInItsFields()
 {
     QFETCH(QString, keys);
-    QFETCH(QString, drawn);
-    QFETCH(int, suit);
-    PracticeEntry entry(table());
+    ScoreEntry entry(table());
     enter(entry, keys);
-    QCOMPARE(QString::fromStdString(entry.firstLine(PracticeEntry::Suits::InSuitField)), drawn);
-    QCOMPARE(entry.suitInField(), suit < 0 ? std::nullopt : std::optional(static_cast<Strain>(suit)));
+    const ScreenDrawing drawing = drawingOf(entry.screen());
+    QTEST(QString::fromStdString(telvora::linesOf(withCrLf(drawing.text))[0]), "line");
+    QTEST(fieldsOf(drawing), "fields");
+    const QString cursor = drawing.cursor
+        ? QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(widgetName(drawing.cursor->area))))
+              .arg(drawing.cursor->position)
+        : QStringLiteral("-");
+    QTEST(cursor, "cursor");
 }
 
-void PracticeEntryTest::aWholeBoardIsScoredAndConfirmed()
+void ScoreEntryTest::aWholeBoardIsScoredAndConfirmed()
 {
-    PracticeEntry entry(table());
+    ScoreEntry entry(table());
     enter(entry, "1 1 JA 5 OW JA 6 K D C JA");
-    QCOMPARE(entry.stage(), PracticeEntry::Stage::Check);
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Check);
     QVERIFY(!entry.score());
     enter(entry, "time");
     // Board 11: nobody vulnerable.
     QCOMPARE(entry.score(), std::optional<int>(1090));
     enter(entry, "JA");
-    QCOMPARE(entry.stage(), PracticeEntry::Stage::Complete);
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Complete);
     QVERIFY(entry.entered() == (EnteredBoard{11, 5, false, false, {6, Strain::Clubs, Doubling::Doubled}, 0}));
 }
 
-void PracticeEntryTest::eastsNeeGoesBackToTheContract()
+void ScoreEntryTest::eastsNeeGoesBackToTheContract()
 {
-    PracticeEntry entry(table());
+    ScoreEntry entry(table());
     enter(entry, "9 JA 6 NZ JA 4 H + 1 JA time NEE");
-    QCOMPARE(entry.stage(), PracticeEntry::Stage::Contract);
-    QCOMPARE(entry.firstLine(), std::string("C+RES: _"));
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Contract);
+    QCOMPARE(linesOf(entry)[0], std::string("C+RES: _"));
     enter(entry, "4 H C JA time");
     QCOMPARE(entry.score(), std::optional<int>(420));
     QCOMPARE(entry.entered().result, 0);
 }
 
-void PracticeEntryTest::aMessageLocksTheKeys()
+void ScoreEntryTest::aMessageLocksTheKeys()
 {
-    PracticeEntry entry(table());
+    ScoreEntry entry(table());
     enter(entry, "9 JA 5 NZ JA");
-    QCOMPARE(entry.message(), PracticeEntry::Message::WrongDirection);
+    QCOMPARE(entry.message(), ScoreEntry::Message::WrongDirection);
     QVERIFY(!entry.press(KeyCode::FourButton));
     QVERIFY(!entry.press(KeyCode::CancelButton));
     entry.messageOver();
     QVERIFY(entry.press(KeyCode::FourButton));
 }
 
-void PracticeEntryTest::randomPressesKeepTheEntrySound()
+void ScoreEntryTest::randomPressesKeepTheEntrySound()
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
         std::mt19937 dice(seed);
-        PracticeEntry entry(table());
-        for (int press = 0; press < 400 && entry.stage() != PracticeEntry::Stage::Complete; ++press) {
-            if (entry.message() != PracticeEntry::Message::None && dice() % 3 == 0)
+        ScoreEntry entry(table());
+        for (int press = 0; press < 400 && entry.stage() != ScoreEntry::Stage::Complete; ++press) {
+            if (entry.message() != ScoreEntry::Message::None && dice() % 3 == 0)
                 entry.messageOver();
             else
                 entry.press(keyAt(FirstKey + static_cast<int>(dice() % LastKey)));
             const QString where = QStringLiteral("seed %1, press %2").arg(seed).arg(press);
-            QVERIFY2(
-                columns(entry.firstLine()) <= 16 && columns(entry.secondLine()) <= 16, qPrintable(where));
-            if (entry.stage() != PracticeEntry::Stage::Board) {
+            const auto [first, second] = linesOf(entry);
+            QVERIFY2(columns(first) <= 16 && columns(second) <= 16, qPrintable(where));
+            if (entry.stage() != ScoreEntry::Stage::Board) {
                 const int board = entry.entered().board;
                 QVERIFY2(board >= 9 && board <= 12, qPrintable(where));
             }
@@ -230,5 +267,5 @@ void PracticeEntryTest::randomPressesKeepTheEntrySound()
     }
 }
 
-QTEST_APPLESS_MAIN(PracticeEntryTest)
-#include "test_practice_entry.moc"
+QTEST_APPLESS_MAIN(ScoreEntryTest)
+#include "test_score_entry.moc"

@@ -30,13 +30,13 @@ struct Action {
 /// The core running against the widget model, driven the way a user and a
 /// clock would: presses reach only enabled keys and shown buttons, and time
 /// passes on a simulated clock that fires the model's timers when due.
-class Terminal {
+class TutorialRun {
 public:
     /// A terminal whose window has just been created (welcome screen).
-    Terminal();
+    TutorialRun();
     // The form acts on this terminal's own widgets.
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
+    TutorialRun(const TutorialRun&) = delete;
+    TutorialRun& operator=(const TutorialRun&) = delete;
 
     /// Whether the window would let the action through now.
     bool accepts(const Action& action) const;

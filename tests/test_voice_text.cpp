@@ -65,24 +65,21 @@ void VoiceTextTest::screen_data()
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<QString>("spoken");
     QTest::newRow("redoubled and down")
-        << Screen(SummaryScreen{.board = 12, .pair = 17, .northSouth = true, .passedOut = false,
-               .contract = {4, Strain::Spades, Doubling::Redoubled}, .result = -3, .score = -2600})
+        << Screen(SummaryScreen{{12, 17, true, false, {4, Strain::Spades, Doubling::Redoubled}, -3}, -2600})
         << "spel 12, 4 schoppen geredoubleerd 3 down; door paar 17 Noord-Zuid, min 2600";
     QTest::newRow("no trump doubled, made")
         << Screen(ContractScreen{.board = 9, .pair = 10, .northSouth = false, .passed = false, .level = 3,
                .strain = Strain::NoTrump, .doubling = Doubling::Doubled, .mark = 'C', .tricks = {}})
         << "contract en resultaat: 3 sans atout gedoubleerd, contract; spel 9, paar 10 Oost-West";
     QTest::newRow("the longest summary")
-        << Screen(SummaryScreen{.board = 10, .pair = 15, .northSouth = false, .passedOut = false,
-               .contract = {7, Strain::NoTrump, Doubling::Redoubled}, .result = -13, .score = -7600})
+        << Screen(SummaryScreen{{10, 15, false, false, {7, Strain::NoTrump, Doubling::Redoubled}, -13}, -7600})
         << "spel 10, 7 sans atout geredoubleerd 13 down; door paar 15 Oost-West, min 7600";
     QTest::newRow("passed out")
         << Screen(ContractScreen{.board = 9, .pair = 6, .northSouth = true, .passed = true, .level = 0,
                .strain = {}, .doubling = Doubling::None, .mark = 0, .tricks = {}})
         << "contract en resultaat: pas; spel 9, paar 6 Noord-Zuid";
     QTest::newRow("a passed-out summary")
-        << Screen(SummaryScreen{.board = 9, .pair = 6, .northSouth = true, .passedOut = true, .contract = {},
-               .result = 0, .score = 0})
+        << Screen(SummaryScreen{{9, 6, true, true, {}, 0}, 0})
         << "spel 9, pas; door paar 6 Noord-Zuid, 0";
     QTest::newRow("a message") << Screen(MessageScreen{ScreenMessage::WrongDirection}) << "contrazit!";
     QTest::newRow("refused") << Screen(MessageScreen{ScreenMessage::Refused}) << "ongeldig!";

@@ -119,8 +119,9 @@ std::string said(const ContractScreen& entry)
         + pair(entry.pair, entry.northSouth);
 }
 
-std::string said(const SummaryScreen& summary)
+std::string said(const SummaryScreen& shown)
 {
+    const EnteredBoard& summary = shown.entered;
     std::string contract = "pas";
     if (!summary.passedOut) {
         const Contract& c = summary.contract;
@@ -129,7 +130,7 @@ std::string said(const SummaryScreen& summary)
             + result(summary.result == 0 ? 'C' : summary.result > 0 ? '+' : '-', std::to_string(tricks));
     }
     return board(summary.board) + ", " + contract + "; door " + pair(summary.pair, summary.northSouth) + ", "
-        + signedNumber(summary.score);
+        + signedNumber(shown.score);
 }
 
 } // namespace

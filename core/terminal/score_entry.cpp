@@ -316,13 +316,7 @@ Screen ScoreEntry::screen() const
             .mark = mark_,
             .tricks = tricks_};
     case Stage::Summary:
-        return SummaryScreen{.board = entered_.board,
-            .pair = entered_.pair,
-            .northSouth = entered_.northSouth,
-            .passedOut = entered_.passedOut,
-            .contract = entered_.contract,
-            .result = entered_.result,
-            .score = score_.value_or(0)};
+        return SummaryScreen{.entered = entered_, .score = score_.value_or(0)};
     case Stage::Check:
     case Stage::Complete: break;
     }

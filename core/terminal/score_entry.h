@@ -20,16 +20,6 @@
 
 namespace telvora {
 
-/// What the user entered for a board, once East has confirmed it.
-struct EnteredBoard {
-    int board = 0;
-    int pair = 0;
-    bool northSouth = true;
-    bool passedOut = false;
-    Contract contract;
-    int result = 0; ///< tricks more (+) or fewer (-) than bid
-    bool operator==(const EnteredBoard&) const = default;
-};
 
 /// What the terminal knows of the round at its table: the boards it still
 /// takes (those of the round not yet recorded) and the two pairs that sit

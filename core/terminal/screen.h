@@ -15,6 +15,18 @@
 
 namespace telvora {
 
+/// A board as entered on the terminal: who declared, the contract and the
+/// result, or that all four passed.
+struct EnteredBoard {
+    int board = 0;
+    int pair = 0;
+    bool northSouth = true;
+    bool passedOut = false;
+    Contract contract;
+    int result = 0; ///< tricks more (+) or fewer (-) than bid
+    bool operator==(const EnteredBoard&) const = default;
+};
+
 /// A message the terminal shows for a while instead of the entry, and the
 /// round's end, which stays.
 enum class ScreenMessage : std::uint8_t { WrongDirection, Refused, CheckByEast, EntryComplete, RoundOver };
@@ -66,12 +78,7 @@ struct ContractScreen {
 
 /// The board as entered, with its score from the declarers' side.
 struct SummaryScreen {
-    int board = 0;
-    int pair = 0;
-    bool northSouth = true;
-    bool passedOut = false;
-    Contract contract;
-    int result = 0; ///< tricks more (+) or fewer (-) than bid
+    EnteredBoard entered;
     int score = 0;
     bool operator==(const SummaryScreen&) const = default;
 };

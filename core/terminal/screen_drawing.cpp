@@ -162,8 +162,9 @@ ScreenDrawing draw(const ContractScreen& entry)
     return drawing;
 }
 
-ScreenDrawing draw(const SummaryScreen& summary)
+ScreenDrawing draw(const SummaryScreen& shown)
 {
+    const EnteredBoard& summary = shown.entered;
     ScreenDrawing drawing;
     const std::string board = std::to_string(summary.board);
     // A two-digit board takes the blank after SPEL, so that the contract
@@ -187,7 +188,7 @@ ScreenDrawing draw(const SummaryScreen& summary)
     // The score at the line's end, two blanks before it where the sixteen
     // columns leave room, else one.
     const std::string door = "door " + std::to_string(summary.pair) + " " + direction(summary.northSouth);
-    const std::string score = withSign(summary.score);
+    const std::string score = withSign(shown.score);
     drawing.text = twoLines(first, door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score);
     return drawing;
 }

@@ -12,10 +12,19 @@ namespace telvora {
 
 namespace {
 
-constexpr std::size_t levelField = 0;
-constexpr std::size_t suitField = 1;
-constexpr std::size_t doubletField = 2;
-constexpr std::size_t resultField = 3;
+/// Where a field stands in `ScreenDrawing::fields`.
+constexpr std::size_t fieldOf(Widget field)
+{
+    std::size_t at = 0;
+    while (layout::overlays.at(at) != field)
+        ++at;
+    return at;
+}
+
+constexpr std::size_t levelField = fieldOf(Widget::ContractNr);
+constexpr std::size_t suitField = fieldOf(Widget::ContractSymbol);
+constexpr std::size_t doubletField = fieldOf(Widget::DoubletBox);
+constexpr std::size_t resultField = fieldOf(Widget::Resultaat);
 
 std::string twoLines(const std::string& first, const std::string& second)
 {

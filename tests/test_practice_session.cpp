@@ -52,7 +52,7 @@ struct Practising {
         for (int presses = 0; presses < 60; ++presses) {
             if (session().phase() == PracticeSession::Phase::Verdict)
                 return true;
-            if (session().entry().message() != ScoreEntry::Message::None) {
+            if (session().entry().message().has_value()) {
                 timeOver();
                 continue;
             }
@@ -459,7 +459,7 @@ private slots:
             practice.form.KeyMouseDown(KeyCode::ConfirmButton);
             const int mistakes = static_cast<int>(random() % 12);
             for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering; ++i) {
-                if (practice.session().entry().message() != ScoreEntry::Message::None)
+                if (practice.session().entry().message().has_value())
                     practice.timeOver();
                 else
                     practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(random() % LastKey)));

@@ -228,7 +228,7 @@ void ScoreEntryTest::aMessageLocksTheKeys()
 {
     ScoreEntry entry(table());
     enter(entry, "9 JA 5 NZ JA");
-    QCOMPARE(entry.message(), ScoreEntry::Message::WrongDirection);
+    QCOMPARE(entry.message(), ScreenMessage::WrongDirection);
     QVERIFY(!entry.press(KeyCode::FourButton));
     QVERIFY(!entry.press(KeyCode::CancelButton));
     entry.messageOver();
@@ -241,7 +241,7 @@ void ScoreEntryTest::randomPressesKeepTheEntrySound()
         std::mt19937 dice(seed);
         ScoreEntry entry(table());
         for (int press = 0; press < 400 && entry.stage() != ScoreEntry::Stage::Complete; ++press) {
-            if (entry.message() != ScoreEntry::Message::None && dice() % 3 == 0)
+            if (entry.message().has_value() && dice() % 3 == 0)
                 entry.messageOver();
             else
                 entry.press(keyAt(FirstKey + static_cast<int>(dice() % LastKey)));

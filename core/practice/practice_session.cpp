@@ -16,17 +16,13 @@ constexpr std::string_view eastChecks
       "de richting van de leiders, het contract, het resultaat en de score. Klopt alles, dan drukt Oost "
       "op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord het contract opnieuw in.";
 
-
 /// How long each of the terminal's messages shows, in seconds.
-int secondsOf(ScoreEntry::Message message)
+int secondsOf(std::optional<ScreenMessage> message)
 {
-    switch (message) {
-    case ScoreEntry::Message::WrongDirection:
-    case ScoreEntry::Message::Refused: return 2;
-    case ScoreEntry::Message::CheckByEast:
-    case ScoreEntry::Message::EntryComplete: return 3;
-    case ScoreEntry::Message::None: break;
-    }
+    if (message == ScreenMessage::WrongDirection || message == ScreenMessage::Refused)
+        return 2;
+    if (message == ScreenMessage::CheckByEast || message == ScreenMessage::EntryComplete)
+        return 3;
     return 0;
 }
 
@@ -107,7 +103,7 @@ std::optional<std::size_t> matchedKeys(
         if (pressed == keys.size())
             return matched;
         replay.press(keys[pressed]);
-        if (replay.message() != ScoreEntry::Message::None)
+        if (replay.message().has_value())
             replay.messageOver();
     }
 }
@@ -231,7 +227,7 @@ void PracticeSession::judge(bool right, std::string verdict)
 
 void PracticeSession::messageOver()
 {
-    if (entry_.message() != ScoreEntry::Message::None)
+    if (entry_.message().has_value())
         entry_.messageOver();
 }
 
@@ -340,7 +336,7 @@ std::string PracticeSession::instruction() const
     case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
     case Phase::RoundShown: return ignored_ ? "Begin met de invoer: druk op 'JA'" : "Begin met de invoer";
     case Phase::Entering: {
-        if (hintAsked_ && entry_.message() != ScoreEntry::Message::None)
+        if (hintAsked_ && entry_.message().has_value())
             return "Wacht tot de Telvora verdergaat";
         if (const std::string prompt = objectionPrompt(entry_, round_); !prompt.empty())
             return prompt;
@@ -405,7 +401,7 @@ std::optional<KeyCode> PracticeSession::hintedKey() const
 
 std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now)
 {
-    if (now.message() != ScoreEntry::Message::None || now.stage() == ScoreEntry::Stage::Complete)
+    if (now.message().has_value() || now.stage() == ScoreEntry::Stage::Complete)
         return std::nullopt;
     // East's answer to what North entered.
     if (now.eastsCheck() && now.stage() == ScoreEntry::Stage::Summary)

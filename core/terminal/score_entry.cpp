@@ -39,7 +39,7 @@ ScoreEntry::ScoreEntry(TableRound table, const EnteredBoard& byNorth)
 bool ScoreEntry::press(KeyCode key)
 {
     // While a message shows, the keys wait.
-    if (message_ != Message::None)
+    if (message_)
         return false;
     // An objection holds until the next key the terminal takes.
     const Objection before = objection_;
@@ -61,7 +61,7 @@ bool ScoreEntry::press(KeyCode key)
 
 ScoreEntry::Awaiting ScoreEntry::awaiting() const
 {
-    if (message_ != Message::None)
+    if (message_)
         return Awaiting::Nothing;
     switch (stage_) {
     case Stage::Board: return board_.empty() ? Awaiting::BoardNumber : Awaiting::BoardConfirm;
@@ -88,15 +88,12 @@ ScoreEntry::Awaiting ScoreEntry::awaiting() const
 
 void ScoreEntry::messageOver()
 {
-    const Message over = message_;
-    message_ = Message::None;
-    switch (over) {
-    case Message::WrongDirection: stage_ = Stage::Contract; break;
-    case Message::CheckByEast: showSummary(); break;
-    case Message::Refused:
-    case Message::EntryComplete:
-    case Message::None: break;
-    }
+    const std::optional<ScreenMessage> over = message_;
+    message_.reset();
+    if (over == ScreenMessage::WrongDirection)
+        stage_ = Stage::Contract;
+    else if (over == ScreenMessage::CheckByEast)
+        showSummary();
 }
 
 void ScoreEntry::showSummary()
@@ -171,7 +168,7 @@ bool ScoreEntry::pressOnPair(KeyCode key)
         if (rightWay) {
             stage_ = Stage::Contract;
         } else {
-            show(Message::WrongDirection);
+            show(ScreenMessage::WrongDirection);
             object(Objection::WrongDirection, pair);
         }
         return true;
@@ -207,7 +204,7 @@ bool ScoreEntry::pressOnContract(KeyCode key)
         entered_.passedOut = passed_;
         entered_.contract = passed_ ? Contract{} : Contract{level_, *strain_, doubling_};
         entered_.result = mark_ == 'C' || passed_ ? 0 : (mark_ == '+' ? 1 : -1) * std::stoi(tricks_);
-        show(Message::CheckByEast);
+        show(ScreenMessage::CheckByEast);
         stage_ = Stage::Check;
         return true;
     }
@@ -221,7 +218,7 @@ bool ScoreEntry::pressOnContract(KeyCode key)
         if (!digit)
             return false;
         if (*digit < 1 || *digit > 7) {
-            show(Message::Refused);
+            show(ScreenMessage::Refused);
             object(Objection::LevelRefused, *digit);
             return true;
         }
@@ -256,7 +253,7 @@ bool ScoreEntry::pressOnContract(KeyCode key)
     if (tricks.size() > mostDigits || (tricks_.empty() && *digit == 0))
         return false;
     if (std::stoi(tricks) > most) {
-        show(Message::Refused);
+        show(ScreenMessage::Refused);
         object(Objection::TricksRefused, std::stoi(tricks));
         return true;
     }
@@ -268,7 +265,7 @@ bool ScoreEntry::pressOnSummary(KeyCode key)
 {
     if (key == KeyCode::ConfirmButton) {
         stage_ = Stage::Complete;
-        show(Message::EntryComplete);
+        show(ScreenMessage::EntryComplete);
         return true;
     }
     if (key == KeyCode::CancelButton) {
@@ -293,13 +290,8 @@ bool ScoreEntry::contractComplete() const
 
 Screen ScoreEntry::screen() const
 {
-    switch (message_) {
-    case Message::WrongDirection: return MessageScreen{ScreenMessage::WrongDirection};
-    case Message::Refused: return MessageScreen{ScreenMessage::Refused};
-    case Message::CheckByEast: return MessageScreen{ScreenMessage::CheckByEast};
-    case Message::EntryComplete: return MessageScreen{ScreenMessage::EntryComplete};
-    case Message::None: break;
-    }
+    if (message_)
+        return MessageScreen{*message_};
     switch (stage_) {
     case Stage::Board: return BoardAndPairScreen{.board = board_, .boardConfirmed = false, .pair = {}, .northSouth = {}};
     case Stage::Pair:

@@ -41,9 +41,6 @@ public:
         Complete, ///< "INVOER COMPLEET"
     };
 
-    /// A message the terminal shows for a while instead of the entry.
-    enum class Message : std::uint8_t { None, WrongDirection, Refused, CheckByEast, EntryComplete };
-
     /// What the terminal objected to at the last key it took: a number
     /// wiped, a direction against the round's seating, a level or a
     /// number of tricks refused.
@@ -84,7 +81,8 @@ public:
     Stage stage() const { return stage_; }
     /// Whether the entry began at East's check, North having entered it.
     bool eastsCheck() const { return eastsCheck_; }
-    Message message() const { return message_; }
+    /// The message the terminal shows for a while instead of the entry.
+    std::optional<ScreenMessage> message() const { return message_; }
     /// What the terminal objected to at the last key it took, and the
     /// number it objected to (the board, the pair, the level or the tricks).
     Objection objection() const { return objection_; }
@@ -111,7 +109,7 @@ private:
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
     void showSummary();
-    void show(Message message) { message_ = message; }
+    void show(ScreenMessage message) { message_ = message; }
     void object(Objection objection, int number)
     {
         objection_ = objection;
@@ -121,7 +119,7 @@ private:
     TableRound table_;
     bool eastsCheck_ = false;
     Stage stage_ = Stage::Board;
-    Message message_ = Message::None;
+    std::optional<ScreenMessage> message_;
     Objection objection_ = Objection::None;
     int objected_ = 0;
     EnteredBoard entered_;

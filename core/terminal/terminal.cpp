@@ -48,7 +48,7 @@ void Terminal::messageOver()
 {
     if (state_ != State::Entering)
         return;
-    const bool completed = entry_.message() == ScoreEntry::Message::EntryComplete;
+    const bool completed = entry_.message() == ScreenMessage::EntryComplete;
     entry_.messageOver();
     if (!completed)
         return;

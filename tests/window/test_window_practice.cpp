@@ -58,7 +58,7 @@ bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
 {
     const PracticeSession& session = practice(driver);
     for (int presses = 0; presses < 40 && session.phase() == PracticeSession::Phase::Entering; ++presses) {
-        if (session.entry().message() != ScoreEntry::Message::None) {
+        if (session.entry().message().has_value()) {
             if (!driver.clock().fire(QStringLiteral("LCDTimer")))
                 return false;
             continue;

@@ -27,9 +27,6 @@ struct TableResult {
     bool operator==(const TableResult&) const = default;
 };
 
-/// The boards a table plays in one round.
-inline constexpr int BoardsInRound = 4;
-
 /// A slip of the kinds members make in entering a board, which East's
 /// check is there to catch.
 enum class Slip : std::uint8_t {

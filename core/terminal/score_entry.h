@@ -21,6 +21,9 @@
 namespace telvora {
 
 
+/// The boards a table plays in one round.
+inline constexpr int BoardsInRound = 4;
+
 /// What the terminal knows of the round at its table: the boards it still
 /// takes (those of the round not yet recorded) and the two pairs that sit
 /// there.

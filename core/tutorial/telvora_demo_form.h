@@ -1,7 +1,7 @@
 #pragma once
 
-// The tutorial core: a simulated Telvora score terminal and the scripted
-// round of four boards that teaches its use.
+// The tutorial: the scripted round of four boards that teaches the use of
+// the Telvora score terminal, played on the terminal itself.
 //
 // - key_set.h names the 25 keys and the sets of keys that steps enable.
 // - event.h is the step record and the script that holds the round.
@@ -43,7 +43,7 @@ namespace telvora {
 /// The round the tutorial plays: round 1 at table 1, boards 1 to 4, pair 1
 /// North-South and pair 2 East-West.
 inline constexpr SeatingScreen TutorialRound{
-    .round = 1, .firstBoard = 1, .lastBoard = 4, .northSouthPair = 1, .eastWestPair = 2};
+    .round = 1, .firstBoard = 1, .lastBoard = BoardsInRound, .northSouthPair = 1, .eastWestPair = 2};
 
 class TTelvoraDemoForm : public TerminalFace {
 public:

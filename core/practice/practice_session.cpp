@@ -87,7 +87,7 @@ std::vector<KeyCode> rightKeys(const TableResult& table, int pair, bool northSou
 /// on it take the same keys alike.
 bool sameState(const ScoreEntry& a, const ScoreEntry& b)
 {
-    return a.stage() == b.stage() && a.message() == b.message() && a.screen() == b.screen();
+    return a.stage() == b.stage() && a.screen() == b.screen();
 }
 
 /// How many of `keys` lead a fresh entry to the state of `now`, at most;

@@ -12,7 +12,6 @@
 #include "terminal/score_entry.h"
 #include "practice/series_name.h"
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>

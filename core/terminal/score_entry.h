@@ -1,10 +1,10 @@
 #pragma once
 
 // One board entered on the terminal, as the terminal takes it, whether the
-// tutorial's script or a player presses its keys: the board number and JA; the pair's number, its direction and JA; the
-// contract's level, its suit, a doublet or redoublet if any, then C, or + or
-// - and the tricks; JA; East's check of the summary with its score; East's
-// JA. NEE takes back the last thing entered. The terminal's checks: a board
+// tutorial's script or a player presses its keys: the board number and JA;
+// the pair's number, its direction and JA; the contract's level, its suit, a
+// doublet or redoublet if any, then C, or + or - and the tricks; JA; East's
+// check of the summary with its score; East's JA. NEE takes back the last thing entered. The terminal's checks: a board
 // that is not in the round is wiped when confirmed, a pair that is not at
 // the table is wiped, a pair in the wrong direction gets "CONTRAZIT!". An
 // entry no terminal would take is refused with a short message; a key that
@@ -19,7 +19,6 @@
 #include <vector>
 
 namespace telvora {
-
 
 /// The boards a table plays in one round.
 inline constexpr int BoardsInRound = 4;

@@ -70,6 +70,23 @@ std::string doubletOf(Doubling doubling)
     return " ";
 }
 
+/// A contract written in the line: "4  ::" with a blank where the suit
+/// field shows the sign, "7SA::" for sans atout, which the line holds.
+std::string contractInLine(int level, Strain strain, Doubling doubling)
+{
+    return std::to_string(level) + (strain == Strain::NoTrump ? std::string(NoTrump) : std::string("  "))
+        + doubletOf(doubling);
+}
+
+/// A suit's sign in its field over the line; sans atout has none there.
+void showSuitSign(ScreenDrawing& drawing, Strain strain)
+{
+    if (strain == Strain::NoTrump)
+        return;
+    drawing.fields[suitField] = std::string(SuitCodes.at(static_cast<std::size_t>(strain)));
+    drawing.suitSign = true;
+}
+
 /// The cursor on the last character of `text`, the "_" that ends it.
 Widgets::Place atEnd(Widget area, const std::string& text)
 {
@@ -151,19 +168,14 @@ ScreenDrawing draw(const ContractScreen& entry)
         // redoublet's two colons take the columns after them, so the line
         // holds the contract and its result, a suit's sign in its field.
         fields = {};
-        const std::string contract = std::to_string(entry.level) + (noTrump ? std::string("SA") : std::string("  "))
-            + doubletOf(entry.doubling);
-        if (!noTrump) {
-            fields[suitField] = std::string(SuitCodes.at(static_cast<std::size_t>(*entry.strain)));
-            drawing.suitSign = true;
-        }
-        const std::string first = std::string(ContractLabel) + contract + result;
+        showSuitSign(drawing, *entry.strain);
+        const std::string first
+            = std::string(ContractLabel) + contractInLine(entry.level, *entry.strain, entry.doubling) + result;
         drawing.text = twoLines(first, forWhom);
         drawing.cursor = Widgets::Place{Widget::LCDText, first.size()};
         return drawing;
     }
-    fields[suitField] = std::string(SuitCodes.at(static_cast<std::size_t>(*entry.strain)));
-    drawing.suitSign = true;
+    showSuitSign(drawing, *entry.strain);
     if (entry.doubling == Doubling::Doubled)
         fields[doubletField] = ":";
     fields[resultField] = result;
@@ -183,16 +195,10 @@ ScreenDrawing draw(const SummaryScreen& shown)
         first += "PAS";
     } else {
         const Contract& contract = summary.contract;
-        const bool noTrump = contract.strain == Strain::NoTrump;
-        // A suit stands in its field over the line, a blank beneath it;
-        // sans atout is written in the line.
-        first += std::to_string(contract.level) + (noTrump ? "SA" : "  ") + doubletOf(contract.doubling);
+        first += contractInLine(contract.level, contract.strain, contract.doubling);
         first += summary.result == 0 ? std::string("C")
                                      : (summary.result > 0 ? "+" : "-") + std::to_string(std::abs(summary.result));
-        if (!noTrump) {
-            drawing.fields[suitField] = std::string(SuitCodes.at(static_cast<std::size_t>(contract.strain)));
-            drawing.suitSign = true;
-        }
+        showSuitSign(drawing, contract.strain);
     }
     // The score at the line's end, two blanks before it where the sixteen
     // columns leave room, else one.

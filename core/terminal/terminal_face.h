@@ -11,7 +11,6 @@
 #include "terminal/screen_texts.h"
 #include "widgets/widgets.h"
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>

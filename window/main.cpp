@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     telvora::ui::setUpApplication();
-    telvora::ui::TelvoraWindow window;
+    telvora::ui::TelvoraWindow window(telvora::ui::TelvoraWindow::Opening::WelcomeFirst);
     window.open(telvora::ui::practiceSeries(QApplication::arguments()));
     telvora::ui::showAsLastClosed(window);
     telvora::ui::closeWindowsOnTerminationSignals();

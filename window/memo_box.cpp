@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextOption>
 
 namespace telvora::ui {
@@ -36,6 +37,25 @@ private:
 
 } // namespace
 
+void frameAsMemo(QFrame& frame, bool sunken, const LayoutScale& scale)
+{
+    // A sunken pane keeps the frame's width for its layout, but draws the
+    // edge itself: the style's lines stay one device pixel thin at high
+    // ratios and let what lies beneath show through. A panel's frame is as
+    // wide as its lines, so the text never covers the edge's inner line.
+    frame.setFrameStyle(sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
+    frame.setLineWidth(2 * sunkenEdgeLine(scale));
+}
+
+void layOutAsMemo(QTextDocument& document, const LayoutScale& scale, bool centred)
+{
+    document.setDocumentMargin(scale.pixels(textMargin));
+    QTextOption option = document.defaultTextOption();
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
+    document.setDefaultTextOption(option);
+}
+
 MemoBox::MemoBox(const QString& name, const Look& look, QWidget* parent)
     : QTextEdit(parent)
 {
@@ -46,17 +66,12 @@ MemoBox::MemoBox(const QString& name, const Look& look, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setFont(look.font);
     setLineWrapMode(QTextEdit::WidgetWidth);
-    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBar(new ScaledScrollBar(Qt::Vertical, this));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(look.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    // A sunken pane keeps the frame's width for its layout, but draws the
-    // edge itself: the style's lines stay one device pixel thin at high
-    // ratios and let what lies beneath show through.
     sunken_ = look.sunken;
-    setFrameStyle(sunken_ ? QFrame::WinPanel | QFrame::Sunken : QFrame::NoFrame);
-    setLineWidth(sunkenEdgeWidth);
-    document()->setDocumentMargin(textMargin);
+    frameAsMemo(*this, sunken_, scale_);
+    layOutAsMemo(*document(), scale_, centred_);
 
     QPalette colours = palette();
     colours.setColor(QPalette::Base, look.background);
@@ -69,17 +84,17 @@ bool MemoBox::event(QEvent* event)
     const bool handled = QTextEdit::event(event);
     if (event->type() == QEvent::Paint && sunken_) {
         QPainter painter(this);
-        paintSunkenEdge(painter, rect(), palette(), edgeLine_);
+        paintSunkenEdge(painter, rect(), palette(), sunkenEdgeLine(scale_));
     }
     return handled;
 }
 
 void MemoBox::rescale(const LayoutScale& scale)
 {
+    scale_ = scale;
     static_cast<ScaledScrollBar*>(verticalScrollBar())->setFactor(scale.factor());
-    edgeLine_ = sunkenEdgeLine(scale);
-    setLineWidth(2 * edgeLine_);
-    document()->setDocumentMargin(scale.pixels(textMargin));
+    frameAsMemo(*this, sunken_, scale_);
+    layOutAsMemo(*document(), scale_, centred_);
 }
 
 void MemoBox::replaceText(const std::string& text)
@@ -93,9 +108,8 @@ void MemoBox::replaceText(const std::string& text)
 
 void MemoBox::centreLines(bool centred)
 {
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(centred ? Qt::AlignHCenter : Qt::AlignLeft);
-    document()->setDefaultTextOption(option);
+    centred_ = centred;
+    layOutAsMemo(*document(), scale_, centred_);
 }
 
 } // namespace telvora::ui

@@ -8,7 +8,16 @@
 #include <QString>
 #include <QTextEdit>
 
+class QFrame;
+class QTextDocument;
+
 namespace telvora::ui {
+
+/// Frames `frame` as a pane at `scale`: a sunken edge or none.
+void frameAsMemo(QFrame& frame, bool sunken, const LayoutScale& scale);
+/// Lays out `document` as a pane shows it at `scale`: its margin, its
+/// wrapping, every line centred or aligned left.
+void layOutAsMemo(QTextDocument& document, const LayoutScale& scale, bool centred);
 
 /// A read-only, word-wrapping text pane: the instruction panes and the info
 /// box.
@@ -48,8 +57,8 @@ protected:
 private:
     std::string text_;
     bool sunken_ = false;
-    /// The width of one line of the sunken edge.
-    int edgeLine_ = 1;
+    bool centred_ = false;
+    LayoutScale scale_;
 };
 
 } // namespace telvora::ui

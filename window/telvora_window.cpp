@@ -12,6 +12,7 @@
 #include "scaled_canvas.h"
 #include "screen_text.h"
 #include "terminal_picture.h"
+#include "welcome_picture.h"
 #include "widgets/windows1252.h"
 #include "window_layout.h"
 
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <chrono>
 #include <initializer_list>
 #include <utility>
 #include <stdexcept>
@@ -81,7 +83,7 @@ void createIcon(std::string_view name, std::string_view file, const layout::Rect
 
 } // namespace
 
-TelvoraWindow::TelvoraWindow(QWidget* parent)
+TelvoraWindow::TelvoraWindow(Opening opening, QWidget* parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("TelvoraDemoForm"));
@@ -96,46 +98,97 @@ TelvoraWindow::TelvoraWindow(QWidget* parent)
     // below half of it nothing could be read.
     resize(qSize(layout::clientSize));
     setMinimumSize(qSize(layout::clientSize) / 2);
-
-    setUpAssistiveTechnology();
+    installAccessibleInterfaces();
     createTimers();
 
+    if (opening == Opening::WelcomeFirst)
+        createWelcomePicture();
+    else
+        makeWhole();
+    follow(session_.start(focusNow()));
+}
+
+void TelvoraWindow::makeWhole()
+{
+    if (whole_)
+        return;
+    whole_ = true;
+    createWidgets();
+    setUpAssistiveTechnology();
+
     connect(picture_, &TerminalPicture::keyPressed, this,
-        [this](KeyCode key) { follow(session_.press(key, keyboard_->focusNow())); });
+        [this](KeyCode key) { follow(session_.press(key, focusNow())); });
     for (const auto& [button, which] : {std::pair{verderButton_, Widget::VerderButton},
              std::pair{boxOKButton_, Widget::BoxOKButton}, std::pair{practiceButton_, Widget::PracticeButton},
              std::pair{hintButton_, Widget::HintButton}}) {
         connect(button, &QPushButton::clicked, this,
-            [this, which] { follow(session_.click(which, keyboard_->focusNow())); });
+            [this, which] { follow(session_.click(which, focusNow())); });
     }
+    if (!welcomePicture_)
+        return;
 
-    follow(session_.start(keyboard_->focusNow()));
+    delete std::exchange(welcomePicture_, nullptr);
+    // Made on a canvas already shown, they show only when told; those the
+    // core shows or hides are told next.
+    for (QWidget* part : canvas_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!part->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            part->show();
+    }
+    Widgets& shown = session_.widgets();
+    // Drawing what is already set is no change to tell of.
+    const bool changed = shown.hasChanged();
+    shown.drawAll();
+    if (!changed)
+        shown.takeChanged();
+    for (const AfterInput& after : std::exchange(unfollowed_, {}))
+        follow(after);
 }
 
 TelvoraWindow::~TelvoraWindow() = default;
 
 void TelvoraWindow::startPractice(const std::string& series)
 {
-    follow(session_.startPractice({.series = series}, keyboard_->focusNow()));
+    follow(session_.startPractice({.series = series}, focusNow()));
 }
 
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
     keptPractice_ = keptPracticePlace();
     keepsPractice_ = true;
-    follow(session_.open(askedSeries, keptPractice_, false, keyboard_->focusNow()));
+    follow(session_.open(askedSeries, keptPractice_, false, focusNow()));
 }
 
 void TelvoraWindow::createCanvas()
 {
-    auto* canvas = new ScaledCanvas(this);
-    canvas_ = canvas;
-    canvas->setBackgroundRole(QPalette::Button);
-    canvas->setAutoFillBackground(true);
+    canvas_ = new ScaledCanvas(this);
+    canvas_->setBackgroundRole(QPalette::Button);
+    canvas_->setAutoFillBackground(true);
     // The welcome's face, which the panes start from as they are made: no
     // other face is loaded before the welcome is shown.
-    canvas->setFont(fontOf(layout::place(Widget::InfoBox).font));
+    canvas_->setFont(fontOf(layout::place(Widget::InfoBox).font));
+}
 
+void TelvoraWindow::createWelcomePicture()
+{
+    const layout::WidgetPlace& box = layout::place(Widget::InfoBox);
+    std::vector<WelcomePicture::Button> buttons;
+    for (const auto& [which, caption] : {std::pair{Widget::BoxOKButton, layout::boxOKCaption},
+             std::pair{Widget::PracticeButton, layout::practiceCaption},
+             std::pair{Widget::HintButton, layout::hintCaption}})
+        buttons.push_back({which, qString(caption), fontOf(layout::place(which).font), which == Widget::BoxOKButton});
+    welcomePicture_ = new WelcomePicture(session_.widgets(),
+        {.background = qColour(box.background, palette()),
+            .textColour = qColour(box.textColour, palette()),
+            .sunken = box.sunken},
+        std::move(buttons), canvas_);
+    canvas_->place(welcomePicture_, qRect(box.rect), fontOf(box.font));
+    connect(welcomePicture_, &WelcomePicture::painted, this, &TelvoraWindow::makeWhole,
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void TelvoraWindow::createWidgets()
+{
+    ScaledCanvas* canvas = canvas_;
     // Created bottom to top: each widget lies over the ones before it.
     picture_ = new TerminalPicture(canvas);
     canvas->place(picture_, qRect(layout::picture));
@@ -194,6 +247,10 @@ void TelvoraWindow::follow(const AfterInput& after)
             keepPracticePlace(keptPractice_);
         }
     }
+    if (!whole_) {
+        unfollowed_.push_back(after);
+        return;
+    }
     if (after.changed) {
         screenText_->refresh();
         // The info box's text goes with its button, which takes the focus
@@ -221,8 +278,21 @@ void TelvoraWindow::createTimers()
         created->setInterval(DefaultInterval);
         timers_.at(static_cast<std::size_t>(which)) = created;
         connect(created, &QTimer::timeout, this,
-            [this, which] { follow(session_.tick(which, keyboard_->focusNow())); });
+            [this, which] { follow(session_.tick(which, focusNow())); });
     }
+}
+
+bool TelvoraWindow::drawsLater()
+{
+    if (whole_)
+        return false;
+    welcomePicture_->update();
+    return true;
+}
+
+FocusNow TelvoraWindow::focusNow() const
+{
+    return keyboard_ ? keyboard_->focusNow() : FocusNow{};
 }
 
 TextArea& TelvoraWindow::textArea(Widget area) const
@@ -277,11 +347,15 @@ QTimer* TelvoraWindow::timer(Timer which) const
 
 void TelvoraWindow::drawText(Widget area, const std::string& text)
 {
+    if (drawsLater())
+        return;
     textArea(area).replaceText(text);
 }
 
 void TelvoraWindow::showWidget(Widget which, bool shown)
 {
+    if (drawsLater())
+        return;
     if (!shown)
         keyboard_->release(widget(which));
     widget(which)->setVisible(shown);
@@ -289,22 +363,30 @@ void TelvoraWindow::showWidget(Widget which, bool shown)
 
 void TelvoraWindow::drawFontName(Widget area, std::string_view name)
 {
+    if (drawsLater())
+        return;
     if (auto* cells = qobject_cast<LcdCells*>(widget(area)))
         cells->setFontName(qString(name));
 }
 
 void TelvoraWindow::drawInfoBoxCentred(bool centred)
 {
+    if (drawsLater())
+        return;
     infoBox_->centreLines(centred);
 }
 
 void TelvoraWindow::drawCaption(const std::string& caption)
 {
+    if (drawsLater())
+        return;
     boxOKButton_->setText(unicodeText(caption));
 }
 
 void TelvoraWindow::enableKey(KeyCode key, bool enabled)
 {
+    if (drawsLater())
+        return;
     if (!enabled)
         keyboard_->release(picture_->region(key));
     picture_->region(key)->setEnabled(enabled);
@@ -312,6 +394,8 @@ void TelvoraWindow::enableKey(KeyCode key, bool enabled)
 
 void TelvoraWindow::drawKey(KeyCode key, PenMode mode)
 {
+    if (drawsLater())
+        return;
     picture_->region(key)->setPenMode(mode);
 }
 
@@ -327,8 +411,9 @@ void TelvoraWindow::stopTimer(Timer which)
 
 void TelvoraWindow::openWarning(const std::string& message)
 {
+    makeWhole();
     // What the step has shown so far is told before the box takes over.
-    follow(session_.settle(keyboard_->focusNow()));
+    follow(session_.settle(focusNow()));
     // Modal for the whole program: no press reaches the window until it is
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(QMessageBox::Warning, qString(WarningTitle), unicodeText(message), QMessageBox::Ok, this);
@@ -346,6 +431,8 @@ void TelvoraWindow::closeWindow()
 
 void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 {
+    // A key before the first paint is taken by the whole window.
+    makeWhole();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Outside a dialog Qt's push buttons take Space only.
     auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
@@ -359,7 +446,7 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
     }
     // "Welke toets?" from anywhere: the core takes it only while it shows.
     if (event->text() == QString(QChar::fromLatin1(HintShortcut)) && !event->isAutoRepeat()) {
-        follow(session_.click(Widget::HintButton, keyboard_->focusNow()));
+        follow(session_.click(Widget::HintButton, focusNow()));
         return;
     }
     if (keyboard_->pressShortcut(*event))
@@ -371,6 +458,19 @@ void TelvoraWindow::resizeEvent(QResizeEvent* event)
 {
     canvas_->fit(rect());
     QWidget::resizeEvent(event);
+}
+
+void TelvoraWindow::showEvent(QShowEvent* event)
+{
+    if (!whole_) {
+        if (!session_.widgets().isVisible(Widget::InfoBox))
+            makeWhole();
+        else
+            // A window shown but not painted (minimised, or on another
+            // desktop) is made whole all the same.
+            QTimer::singleShot(std::chrono::milliseconds(100), this, &TelvoraWindow::makeWhole);
+    }
+    QWidget::showEvent(event);
 }
 
 void TelvoraWindow::closeEvent(QCloseEvent* event)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 class QPushButton;
 
@@ -22,6 +23,7 @@ class ScaledCanvas;
 class ScreenText;
 class TerminalPicture;
 class TextArea;
+class WelcomePicture;
 
 /// The tutorial's one window. It lays out the picture of the terminal, its
 /// key regions, the simulated screen, the panes, the info box and the
@@ -35,7 +37,18 @@ class TelvoraWindow : public QWidget, private WidgetOutput {
     Q_OBJECT
 
 public:
-    explicit TelvoraWindow(QWidget* parent = nullptr);
+    /// How the window is made.
+    enum class Opening {
+        /// Whole as it is created, for tests and tools.
+        Whole,
+        /// As the program opens: while the welcome shows, a picture of it
+        /// is painted first, and the window is made whole right after that
+        /// first paint, before any input is taken. Anything else shows once
+        /// the window is whole.
+        WelcomeFirst,
+    };
+
+    explicit TelvoraWindow(Opening opening = Opening::Whole, QWidget* parent = nullptr);
     ~TelvoraWindow() override;
 
     /// The core that runs in this window, and the tutorial while it runs,
@@ -54,12 +67,19 @@ public:
     /// is kept for the next run.
     void open(const std::optional<std::string>& askedSeries);
 
+    /// Whether the window's widgets are made: at once, or after its first
+    /// paint when it opens with the welcome first.
+    bool isWhole() const { return whole_; }
+
 protected:
     /// Enter presses the push button that has the focus, else the info
     /// box's button while it is shown; a key's character presses that key.
     void keyPressEvent(QKeyEvent* event) override;
     /// The layout scales to the largest that fits the window, centred.
     void resizeEvent(QResizeEvent* event) override;
+    /// A window that opens with anything but the welcome is made whole
+    /// before it shows.
+    void showEvent(QShowEvent* event) override;
     /// A closed window ticks no more: no display time ends and no warning
     /// comes up after the user has closed it.
     void closeEvent(QCloseEvent* event) override;
@@ -80,8 +100,18 @@ private:
     void closeWindow() override;
 
     void createCanvas();
+    /// What the first paint shows of the welcome, before the widgets exist.
+    void createWelcomePicture();
+    /// Makes the widgets, and has them show what the core has set so far.
+    /// Does nothing once the window is whole.
+    void makeWhole();
+    void createWidgets();
     void createTimers();
     void setUpAssistiveTechnology();
+    /// Until the window is whole, the welcome's picture is drawn anew
+    /// instead: the widgets take the core's state once they are made.
+    bool drawsLater();
+    FocusNow focusNow() const;
     /// Does what the core says after an input: tells assistive technology
     /// what changed and puts the keyboard focus where it goes.
     void follow(const AfterInput& after);
@@ -91,6 +121,10 @@ private:
     QWidget* widget(const layout::FocusStop& stop) const;
     QTimer* timer(Timer which) const;
 
+    bool whole_ = false;
+    /// What the core said before the window was whole, done once it is.
+    std::vector<AfterInput> unfollowed_;
+    WelcomePicture* welcomePicture_ = nullptr;
     ScaledCanvas* canvas_ = nullptr;
     TerminalPicture* picture_ = nullptr;
     LcdPlate* lcdPlate_ = nullptr;

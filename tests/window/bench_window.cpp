@@ -160,7 +160,7 @@ int main(int argc, char* argv[])
     QElapsedTimer clock;
     clock.start();
     {
-        TelvoraWindow window;
+        TelvoraWindow window(TelvoraWindow::Opening::WelcomeFirst);
         report("window created, tutorial prepared", clock.nsecsElapsed());
         clock.restart();
         if (!showAndPaint(window))
@@ -169,6 +169,11 @@ int main(int argc, char* argv[])
         report("from process start to a painted window", sinceStart.nsecsElapsed());
         if (QCoreApplication::arguments().contains(QStringLiteral("--start")))
             return 0;
+        clock.restart();
+        const QDeadlineTimer patience(patienceMs);
+        while (!window.isWhole() && !patience.hasExpired())
+            QCoreApplication::processEvents();
+        report("made whole after the first paint", clock.nsecsElapsed());
     }
     auto driver = std::make_unique<WindowDriver>();
 

@@ -75,8 +75,16 @@ std::string toWindows1252(std::string_view utf8)
 {
     std::string result;
     result.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();)
-        result += encode(decodeUtf8(utf8, i));
+    const auto isAscii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    for (std::size_t i = 0; i < utf8.size();) {
+        // ASCII, most of every text, reads the same in both: taken as a run.
+        const auto run = std::find_if_not(utf8.begin() + static_cast<std::ptrdiff_t>(i), utf8.end(), isAscii);
+        const auto end = static_cast<std::size_t>(run - utf8.begin());
+        result.append(utf8.substr(i, end - i));
+        i = end;
+        if (i < utf8.size())
+            result += encode(decodeUtf8(utf8, i));
+    }
     return result;
 }
 

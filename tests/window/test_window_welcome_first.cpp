@@ -133,11 +133,19 @@ private slots:
 
     void practiceMadeWholeBeforeItShows()
     {
-        TelvoraWindow window(Opening::WelcomeFirst);
-        window.startPractice("1");
-        window.show();
-        QVERIFY(window.isWhole());
-        QVERIFY(window.findChild<QWidget*>(QStringLiteral("WelcomePicture")) == nullptr);
+        TelvoraWindow first(Opening::WelcomeFirst);
+        first.startPractice("1");
+        first.show();
+        QVERIFY(first.isWhole());
+        QVERIFY(first.findChild<QWidget*>(QStringLiteral("WelcomePicture")) == nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(&first, patienceMs));
+        const QStringList firstParts = partsOf(first);
+        first.close();
+        TelvoraWindow whole;
+        whole.startPractice("1");
+        whole.show();
+        QVERIFY(QTest::qWaitForWindowActive(&whole, patienceMs));
+        QCOMPARE(firstParts, partsOf(whole));
     }
 };
 

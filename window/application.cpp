@@ -2,6 +2,7 @@
 
 #include "opening_size.h"
 #include "svg_images.h"
+#include "telvora_window.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -41,8 +42,16 @@ void setUpApplication()
     // id to show the entry's name and icon for it. On X11 the entry names the
     // window's class instead (StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(TELVORA_APP_ID));
-    QApplication::setWindowIcon(applicationIcon());
     loadDutchQtTexts();
+}
+
+void giveIconOnceWhole(TelvoraWindow& window)
+{
+    const auto giveIcon = [] { QApplication::setWindowIcon(applicationIcon()); };
+    if (window.isWhole())
+        giveIcon();
+    else
+        QObject::connect(&window, &TelvoraWindow::madeWhole, qApp, giveIcon, Qt::SingleShotConnection);
 }
 
 bool loadDutchQtTexts(const QString& folder)
@@ -67,6 +76,13 @@ QIcon applicationIcon()
     for (int side : {16, 24, 32, 48, 64, 128, 256})
         icon.addPixmap(QPixmap::fromImage(svgImage(QStringLiteral(":/heart.svg"), QSize(side, side), 1.0)));
     return icon;
+}
+
+void openAsProgram(TelvoraWindow& window, const QStringList& arguments)
+{
+    giveIconOnceWhole(window);
+    window.open(practiceSeries(arguments));
+    showAsLastClosed(window);
 }
 
 std::optional<std::string> practiceSeries(const QStringList& arguments)

@@ -13,9 +13,22 @@ class QWidget;
 
 namespace telvora::ui {
 
-/// Names the running program, gives every window the red-heart icon and
-/// has Qt's own texts (context menus, dialog buttons) in Dutch.
+class TelvoraWindow;
+
+/// Names the running program and has Qt's own texts (context menus, dialog
+/// buttons) in Dutch.
 void setUpApplication();
+
+/// Gives every window the red-heart icon once `window` is whole: the first
+/// paint does not wait for the icon's drawing, which a title bar takes a
+/// moment later.
+void giveIconOnceWhole(TelvoraWindow& window);
+
+/// Opens `window` as the program does with its command line `arguments`:
+/// at the practice or the welcome (see TelvoraWindow::open), at the size
+/// the user left it (see showAsLastClosed), the icon given once it is
+/// whole.
+void openAsProgram(TelvoraWindow& window, const QStringList& arguments);
 
 /// Loads Qt's Dutch translations from `folder` (by default Qt's own),
 /// whatever the machine's locale: the program speaks Dutch only. Without

@@ -1,7 +1,6 @@
 // Virtuele Telvora: learn to enter bridge scores on the Telvora terminal.
 
 #include "application.h"
-#include "kept_window_size.h"
 #include "telvora_window.h"
 #include "termination_signals.h"
 
@@ -12,8 +11,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     telvora::ui::setUpApplication();
     telvora::ui::TelvoraWindow window(telvora::ui::TelvoraWindow::Opening::WelcomeFirst);
-    window.open(telvora::ui::practiceSeries(QApplication::arguments()));
-    telvora::ui::showAsLastClosed(window);
+    telvora::ui::openAsProgram(window, QApplication::arguments());
     telvora::ui::closeWindowsOnTerminationSignals();
     return QApplication::exec();
 }

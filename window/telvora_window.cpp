@@ -124,9 +124,13 @@ void TelvoraWindow::makeWhole()
         connect(button, &QPushButton::clicked, this,
             [this, which] { follow(session_.click(which, focusNow())); });
     }
-    if (!welcomePicture_)
-        return;
+    if (welcomePicture_)
+        replaceWelcomePicture();
+    emit madeWhole();
+}
 
+void TelvoraWindow::replaceWelcomePicture()
+{
     delete std::exchange(welcomePicture_, nullptr);
     // Made on a canvas already shown, they show only when told; those the
     // core shows or hides are told next.

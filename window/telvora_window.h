@@ -71,6 +71,11 @@ public:
     /// paint when it opens with the welcome first.
     bool isWhole() const { return whole_; }
 
+signals:
+    /// The widgets are made: once the window is created, or after its first
+    /// paint.
+    void madeWhole();
+
 protected:
     /// Enter presses the push button that has the focus, else the info
     /// box's button while it is shown; a key's character presses that key.
@@ -102,9 +107,11 @@ private:
     void createCanvas();
     /// What the first paint shows of the welcome, before the widgets exist.
     void createWelcomePicture();
-    /// Makes the widgets, and has them show what the core has set so far.
-    /// Does nothing once the window is whole.
+    /// Makes the widgets. Does nothing once the window is whole.
     void makeWhole();
+    /// The made widgets take the picture's place and show what the core
+    /// has set so far.
+    void replaceWelcomePicture();
     void createWidgets();
     void createTimers();
     void setUpAssistiveTechnology();

@@ -37,14 +37,14 @@ void WelcomePicture::rescale(const LayoutScale& scale)
     frameAsMemo(*this, look_.sunken, scale_);
 }
 
-void WelcomePicture::paintEvent(QPaintEvent* event)
+void WelcomePicture::paintEvent(QPaintEvent* /*event*/)
 {
-    QFrame::paintEvent(event);
     QPainter painter(this);
-    painter.fillRect(contentsRect(), look_.background);
-    paintText(painter);
+    // The edge covers the whole frame, which the style need not draw first.
     if (look_.sunken)
         paintSunkenEdge(painter, rect(), palette(), sunkenEdgeLine(scale_));
+    painter.fillRect(contentsRect(), look_.background);
+    paintText(painter);
     for (const Button& button : buttons_) {
         if (shown_.isVisible(button.which))
             paintButton(painter, button);
@@ -56,12 +56,13 @@ void WelcomePicture::paintText(QPainter& painter) const
 {
     // Laid out as the info box lays out its text, in the room its frame
     // leaves.
+    const QRect room = contentsRect();
     QTextDocument document;
     document.setDefaultFont(font());
     layOutAsMemo(document, scale_, shown_.isInfoBoxCentred());
-    document.setPlainText(unicodeText(shown_.text(Widget::InfoBox)));
-    const QRect room = contentsRect();
+    // Given its width before its text, it lays the text out once.
     document.setTextWidth(room.width());
+    document.setPlainText(unicodeText(shown_.text(Widget::InfoBox)));
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, look_.textColour);
     context.clip = QRectF(QPointF(0, 0), room.size());

@@ -3,10 +3,13 @@
 // figures. With --empty it starts a plain window of the same size instead,
 // and with --text one that shows the welcome's text in the welcome's face:
 // the yardsticks for the start-up figure. --start stops once the window is
-// painted. --pairs N starts this program 2 N times, the window and the
-// window with text in turns, so that whatever else the machine does falls
-// on both alike, and prints the medians and their ratio.
+// painted; --program opens it as the program does, its own set-up
+// included, and stops there too. --pairs N starts this program 3 N times,
+// the window, the program and the window with text in turns, so that
+// whatever else the machine does falls on all alike, and prints the
+// medians and their ratios.
 
+#include "application.h"
 #include "fonts.h"
 #include "widgets/layout.h"
 #include "svg_images.h"
@@ -21,10 +24,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 using namespace telvora::ui;
@@ -67,19 +72,34 @@ private:
     QWidget& window;
 };
 
-/// Shows a window and waits until the screen has got its first picture of
-/// it: exposed, and painted whole. The same for the tutorial's window and
-/// the yardsticks.
-bool showAndPaint(QWidget& window)
+/// Shows a window, by `show` if given, and waits until the screen has got
+/// its first picture of it: exposed, and painted whole. The same for the
+/// tutorial's window and the yardsticks.
+bool showAndPaint(QWidget& window, const std::function<void()>& show = {})
 {
     FirstPaint paint(window);
-    window.show();
+    if (show)
+        show();
+    else
+        window.show();
     const QDeadlineTimer patience(patienceMs);
     // The paint is dispatched within one round of the events, which
     // returns once the window and all it holds are painted.
     while (!paint.painting && !patience.hasExpired())
         QCoreApplication::processEvents();
     return paint.painting;
+}
+
+/// The program's own opening: its set-up, the window opened at the welcome
+/// as the user left it (in the tests' own settings), to its first paint.
+int programWindow(const QElapsedTimer& sinceStart)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    setUpApplication();
+    TelvoraWindow window(TelvoraWindow::Opening::WelcomeFirst);
+    const bool painted = showAndPaint(window, [&window] { openAsProgram(window, {}); });
+    report("the program: from process start to painted", sinceStart.nsecsElapsed());
+    return painted ? 0 : 1;
 }
 
 /// A window of the tutorial's size, empty or showing the welcome's text in
@@ -123,20 +143,25 @@ double median(std::vector<double> values)
 
 int startInPairs(int pairs)
 {
-    std::vector<double> window, text, ratios;
+    std::vector<double> window, program, text, ratios, programRatios;
     for (int pair = 0; pair < pairs; ++pair) {
         const double windowTime = startOnce(QStringLiteral("--start"));
+        const double programTime = startOnce(QStringLiteral("--program"));
         const double textTime = startOnce(QStringLiteral("--text"));
-        if (windowTime < 0 || textTime < 0)
+        if (windowTime < 0 || programTime < 0 || textTime < 0)
             return 1;
         window.push_back(windowTime);
+        program.push_back(programTime);
         text.push_back(textTime);
         ratios.push_back(windowTime / textTime);
+        programRatios.push_back(programTime / textTime);
     }
     out << QStringLiteral("From process start to the first paint, %1 runs of each in turn, medians").arg(pairs) << Qt::endl;
     out << QStringLiteral("  the tutorial's window      %1 ms").arg(median(window), 8, 'f', 1) << Qt::endl;
+    out << QStringLiteral("  the program, as it opens   %1 ms").arg(median(program), 8, 'f', 1) << Qt::endl;
     out << QStringLiteral("  a window with the text     %1 ms").arg(median(text), 8, 'f', 1) << Qt::endl;
     out << QStringLiteral("  ratio, median of the pairs %1      (budget 1.10)").arg(median(ratios), 8, 'f', 2) << Qt::endl;
+    out << QStringLiteral("  the program's ratio        %1").arg(median(programRatios), 8, 'f', 2) << Qt::endl;
     return 0;
 }
 
@@ -152,6 +177,8 @@ int main(int argc, char* argv[])
         return plainWindow(sinceStart, false);
     if (QCoreApplication::arguments().contains(QStringLiteral("--text")))
         return plainWindow(sinceStart, true);
+    if (QCoreApplication::arguments().contains(QStringLiteral("--program")))
+        return programWindow(sinceStart);
     if (const qsizetype at = QCoreApplication::arguments().indexOf(QStringLiteral("--pairs")); at > 0)
         return startInPairs(std::max(1, QCoreApplication::arguments().value(at + 1).toInt()));
     const qreal ratio = app.devicePixelRatio();

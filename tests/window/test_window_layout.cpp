@@ -338,7 +338,6 @@ private slots:
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Virtuele Telvora"));
         QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.0.1.0"));
         QVERIFY(!QCoreApplication::organizationName().isEmpty());
-        QVERIFY(!driver_->window().windowIcon().isNull());
     }
 
     void heartIcon_data()

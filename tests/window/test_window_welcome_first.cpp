@@ -3,9 +3,11 @@
 // sees, and what the keyboard and a screen reader find once it is whole,
 // must be what a window made whole at once shows.
 
+#include "application.h"
 #include "telvora_window.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
@@ -129,6 +131,26 @@ private slots:
         first.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&first, patienceMs));
         QCOMPARE(partsOf(first), partsOf(whole));
+    }
+
+    void iconOnceWhole_data()
+    {
+        QTest::addColumn<Opening>("opening");
+        QTest::newRow("the welcome first") << Opening::WelcomeFirst;
+        QTest::newRow("whole at once") << Opening::Whole;
+    }
+
+    void iconOnceWhole()
+    {
+        QFETCH(Opening, opening);
+        QApplication::setWindowIcon({});
+        TelvoraWindow window(opening);
+        giveIconOnceWhole(window);
+        QCOMPARE(window.windowIcon().isNull(), !window.isWhole());
+        window.show();
+        QVERIFY(becomesWhole(window));
+        QVERIFY(!window.windowIcon().isNull());
+        QCOMPARE(window.windowIcon().availableSizes(), applicationIcon().availableSizes());
     }
 
     void practiceMadeWholeBeforeItShows()

@@ -60,7 +60,6 @@ void WelcomePicture::paintText(QPainter& painter) const
     QTextDocument document;
     document.setDefaultFont(font());
     layOutAsMemo(document, scale_, shown_.isInfoBoxCentred());
-    // Given its width before its text, it lays the text out once.
     document.setTextWidth(room.width());
     document.setPlainText(unicodeText(shown_.text(Widget::InfoBox)));
     QAbstractTextDocumentLayout::PaintContext context;
@@ -88,8 +87,12 @@ void WelcomePicture::paintButton(QPainter& painter, const Button& button) const
     option.text = button.which == Widget::BoxOKButton ? unicodeText(shown_.caption()) : button.caption;
     if (button.isDefault)
         option.features |= QStyleOptionButton::DefaultButton;
+    // Clipped to its place, as a widget's own painting is.
+    painter.save();
+    painter.setClipRect(option.rect);
     painter.setFont(face);
     style()->drawControl(QStyle::CE_PushButton, &option, &painter, this);
+    painter.restore();
 }
 
 } // namespace telvora::ui

@@ -23,11 +23,11 @@ namespace {
 
 const QSize laptop(1366, 768);
 
-/// A window shown as the program shows it, the way it was left last time.
+/// A window opened as the program opens it, the way it was left last time.
 std::unique_ptr<TelvoraWindow> opened()
 {
-    auto window = std::make_unique<TelvoraWindow>();
-    showAsLastClosed(*window);
+    auto window = std::make_unique<TelvoraWindow>(TelvoraWindow::Opening::WelcomeFirst);
+    openAsProgram(*window, {});
     if (!QTest::qWaitForWindowExposed(window.get(), patienceMs))
         return nullptr;
     return window;

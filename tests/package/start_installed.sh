@@ -57,6 +57,10 @@ class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 xprop -id "$window" WM_CLASS | grep -q "\"$class\"" \
     || fail "the window's class is not the entry's StartupWMClass '$class': $(xprop -id "$window" WM_CLASS)"
 
+# Its icon comes once the window is whole, right after its first paint.
+timeout 30 sh -c "until xprop -id '$window' _NET_WM_ICON | grep -q 'Icon ('; do sleep 0.1; done" \
+    || fail "the window has no icon: $(xprop -id "$window" _NET_WM_ICON | head -c 200)"
+
 kill -TERM "$app"
 timeout 30 tail --pid="$app" -s 0.1 -f /dev/null || fail "the program did not end after SIGTERM"
 status=0

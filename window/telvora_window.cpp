@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <array>
 #include <chrono>
 #include <initializer_list>
 #include <utility>
@@ -36,26 +37,49 @@ QFont fontOf(const layout::Font& font)
     return namedFont(qString(font.name), font.pixelSize, font.bold);
 }
 
-QPushButton* createButton(Widget which, std::string_view caption, ScaledCanvas* canvas)
+/// The caption a push button is made with; the core may give the info
+/// box's button another.
+std::string_view captionOf(Widget button)
+{
+    switch (button) {
+    case Widget::VerderButton: return layout::verderCaption;
+    case Widget::BoxOKButton: return layout::boxOKCaption;
+    case Widget::PracticeButton: return layout::practiceCaption;
+    case Widget::HintButton: return layout::hintCaption;
+    default: return {};
+    }
+}
+
+/// The push buttons that lie over the info box, bottom to top.
+constexpr std::array buttonsOverInfoBox{Widget::BoxOKButton, Widget::PracticeButton, Widget::HintButton};
+
+/// The one drawn as the default button.
+constexpr Widget defaultButton = Widget::BoxOKButton;
+
+QPushButton* createButton(Widget which, ScaledCanvas* canvas)
 {
     const layout::WidgetPlace& place = layout::place(which);
-    auto* button = new QPushButton(qString(caption), canvas);
+    auto* button = new QPushButton(qString(captionOf(which)), canvas);
     button->setObjectName(qString(widgetName(which)));
     canvas->place(button, qRect(place.rect), fontOf(place.font));
     return button;
 }
 
-/// A pane or the info box: word-wrapping text in its own colours.
+/// How a pane or the info box looks: word-wrapping text in its own colours.
+MemoBox::Look lookOf(Widget pane, const QPalette& palette)
+{
+    const layout::WidgetPlace& place = layout::place(pane);
+    return {.background = qColour(place.background, palette),
+        .textColour = qColour(place.textColour, palette),
+        .font = fontOf(place.font),
+        .sunken = place.sunken,
+        .verticalScrollBar = place.verticalScrollBar};
+}
+
 MemoBox* createMemo(Widget which, const QPalette& palette, ScaledCanvas* canvas)
 {
     const layout::WidgetPlace& place = layout::place(which);
-    auto* memo = new MemoBox(qString(widgetName(which)),
-        {.background = qColour(place.background, palette),
-            .textColour = qColour(place.textColour, palette),
-            .font = fontOf(place.font),
-            .sunken = place.sunken,
-            .verticalScrollBar = place.verticalScrollBar},
-        canvas);
+    auto* memo = new MemoBox(qString(widgetName(which)), lookOf(which, palette), canvas);
     canvas->place(memo, qRect(place.rect), fontOf(place.font));
     return memo;
 }
@@ -176,15 +200,11 @@ void TelvoraWindow::createWelcomePicture()
 {
     const layout::WidgetPlace& box = layout::place(Widget::InfoBox);
     std::vector<WelcomePicture::Button> buttons;
-    for (const auto& [which, caption] : {std::pair{Widget::BoxOKButton, layout::boxOKCaption},
-             std::pair{Widget::PracticeButton, layout::practiceCaption},
-             std::pair{Widget::HintButton, layout::hintCaption}})
-        buttons.push_back({which, qString(caption), fontOf(layout::place(which).font), which == Widget::BoxOKButton});
-    welcomePicture_ = new WelcomePicture(session_.widgets(),
-        {.background = qColour(box.background, palette()),
-            .textColour = qColour(box.textColour, palette()),
-            .sunken = box.sunken},
-        std::move(buttons), canvas_);
+    for (Widget which : buttonsOverInfoBox)
+        buttons.push_back(
+            {which, qString(captionOf(which)), fontOf(layout::place(which).font), which == defaultButton});
+    welcomePicture_
+        = new WelcomePicture(session_.widgets(), lookOf(Widget::InfoBox, palette()), std::move(buttons), canvas_);
     canvas_->place(welcomePicture_, qRect(box.rect), fontOf(box.font));
     connect(welcomePicture_, &WelcomePicture::painted, this, &TelvoraWindow::makeWhole,
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -209,18 +229,18 @@ void TelvoraWindow::createWidgets()
     contractSymbol_ = createCells(Widget::ContractSymbol, canvas);
     doubletBox_ = createCells(Widget::DoubletBox, canvas);
     resultaat_ = createCells(Widget::Resultaat, canvas);
-    verderButton_ = createButton(Widget::VerderButton, layout::verderCaption, canvas);
+    verderButton_ = createButton(Widget::VerderButton, canvas);
     infoBox_ = createMemo(Widget::InfoBox, palette(), canvas);
     // It draws every pixel of its own (edge and green page), so Qt draws
     // nothing beneath it while it is shown: the terminal picture is rendered
     // only once the welcome text is gone, not while the program starts.
     infoBox_->setAttribute(Qt::WA_OpaquePaintEvent);
-    boxOKButton_ = createButton(Widget::BoxOKButton, layout::boxOKCaption, canvas);
+    boxOKButton_ = createButton(Widget::BoxOKButton, canvas);
+    practiceButton_ = createButton(Widget::PracticeButton, canvas);
+    hintButton_ = createButton(Widget::HintButton, canvas);
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
-    boxOKButton_->setDefault(true);
-    practiceButton_ = createButton(Widget::PracticeButton, layout::practiceCaption, canvas);
-    hintButton_ = createButton(Widget::HintButton, layout::hintCaption, canvas);
+    qobject_cast<QPushButton*>(widget(defaultButton))->setDefault(true);
 }
 
 void TelvoraWindow::setUpAssistiveTechnology()

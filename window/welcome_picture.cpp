@@ -1,6 +1,5 @@
 #include "welcome_picture.h"
 
-#include "memo_box.h"
 #include "sunken_edge.h"
 #include "text_area.h"
 #include "widgets/layout.h"
@@ -17,7 +16,8 @@
 
 namespace telvora::ui {
 
-WelcomePicture::WelcomePicture(const Widgets& shown, const Look& look, std::vector<Button> buttons, QWidget* parent)
+WelcomePicture::WelcomePicture(
+    const Widgets& shown, const MemoBox::Look& look, std::vector<Button> buttons, QWidget* parent)
     : QFrame(parent)
     , shown_(shown)
     , look_(look)

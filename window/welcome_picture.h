@@ -1,9 +1,9 @@
 #pragma once
 
 #include "layout_scale.h"
+#include "memo_box.h"
 #include "widgets/widget.h"
 
-#include <QColor>
 #include <QFont>
 #include <QFrame>
 #include <QString>
@@ -17,8 +17,8 @@ class Widgets;
 namespace telvora::ui {
 
 /// The info box and the push buttons over it, drawn as the window first
-/// shows them, before the window's widgets are made: the window comes up as
-/// fast as a window that shows a text, and is made whole right after.
+/// shows them, before the window's widgets are made: the first paint does
+/// not wait for them, and the window is made whole right after it.
 ///
 /// It draws what the core has set on the widgets, at each paint, exactly as
 /// the made widgets draw it. It takes no input and no focus.
@@ -26,11 +26,6 @@ class WelcomePicture : public QFrame, public LayoutScaled {
     Q_OBJECT
 
 public:
-    struct Look {
-        QColor background;
-        QColor textColour;
-        bool sunken = false;
-    };
     /// A push button over the box, with its face in layout pixels. The info
     /// box's own button takes the caption the core has set.
     struct Button {
@@ -40,7 +35,8 @@ public:
         bool isDefault = false;
     };
 
-    WelcomePicture(const Widgets& shown, const Look& look, std::vector<Button> buttons, QWidget* parent);
+    /// The info box drawn in `look`, whose face the canvas gives it.
+    WelcomePicture(const Widgets& shown, const MemoBox::Look& look, std::vector<Button> buttons, QWidget* parent);
 
     void rescale(const LayoutScale& scale) override;
 
@@ -56,7 +52,7 @@ private:
     void paintButton(QPainter& painter, const Button& button) const;
 
     const Widgets& shown_;
-    Look look_;
+    MemoBox::Look look_;
     std::vector<Button> buttons_;
     LayoutScale scale_;
 };

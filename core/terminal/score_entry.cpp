@@ -31,9 +31,9 @@ ScoreEntry::ScoreEntry(TableRound table)
 ScoreEntry::ScoreEntry(TableRound table, const EnteredBoard& byNorth)
     : table_(std::move(table))
     , eastsCheck_(true)
+    , stage_(Stage::Summary)
     , entered_(byNorth)
 {
-    showSummary();
 }
 
 bool ScoreEntry::press(KeyCode key)
@@ -93,15 +93,17 @@ void ScoreEntry::messageOver()
     if (over == ScreenMessage::WrongDirection)
         stage_ = Stage::Contract;
     else if (over == ScreenMessage::CheckByEast)
-        showSummary();
+        stage_ = Stage::Summary;
 }
 
-void ScoreEntry::showSummary()
+std::optional<int> ScoreEntry::score() const
 {
-    score_ = entered_.passedOut
-        ? 0
-        : scoreOf(entered_.contract, entered_.result, declarersVulnerable(entered_.board, entered_.northSouth)).total();
-    stage_ = Stage::Summary;
+    if (stage_ != Stage::Summary && stage_ != Stage::Complete)
+        return std::nullopt;
+    if (entered_.passedOut)
+        return 0;
+    return scoreOf(entered_.contract, entered_.result, declarersVulnerable(entered_.board, entered_.northSouth))
+        .total();
 }
 
 bool ScoreEntry::pressOnBoard(KeyCode key)
@@ -276,7 +278,6 @@ bool ScoreEntry::pressOnSummary(KeyCode key)
         passed_ = false;
         mark_ = 0;
         tricks_.clear();
-        score_.reset();
         stage_ = Stage::Contract;
         return true;
     }
@@ -308,7 +309,7 @@ Screen ScoreEntry::screen() const
             .mark = mark_,
             .tricks = tricks_};
     case Stage::Summary:
-        return SummaryScreen{.entered = entered_, .score = score_.value_or(0)};
+        return SummaryScreen{.entered = entered_, .score = score().value_or(0)};
     case Stage::Check:
     case Stage::Complete: break;
     }

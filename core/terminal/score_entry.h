@@ -97,9 +97,9 @@ public:
     char typedMark() const { return mark_; }
     /// The board as entered so far; complete once `stage()` is Complete.
     const EnteredBoard& entered() const { return entered_; }
-    /// The score of the board as entered, from the declarers' side; set
-    /// from the summary on.
-    std::optional<int> score() const { return score_; }
+    /// The score of the board as entered, from the declarers' side, from
+    /// the summary on.
+    std::optional<int> score() const;
 
     /// What the screen shows now.
     Screen screen() const;
@@ -110,7 +110,6 @@ private:
     bool pressOnContract(KeyCode key);
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
-    void showSummary();
     void show(ScreenMessage message) { message_ = message; }
     void object(Objection objection, int number)
     {
@@ -135,7 +134,6 @@ private:
     bool passed_ = false;
     char mark_ = 0; ///< 'C', '+' or '-'; 0 before
     std::string tricks_;
-    std::optional<int> score_;
 };
 
 } // namespace telvora

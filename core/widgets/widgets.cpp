@@ -2,8 +2,6 @@
 
 #include "terminal/screen_drawing.h"
 #include "widgets/layout.h"
-#include "widgets/windows1252.h"
-
 
 namespace telvora {
 

@@ -1,5 +1,7 @@
 #include "kept_practice.h"
 
+#include "settings_writer.h"
+
 #include <QSettings>
 
 namespace telvora::ui {
@@ -15,9 +17,9 @@ std::string keptPracticePlace()
     return QSettings().value(placeKey).toString().toStdString();
 }
 
-void keepPracticePlace(const std::string& place)
+void keepPracticePlace(const std::string& place, SettingsWriter& writer)
 {
-    QSettings().setValue(placeKey, QString::fromStdString(place));
+    writer.write({{placeKey, QString::fromStdString(place)}});
 }
 
 } // namespace telvora::ui

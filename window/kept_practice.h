@@ -7,10 +7,13 @@
 
 namespace telvora::ui {
 
+class SettingsWriter;
+
 /// The practice's place as the core gave it last time, or "".
 std::string keptPracticePlace();
 
-/// Keeps `place`, a practice's place as the core gives it, for next time.
-void keepPracticePlace(const std::string& place);
+/// Keeps `place`, a practice's place as the core gives it, for next time,
+/// through `writer`: the caller does not wait for the disk.
+void keepPracticePlace(const std::string& place, SettingsWriter& writer);
 
 } // namespace telvora::ui

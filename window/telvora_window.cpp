@@ -11,6 +11,7 @@
 #include "memo_box.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
+#include "settings_writer.h"
 #include "terminal_picture.h"
 #include "welcome_picture.h"
 #include "widgets/windows1252.h"
@@ -25,8 +26,8 @@
 #include <array>
 #include <chrono>
 #include <initializer_list>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 namespace telvora::ui {
 
@@ -142,9 +143,9 @@ void TelvoraWindow::makeWhole()
 
     connect(picture_, &TerminalPicture::keyPressed, this,
         [this](KeyCode key) { follow(session_.press(key, focusNow())); });
-    for (const auto& [button, which] : {std::pair{verderButton_, Widget::VerderButton},
-             std::pair{boxOKButton_, Widget::BoxOKButton}, std::pair{practiceButton_, Widget::PracticeButton},
-             std::pair{hintButton_, Widget::HintButton}}) {
+    for (const auto& [button, which] :
+        {std::pair{verderButton_, Widget::VerderButton}, std::pair{boxOKButton_, Widget::BoxOKButton},
+            std::pair{practiceButton_, Widget::PracticeButton}, std::pair{hintButton_, Widget::HintButton}}) {
         connect(button, &QPushButton::clicked, this,
             [this, which] { follow(session_.click(which, focusNow())); });
     }
@@ -182,7 +183,7 @@ void TelvoraWindow::startPractice(const std::string& series)
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
     keptPractice_ = keptPracticePlace();
-    keepsPractice_ = true;
+    practiceKept_ = std::make_unique<SettingsWriter>();
     follow(session_.open(askedSeries, keptPractice_, false, focusNow()));
 }
 
@@ -203,8 +204,8 @@ void TelvoraWindow::createWelcomePicture()
     for (Widget which : buttonsOverInfoBox)
         buttons.push_back(
             {which, qString(captionOf(which)), fontOf(layout::place(which).font), which == defaultButton});
-    welcomePicture_
-        = new WelcomePicture(session_.widgets(), lookOf(Widget::InfoBox, palette()), std::move(buttons), canvas_);
+    welcomePicture_ = new WelcomePicture(
+        session_.widgets(), lookOf(Widget::InfoBox, palette()), std::move(buttons), canvas_);
     canvas_->place(welcomePicture_, qRect(box.rect), fontOf(box.font));
     connect(welcomePicture_, &WelcomePicture::painted, this, &TelvoraWindow::makeWhole,
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -219,8 +220,8 @@ void TelvoraWindow::createWidgets()
     createIcon(layout::infoIconName, layout::infoIconFile, layout::infoIcon, canvas);
     createIcon(layout::handIconName, layout::handIconFile, layout::handIcon, canvas);
 
-    lcdPlate_
-        = new LcdPlate(qString(layout::lcdPlate.name), qColour(layout::lcdPlate.background, palette()), canvas);
+    lcdPlate_ = new LcdPlate(
+        qString(layout::lcdPlate.name), qColour(layout::lcdPlate.background, palette()), canvas);
     canvas->place(lcdPlate_, qRect(layout::lcdPlate.rect));
     lcdText_ = createCells(Widget::LCDText, canvas);
     instructionBox_ = createMemo(Widget::InstructionBox, palette(), canvas);
@@ -246,7 +247,8 @@ void TelvoraWindow::createWidgets()
 void TelvoraWindow::setUpAssistiveTechnology()
 {
     installAccessibleInterfaces();
-    for (Widget named : {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox, Widget::VerderButton})
+    for (Widget named :
+        {Widget::InstructionBox, Widget::InstructionBox2, Widget::InfoBox, Widget::VerderButton})
         widget(named)->setAccessibleName(qString(spokenName(named)));
     verderButton_->setAccessibleDescription(qString(VerderDescription));
     practiceButton_->setAccessibleDescription(qString(PracticeDescription));
@@ -258,17 +260,19 @@ void TelvoraWindow::setUpAssistiveTechnology()
         std::initializer_list<QWidget*>{lcdPlate_, contractNr_, contractSymbol_, doubletBox_, resultaat_})
         part->setFocusPolicy(Qt::NoFocus);
     screenText_ = new ScreenText(*lcdText_, [this] { return session_.screenReading(); });
-    keyboard_ = new KeyboardKeys(*this, *picture_,
-        [this](const layout::FocusStop& stop) { return widget(stop); });
+    keyboard_
+        = new KeyboardKeys(*this, *picture_, [this](const layout::FocusStop& stop) { return widget(stop); });
 }
 
 void TelvoraWindow::follow(const AfterInput& after)
 {
-    if (keepsPractice_) {
+    if (practiceKept_) {
+        // A board recorded is kept at once, without the press's answer
+        // waiting for the disk.
         const std::optional<PracticePlace> place = session_.practicePlace();
         if (place && place->kept() != keptPractice_) {
             keptPractice_ = place->kept();
-            keepPracticePlace(keptPractice_);
+            keepPracticePlace(keptPractice_, *practiceKept_);
         }
     }
     if (!whole_) {
@@ -301,8 +305,7 @@ void TelvoraWindow::createTimers()
         created->setObjectName(qString(timerName(which)));
         created->setInterval(DefaultInterval);
         timers_.at(static_cast<std::size_t>(which)) = created;
-        connect(created, &QTimer::timeout, this,
-            [this, which] { follow(session_.tick(which, focusNow())); });
+        connect(created, &QTimer::timeout, this, [this, which] { follow(session_.tick(which, focusNow())); });
     }
 }
 

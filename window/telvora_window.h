@@ -1,13 +1,14 @@
 #pragma once
 
-#include "session.h"
 #include "announcement_delivery.h"
+#include "session.h"
 #include "widgets/widgets.h"
 
 #include <QTimer>
 #include <QWidget>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ class LcdPlate;
 class MemoBox;
 class ScaledCanvas;
 class ScreenText;
+class SettingsWriter;
 class TerminalPicture;
 class TextArea;
 class WelcomePicture;
@@ -151,8 +153,9 @@ private:
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
     AnnouncementDelivery announcements_{*this};
-    /// Whether the practice's place is kept for the next run, and as what.
-    bool keepsPractice_ = false;
+    /// Where the practice's place is kept for the next run, if it is, and
+    /// as what.
+    std::unique_ptr<SettingsWriter> practiceKept_;
     std::string keptPractice_;
 
     Session session_{*this};

@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,6 +33,40 @@ std::unique_ptr<TelvoraWindow> opened()
         return nullptr;
     return window;
 }
+
+/// The size the settings hold now, read afresh: "900x620", "900x620
+/// maximised" or "none".
+QString keptNow()
+{
+    const std::optional<KeptWindowSize> kept = keptWindowSize();
+    if (!kept)
+        return QStringLiteral("none");
+    return QStringLiteral("%1x%2%3")
+        .arg(kept->size.width())
+        .arg(kept->size.height())
+        .arg(kept->maximised ? QStringLiteral(" maximised") : QString());
+}
+
+/// Resizes `window` to each of `sizes` in turn, as a drag of its edge does,
+/// each size made before the next.
+bool resizeThrough(QWidget& window, const QList<QSize>& sizes)
+{
+    for (const QSize& size : sizes) {
+        window.resize(size);
+        if (!QTest::qWaitFor([&] { return window.size() == size; }, patienceMs))
+            return false;
+    }
+    return true;
+}
+
+/// Keeps a timer from firing while it lives, however long it waits.
+class HeldTimer : public QObject {
+public:
+    explicit HeldTimer(QTimer& timer) { timer.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::Timer; }
+};
 
 /// How far the window's centre lies from the screen's.
 QPoint offCentre(const QWidget& window)
@@ -136,6 +171,72 @@ private slots:
         QCOMPARE(again->normalGeometry().size(), size);
         if (!maximised)
             QVERIFY(offCentre(*again).manhattanLength() <= 2);
+    }
+
+    void sizes_data()
+    {
+        QTest::addColumn<QList<QSize>>("sizes");
+        QTest::addColumn<bool>("maximised");
+        QTest::addColumn<QString>("kept");
+        // While the size has not settled: a maximised window is kept at once.
+        QTest::addColumn<QString>("keptUnsettled");
+        QTest::newRow("resized") << QList{QSize(900, 620)} << false << QStringLiteral("900x620")
+                                 << QStringLiteral("none");
+        QTest::newRow("dragged") << QList{QSize(700, 500), QSize(800, 560), QSize(950, 650)} << false
+                                 << QStringLiteral("950x650") << QStringLiteral("none");
+        QTest::newRow("maximised") << QList{QSize(800, 560)} << true << QStringLiteral("800x560 maximised")
+                                   << QStringLiteral("800x560 maximised");
+    }
+
+    void aSizeIsKeptOnceSettledWhileTheWindowStaysOpen_data() { sizes_data(); }
+
+    void aSizeIsKeptOnceSettledWhileTheWindowStaysOpen()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, maximised);
+        QFETCH(QString, kept);
+        const std::unique_ptr<TelvoraWindow> window = opened();
+        QVERIFY(window);
+        QVERIFY(resizeThrough(*window, sizes));
+        if (maximised) {
+            window->showMaximized();
+            QTRY_VERIFY_WITH_TIMEOUT(window->size().height() > 700, patienceMs);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(keptNow(), kept, patienceMs);
+        QVERIFY(window->isVisible());
+
+        // Back from maximised, the size it had before.
+        if (maximised) {
+            window->showNormal();
+            QTRY_COMPARE_WITH_TIMEOUT(keptNow(), kept.section(QLatin1Char(' '), 0, 0), patienceMs);
+        }
+    }
+
+    void aSizeNotSettledAsTheWindowClosesIsKept_data() { sizes_data(); }
+
+    void aSizeNotSettledAsTheWindowClosesIsKept()
+    {
+        QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, maximised);
+        QFETCH(QString, kept);
+        QFETCH(QString, keptUnsettled);
+        {
+            const std::unique_ptr<TelvoraWindow> window = opened();
+            QVERIFY(window);
+            auto* settling = window->findChild<QTimer*>(QStringLiteral("SizeSettling"));
+            QVERIFY(settling);
+            const HeldTimer held(*settling);
+            QVERIFY(resizeThrough(*window, sizes));
+            if (maximised) {
+                window->showMaximized();
+                QTRY_VERIFY_WITH_TIMEOUT(window->size().height() > 700, patienceMs);
+            }
+            QVERIFY(settling->isActive());
+            QTRY_COMPARE_WITH_TIMEOUT(keptNow(), keptUnsettled, patienceMs);
+            window->close();
+            QTRY_COMPARE_WITH_TIMEOUT(keptNow(), kept, patienceMs);
+        }
+        QCOMPARE(keptNow(), kept);
     }
 
     void aKeptSizeIsMadeToFitTheScreen()

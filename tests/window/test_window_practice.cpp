@@ -71,6 +71,15 @@ bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
     return session.phase() == PracticeSession::Phase::Verdict;
 }
 
+/// The board the settings hold as the one to go on with, read afresh: 0 to
+/// 3 in its round, or -1 for none.
+int keptBoard()
+{
+    const std::optional<PracticePlace> kept
+        = PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
+    return kept ? kept->boardIndex : -1;
+}
+
 QString practiceScreenshotPath()
 {
     return QStringLiteral(TELVORA_PRACTICE_SCREENSHOT);
@@ -100,7 +109,8 @@ private slots:
         QVERIFY(!shown(driver, "InfoBox"));
         QVERIFY(!shown(driver, "PracticeButton"));
         QVERIFY(shown(driver, "HintButton"));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Zelf oefenen, reeks ")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .startsWith(QStringLiteral("Zelf oefenen, reeks ")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Zet de Telvora aan"));
         // Every key takes presses, and none flashes.
         QCOMPARE(driver.enabled().split(QLatin1Char(' ')).size(), LastKey);
@@ -115,12 +125,13 @@ private slots:
         const QString program = QStringLiteral("virtuele-telvora");
         QTest::newRow("none") << QStringList{program} << false << QString();
         QTest::newRow("new series") << QStringList{program, QStringLiteral("--oefenen")} << true << QString();
-        QTest::newRow("named") << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("club")} << true
-                               << QStringLiteral("club");
+        QTest::newRow("named") << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("club")}
+                               << true << QStringLiteral("club");
         QTest::newRow("with =") << QStringList{program, QStringLiteral("--oefenen=club")} << true
                                 << QStringLiteral("club");
         QTest::newRow("an option after it")
-            << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("--other")} << true << QString();
+            << QStringList{program, QStringLiteral("--oefenen"), QStringLiteral("--other")} << true
+            << QString();
     }
 
     void theCommandLineNamesTheSeries()
@@ -138,12 +149,15 @@ private slots:
     {
         WindowDriver driver;
         driver.window().startPractice(series);
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("reeks bridgeclub")));
+        QVERIFY(
+            driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("reeks bridgeclub")));
         click(driver, KeyCode::ConfirmButton);
-        QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
+        QCOMPARE(driver.screenLines(),
+            (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
         click(driver, KeyCode::ConfirmButton);
         QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL: _"), QStringLiteral("PAAR: ")}));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
 
         // The first board, 3 sans atout +1 by pair 5 East-West: its
@@ -157,7 +171,8 @@ private slots:
         writeScreenshot(driver);
 
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("SPEL: _"));
     }
 
@@ -174,7 +189,8 @@ private slots:
         type(driver, KeyCode::ConfirmButton);
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         // Board 13 is vulnerable for both sides: 4 hearts +1 makes 650.
-        QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL13,4   +1"), QStringLiteral("door 6 NZ  +650")}));
+        QCOMPARE(driver.screenLines(),
+            (QStringList{QStringLiteral("SPEL13,4   +1"), QStringLiteral("door 6 NZ  +650")}));
         QCOMPARE(driver.overlays(), QStringLiteral("ContractSymbol ♥"));
     }
 
@@ -187,8 +203,9 @@ private slots:
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         type(driver, KeyCode::ConfirmButton);
         const QString verdict = driver.plainText(QStringLiteral("InstructionBox"));
-        QVERIFY2(verdict.contains(QStringLiteral("Niet goed. U voerde paar 6 Noord-Zuid in; aan tafel speelde paar 5 "
-                                                 "Oost-West het contract. U voerde 3 sans atout precies in")),
+        QVERIFY2(verdict.contains(
+                     QStringLiteral("Niet goed. U voerde paar 6 Noord-Zuid in; aan tafel speelde paar 5 "
+                                    "Oost-West het contract. U voerde 3 sans atout precies in")),
             qPrintable(verdict));
         QVERIFY(verdict.contains(QStringLiteral("Oost had bij de controle op NEE moeten drukken")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
@@ -196,17 +213,20 @@ private slots:
 
         // The verdict gives the right entry and its score before the board
         // comes again.
-        QVERIFY2(verdict.contains(QStringLiteral("De goede invoer: spel 13, paar 5 Oost-West, 3 sans atout met 1 "
-                                                 "overslag. De score is +630: ")),
+        QVERIFY2(
+            verdict.contains(QStringLiteral("De goede invoer: spel 13, paar 5 Oost-West, 3 sans atout met 1 "
+                                            "overslag. De score is +630: ")),
             qPrintable(verdict));
 
         // The same board again; right now, it counts as right with help.
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
         QVERIFY(enterRight(driver, type));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
         // The verdict ends with the tally.
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).endsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .endsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
     }
 
     void theHintLightsTheNextRightKey()
@@ -220,7 +240,8 @@ private slots:
         driver.find(QStringLiteral("HintButton"))->setFocus();
         QTest::keyClick(driver.handle(), Qt::Key_Return);
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
-            QStringLiteral("Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"));
+            QStringLiteral(
+                "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"));
         QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::CancelButton));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);
@@ -249,7 +270,8 @@ private slots:
         }
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("   EINDE RONDE"));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .contains(QStringLiteral("U hebt 4 van de 4 spellen zonder hulp in één keer goed ingevoerd, en 0 met hulp.")));
+                    .contains(QStringLiteral(
+                        "U hebt 4 van de 4 spellen zonder hulp in één keer goed ingevoerd, en 0 met hulp.")));
         const PracticeRound first = practice(driver).round();
         QVERIFY(driver.act(QStringLiteral("VERDER")));
         QVERIFY(practice(driver).round() != first);
@@ -269,9 +291,11 @@ private slots:
             typeAll(driver, "jj");
             QVERIFY(enterRight(driver, type));
             QVERIFY(driver.act(QStringLiteral("VERDER")));
-            QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+            QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                        .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         }
-        const PracticePlace kept = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
+        const PracticePlace kept
+            = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
         QCOMPARE(kept.boardIndex, 1);
 
         // The program again: the welcome first, then practice where it was.
@@ -279,7 +303,8 @@ private slots:
         again.window().open(std::nullopt);
         QVERIFY(shown(again, "InfoBox"));
         again.clickAt(again.centreOf(QStringLiteral("PracticeButton")));
-        QVERIFY(again.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+        QVERIFY(again.plainText(QStringLiteral("InstructionBox"))
+                    .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
         QCOMPARE(practice(again).place(), kept);
 
         // A link to the same series, written otherwise, goes on there too;
@@ -290,6 +315,25 @@ private slots:
         WindowDriver otherSeries;
         otherSeries.window().open("Club 7");
         QCOMPARE(practice(otherSeries).place(), (PracticePlace{"club7", 0, 0, 0}));
+        QSettings().clear();
+    }
+
+    void eachBoardRecordedIsKeptWhileTheWindowStaysOpen()
+    {
+        // The settings of the tests' own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        WindowDriver driver;
+        driver.window().open(std::nullopt);
+        driver.clickAt(driver.centreOf(QStringLiteral("PracticeButton")));
+        typeAll(driver, "jj");
+        QTRY_COMPARE_WITH_TIMEOUT(keptBoard(), 0, patienceMs);
+        for (int board = 1; board < 4; ++board) {
+            QVERIFY(enterRight(driver, type));
+            QTRY_COMPARE_WITH_TIMEOUT(keptBoard(), board, patienceMs);
+            QVERIFY(driver.act(QStringLiteral("VERDER")));
+        }
+        QVERIFY(driver.window().isVisible());
         QSettings().clear();
     }
 

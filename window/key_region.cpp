@@ -3,6 +3,8 @@
 #include "terminal_picture.h"
 #include "window_layout.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -25,6 +27,8 @@ KeyRegion::KeyRegion(KeyCode key, QWidget* picture)
 
 void KeyRegion::setPenMode(PenMode mode)
 {
+    if (mode == penMode_)
+        return;
     penMode_ = mode;
     update();
 }
@@ -75,6 +79,20 @@ void KeyRegion::paintEvent(QPaintEvent* /*event*/)
     // always taken with the plain key and never accumulates.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.fillRect(square(), qColour(layout::flashColour, palette()));
+}
+
+void KeyRegion::changeEvent(QEvent* event)
+{
+    if (event->type() != QEvent::EnabledChange) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    // What Qt's own handling does but the repaint: assistive technology
+    // learns that the key can be pressed, or no longer.
+    QAccessible::State changed;
+    changed.disabled = true;
+    QAccessibleStateChangeEvent told(this, changed);
+    QAccessible::updateAccessibility(&told);
 }
 
 void KeyRegion::keyPressEvent(QKeyEvent* event)

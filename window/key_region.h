@@ -29,7 +29,7 @@ public:
     KeyCode key() const { return key_; }
 
     PenMode penMode() const { return penMode_; }
-    /// Redraws the region in the new mode.
+    /// Redraws the region in the new mode, if it is new.
     void setPenMode(PenMode mode);
     bool isLit() const { return penMode_ == PenMode::Xor; }
 
@@ -53,6 +53,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// Enabled or not, the region draws the same: disabling every key, as a
+    /// board's verdict does, repaints none of them nor the picture beneath.
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

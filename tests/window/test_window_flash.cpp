@@ -3,6 +3,7 @@
 // window, pixel for pixel at the screen's resolution, never accumulating,
 // and redrawing nothing but that region.
 
+#include "key_region.h"
 #include "window_driver.h"
 
 #include <QPaintEvent>
@@ -175,6 +176,42 @@ private slots:
                     changed.contains(inWindow), qPrintable(widget->objectName() + QLatin1Char(' ') + step));
             }
         }
+    }
+
+    void aKeyThatLooksTheSameIsNotRedrawn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("enabled") << QStringLiteral("enabled");
+        QTest::newRow("disabled again") << QStringLiteral("disabled");
+        QTest::newRow("its pen mode set again") << QStringLiteral("pen mode again");
+    }
+
+    void aKeyThatLooksTheSameIsNotRedrawn()
+    {
+        // Neither lit nor focused, a region draws nothing, enabled or not.
+        // The step enables the highlighted key only.
+        QFETCH(QString, change);
+        QVERIFY(startHighlighting(QStringLiteral("ClubButton")));
+        auto* region = qobject_cast<KeyRegion*>(driver_->find(QStringLiteral("TwoButton")));
+        QVERIFY(region);
+        QVERIFY(!region->isLit() && !region->hasFocus());
+        Widgets& widgets = driver_->window().widgets();
+        if (change == QLatin1String("disabled"))
+            widgets.setKeyEnabled(KeyCode::TwoButton, true);
+        QCOMPARE(region->isEnabled(), change == QLatin1String("disabled"));
+        driver_->screenImage();
+
+        PaintLog log(driver_->window());
+        if (change == QLatin1String("pen mode again"))
+            region->setPenMode(region->penMode());
+        else
+            widgets.setKeyEnabled(KeyCode::TwoButton, change == QLatin1String("enabled"));
+        QCOMPARE(region->isEnabled(), change == QLatin1String("enabled"));
+        driver_->screenImage();
+        QStringList painted;
+        for (const auto& [watched, area] : log.painted)
+            painted << watched->objectName();
+        QCOMPARE(painted, QStringList());
     }
 
 private:

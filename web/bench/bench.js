@@ -1,12 +1,14 @@
-// Figures for the web page, printed, not checked: the folder's size, the
-// time from navigation to the drawn welcome against a static page showing
-// the same, on a first visit and on a repeat visit answered from the
-// service worker's cache, and the CPU a flashing step costs against a page
-// that repaints the same two small areas from two 1-s timers, and the
-// calls across the WebAssembly boundary each way at that step.
+// Figures for the web page, printed, not checked: the folder's size; the
+// time from navigation to the drawn welcome, and to its OK taking a press,
+// against a static page showing the same, on a first visit and on a
+// repeat visit answered from the service worker's cache; the CPU a
+// flashing step costs, on the main thread and in every process of the
+// browser, against a page that repaints the same two small areas from two
+// 1-s timers; how soon a press is painted on each; and the calls across
+// the WebAssembly boundary each way at that step.
 //
 //   cmake --build --preset web && node web/bench/bench.js [build-web/site]
-//   BENCH_ONLY=crossings node web/bench/bench.js   (one part alone: sizes, startup, flashing, crossings)
+//   BENCH_ONLY=flashing node web/bench/bench.js   (one part alone: sizes, startup, flashing, presses, crossings)
 
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -92,12 +94,35 @@ async function staticTwin(browser, url, { upright, options }) {
   return folder;
 }
 
-/** Milliseconds from navigation to the largest paint: the welcome text, drawn in its font. */
+/**
+ * Milliseconds from navigation to the largest paint, the welcome text drawn
+ * in its font; to the welcome that answers, the page's own OK built by the
+ * core and no longer inert; and to the first moment after that a press can
+ * be taken, once the task that built it has ended (both undefined on a
+ * page without it).
+ */
 async function timeToWelcome(browser, url, options) {
   const context = await browser.newContext(options);
-  const paint = await largestPaint(await context.newPage(), url);
+  const page = await context.newPage();
+  await page.addInitScript(() => {
+    const observer = new MutationObserver(() => {
+      const ok = document.getElementById('BoxOKButton');
+      if (!ok || ok.closest('[inert], [hidden]')) return;
+      globalThis.telvoraAnswers = performance.now();
+      observer.disconnect();
+      const next = new MessageChannel();
+      next.port1.onmessage = () => void (globalThis.telvoraFree = performance.now());
+      next.port2.postMessage(undefined);
+    });
+    observer.observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['inert', 'hidden'] });
+  });
+  const paint = await largestPaint(page, url);
+  if (await page.evaluate(() => document.getElementById('BoxOKButton') !== null)) {
+    await page.waitForFunction(() => globalThis.telvoraFree !== undefined);
+  }
+  const [answers, free] = await page.evaluate(() => [globalThis.telvoraAnswers, globalThis.telvoraFree]);
   await context.close();
-  return paint;
+  return { paint, answers, free };
 }
 
 async function largestPaint(page, url) {
@@ -138,30 +163,46 @@ async function timesToWelcomeFromCache(browser, url) {
 }
 
 async function startup(browser, pageUrl) {
-  console.log(`Navigation to the drawn welcome (largest contentful paint, median of ${runs})`);
+  console.log(
+    `Navigation to the drawn welcome (largest contentful paint) and to its OK taking a press, median of ${runs}`,
+  );
   /** The static page's times on the desktop, which the repeat visit is held to. */
   let desktopStatic = [0];
   for (const screen of screens) {
     const twin = await staticTwin(browser, pageUrl, screen);
     const twinServer = await serveApart(twin);
     const tutorial = [];
+    const answering = [];
+    const free = [];
     const plain = [];
     try {
       for (let run = 0; run < runs; ++run) {
-        tutorial.push(await timeToWelcome(browser, pageUrl, screen.options));
-        plain.push(await timeToWelcome(browser, twinServer.url, screen.options));
+        const times = await timeToWelcome(browser, pageUrl, screen.options);
+        if (times.answers === undefined) throw new Error('the welcome never answered');
+        tutorial.push(times.paint);
+        answering.push(times.answers);
+        free.push(times.free);
+        plain.push((await timeToWelcome(browser, twinServer.url, screen.options)).paint);
       }
     } finally {
       await twinServer.close();
       await rm(twin, { recursive: true });
     }
-    const [a, b] = [median(tutorial), median(plain)];
     if (!screen.upright) desktopStatic = plain;
+    const b = median(plain);
     console.log(`  on ${screen.name}`);
-    console.log(`    the tutorial             ${a.toFixed(0).padStart(6)} ms   mean ${mean(tutorial).toFixed(1)} ms`);
     console.log(`    a static page, same text ${b.toFixed(0).padStart(6)} ms   mean ${mean(plain).toFixed(1)} ms`);
-    const ofMeans = (mean(tutorial) / mean(plain)).toFixed(2);
-    console.log(`    ratio                    ${(a / b).toFixed(2).padStart(6)}     (budget 1.0)   of the means ${ofMeans}`);
+    const parts = [
+      ['the tutorial', tutorial, '1.0'],
+      ['its OK answers', answering, '1.2'],
+      ['a press is taken', free, '1.2'],
+    ];
+    for (const [what, times, budget] of parts) {
+      const a = median(times);
+      const ofMeans = (mean(times) / mean(plain)).toFixed(2);
+      console.log(`    ${what.padEnd(24)} ${a.toFixed(0).padStart(6)} ms   mean ${mean(times).toFixed(1)} ms`);
+      console.log(`      ratio                  ${(a / b).toFixed(2).padStart(6)}     (budget ${budget})   of the means ${ofMeans}`);
+    }
   }
   const cached = await timesToWelcomeFromCache(browser, pageUrl);
   const ratio = median(cached) / median(desktopStatic);
@@ -174,7 +215,15 @@ async function startup(browser, pageUrl) {
 /** A switch that Chromium ignores, to find this run's browser process by. */
 const marker = `--telvora-bench=${process.pid}`;
 
-/** CPU seconds of this run's Chromium so far: the browser and all its children. */
+/** The kinds of Chromium's processes, by their `--type` switch, as printed. */
+const processKinds = ['browser', 'renderer', 'gpu-process', 'utility', 'zygote'];
+
+/**
+ * CPU seconds of this run's Chromium so far, by kind of process: the
+ * browser and all its children, each the sum of its threads' time on a
+ * CPU, which the kernel keeps in nanoseconds (the clock ticks of
+ * /proc/PID/stat are too coarse for a few milliseconds a second).
+ */
 async function chromiumCpu() {
   const table = new Map();
   let rootPid = 0;
@@ -182,9 +231,12 @@ async function chromiumCpu() {
     if (!/^\d+$/.test(entry)) continue;
     try {
       const stat = await readFile(`/proc/${entry}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      table.set(Number(entry), { parent: Number(fields[1]), ticks: Number(fields[11]) + Number(fields[12]) });
-      if ((await readFile(`/proc/${entry}/cmdline`, 'utf8')).split('\0').includes(marker)) rootPid = Number(entry);
+      const parent = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+      // Chromium rewrites its children's command lines into one, spaced.
+      const switches = (await readFile(`/proc/${entry}/cmdline`, 'utf8')).split(/[\0 ]/);
+      const type = switches.find((item) => item.startsWith('--type='))?.slice('--type='.length) ?? 'browser';
+      table.set(Number(entry), { parent, kind: processKinds.includes(type) ? type : 'utility' });
+      if (switches.includes(marker)) rootPid = Number(entry);
     } catch {
       // gone meanwhile
     }
@@ -193,23 +245,43 @@ async function chromiumCpu() {
     for (let p = pid; p > 1; p = table.get(p)?.parent ?? 0) if (p === rootPid) return true;
     return false;
   };
-  let ticks = 0;
-  for (const [pid, { ticks: t }] of table) if (inTree(pid)) ticks += t;
-  return ticks / 100;
+  const seconds = Object.fromEntries(processKinds.map((kind) => [kind, 0]));
+  for (const [pid, { kind }] of table) {
+    if (!inTree(pid)) continue;
+    try {
+      for (const thread of await readdir(`/proc/${pid}/task`)) {
+        const onCpu = Number((await readFile(`/proc/${pid}/task/${thread}/schedstat`, 'utf8')).split(' ')[0]);
+        seconds[kind] += onCpu / 1e9;
+      }
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return seconds;
 }
 
-/** Main-thread task time and whole-browser CPU over `seconds` of real time. */
-async function idleCost(page, seconds) {
+/**
+ * Main-thread task time and the CPU of every process of the browser over
+ * `seconds` of real time, after `settle` seconds in which a page's own
+ * start and the previous page's end are left to pass.
+ */
+async function idleCost(page, seconds, settle) {
   const session = await page.context().newCDPSession(page);
   await session.send('Performance.enable');
+  await page.waitForTimeout(settle * 1000);
   const metric = async (name) =>
     (await session.send('Performance.getMetrics')).metrics.find((m) => m.name === name)?.value ?? 0;
   const names = ['TaskDuration', 'ScriptDuration', 'RecalcStyleDuration', 'LayoutDuration'];
-  const read = async () => [...(await Promise.all(names.map(metric))), await chromiumCpu()];
+  const read = async () => {
+    const [main, cpu] = await Promise.all([Promise.all(names.map(metric)), chromiumCpu()]);
+    return [...main, ...processKinds.map((kind) => cpu[kind])];
+  };
   const before = await read();
   await page.waitForTimeout(seconds * 1000);
-  const [task, script, style, layout, cpu] = (await read()).map((value, i) => ((value - before[i]) * 1000) / seconds);
-  return { task, script, style, layout, cpu };
+  const perSecond = (await read()).map((value, i) => ((value - before[i]) * 1000) / seconds);
+  const [task, script, style, layout, ...kinds] = perSecond;
+  const byKind = Object.fromEntries(processKinds.map((kind, i) => [kind, kinds[i]]));
+  return { task, script, style, layout, ...byKind, cpu: kinds.reduce((sum, value) => sum + value, 0) };
 }
 
 /** Two 1-s timers repainting a key-sized square and a screen cell: the yardstick. */
@@ -222,39 +294,97 @@ setInterval(() => { lit = !lit; square.style.background = lit ? '#f00' : ''; }, 
 setInterval(() => { cell.textContent = cell.textContent === '_' ? ' ' : '_'; }, 1000);
 </script></body>`;
 
+/** The tutorial at step 3, where one key flashes and the cursor blinks. */
+async function atFlashingStep(browser, url) {
+  const { steps } = await readTranscript();
+  const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await page.goto(url);
+  await page.locator('#InfoBox').waitFor({ state: 'visible' });
+  await playTo(page, steps, 3);
+  return page;
+}
+
+async function yardstick(browser) {
+  const page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
+  await page.setContent(twoTimers);
+  return page;
+}
+
 /**
  * The tutorial at a step where one key flashes and the cursor blinks,
- * against the two-timer page, measured in turns so that whatever else the
- * machine does falls on both alike; medians of the rounds.
+ * against the two-timer page, one page at a time, measured in turns so
+ * that whatever else the machine does falls on both alike; medians of the
+ * rounds, and the median of each round's ratio.
  */
 async function flashing(browser, url) {
   const seconds = Number(process.env.BENCH_SECONDS ?? 10);
+  const settle = Number(process.env.BENCH_SETTLE ?? 2);
   const rounds = Math.max(5, Number(process.env.BENCH_ROUNDS ?? 7));
-  const { steps } = await readTranscript();
   const measured = { tutorial: [], reference: [] };
   for (let round = 0; round < rounds; ++round) {
-    let page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-    await page.goto(url);
-    await page.locator('#InfoBox').waitFor({ state: 'visible' });
-    await playTo(page, steps, 3);
-    measured.tutorial.push(await idleCost(page, seconds));
-    await page.close();
-    page = await browser.newPage({ viewport: { width: 1000, height: 700 } });
-    await page.setContent(twoTimers);
-    measured.reference.push(await idleCost(page, seconds));
-    await page.close();
+    for (const [name, open] of [['tutorial', () => atFlashingStep(browser, url)], ['reference', () => yardstick(browser)]]) {
+      const page = await open();
+      measured[name].push(await idleCost(page, seconds, settle));
+      await page.close();
+    }
   }
   const middle = (costs) =>
     Object.fromEntries(Object.keys(costs[0]).map((name) => [name, median(costs.map((cost) => cost[name]))]));
-  const ratios = measured.tutorial.map((cost, i) => cost.task / measured.reference[i].task);
-  console.log(`CPU at a flashing step, ${rounds} rounds of ${seconds} s each in turn, medians in ms per second`);
-  console.log('                             main thread (script, style, layout)    all of Chromium');
+  const ratios = (name) => measured.tutorial.map((cost, i) => cost[name] / measured.reference[i][name]);
+  console.log(
+    `CPU at a flashing step, ${rounds} rounds of ${seconds} s each in turn after ${settle} s to settle, medians in ms per second`,
+  );
+  console.log('                             main thread (script, style, layout)   renderer    GPU  browser  other   all of Chromium');
   for (const [name, cost] of [['the tutorial, step 3   ', middle(measured.tutorial)], ['two 1-s timers, 2 areas', middle(measured.reference)]]) {
     const parts = [cost.script, cost.style, cost.layout].map((value) => value.toFixed(2)).join(', ');
-    console.log(`  ${name}    ${cost.task.toFixed(2).padStart(6)} (${parts})      ${cost.cpu.toFixed(1).padStart(6)}`);
+    const kinds = [cost.renderer, cost['gpu-process'], cost.browser, cost.utility + cost.zygote]
+      .map((value, i) => value.toFixed(1).padStart([8, 7, 8, 6][i]))
+      .join(' ');
+    console.log(`  ${name}    ${cost.task.toFixed(2).padStart(6)} (${parts})     ${kinds}   ${cost.cpu.toFixed(1).padStart(8)}`);
   }
-  console.log(`  main thread, tutorial / timers, median of the rounds ${median(ratios).toFixed(2).padStart(6)}   (budget 1.0)`);
-  console.log(`    each round: ${ratios.map((ratio) => ratio.toFixed(2)).join(' ')}`);
+  for (const [what, name] of [['main thread', 'task'], ['all of Chromium', 'cpu']]) {
+    const each = ratios(name);
+    console.log(`  ${what}, tutorial / timers, median of the rounds ${median(each).toFixed(2).padStart(6)}   (budget 1.0)`);
+    console.log(`    each round: ${each.map((ratio) => ratio.toFixed(2)).join(' ')}`);
+  }
+}
+
+/**
+ * How soon a press is painted: the browser's Event Timing of presses by
+ * mouse on the tutorial at its flashing step (a key that cannot be
+ * pressed now, so that the step stays) and on the two-timer page, where
+ * nothing animates. The browser reports an event that took 16 ms or more
+ * from the press to the paint after it; those are counted.
+ */
+async function presses(browser, url) {
+  const count = Number(process.env.BENCH_PRESSES ?? 100);
+  const settle = Number(process.env.BENCH_SETTLE ?? 2);
+  const pages = [
+    ['the tutorial, step 3   ', () => atFlashingStep(browser, url), '#FiveButton'],
+    ['two 1-s timers, 2 areas', () => yardstick(browser), '#square'],
+  ];
+  console.log(`Presses painted in the next frame: ${count} mouse presses, 40 to 160 ms apart, after ${settle} s to settle`);
+  for (const [name, open, target] of pages) {
+    const page = await open();
+    await page.waitForTimeout(settle * 1000);
+    await page.evaluate(() => {
+      window.slowPresses = [];
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) if (entry.name === 'pointerdown') window.slowPresses.push(entry.duration);
+      }).observe({ type: 'event', durationThreshold: 16 });
+    });
+    const box = await page.locator(target).boundingBox();
+    if (!box) throw new Error(`no ${target}`);
+    for (let press = 0; press < count; ++press) {
+      await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+      await page.waitForTimeout(40 + ((press * 37) % 120));
+    }
+    await page.waitForTimeout(500);
+    const slow = await page.evaluate(() => window.slowPresses);
+    await page.close();
+    const worst = slow.length === 0 ? '' : `, the longest ${Math.max(...slow)} ms`;
+    console.log(`  ${name}   ${String(slow.length).padStart(4)} of ${count} took 16 ms or more${worst}`);
+  }
 }
 
 /**
@@ -335,7 +465,7 @@ async function pageToCore(browser, url) {
   await page.waitForTimeout(seconds * 1000);
   const calls = await page.evaluate(() => globalThis.telvoraCrossings.calls);
   await page.close();
-  console.log('Calls from the page into the core at step 3 (one key flashing, the cursor blinking; the page animates both)');
+  console.log('Calls from the page into the core at step 3 (one key flashing, the cursor blinking; the page draws both itself)');
   console.log(`  per second                 ${(calls / seconds).toFixed(1).padStart(6)}`);
 }
 
@@ -348,7 +478,7 @@ async function serveApart(folder) {
   return { url: String(line).trim(), close: async () => void child.kill() };
 }
 
-// BENCH_ONLY=sizes, startup, flashing or crossings prints that part alone.
+// BENCH_ONLY=sizes, startup, flashing, presses or crossings prints that part alone.
 const only = process.env.BENCH_ONLY;
 const wanted = (part) => only === undefined || only === part;
 if (wanted('sizes')) await sizes();
@@ -357,6 +487,7 @@ const browser = await launchBrowser([marker]);
 try {
   if (wanted('startup')) await startup(browser, server.url);
   if (wanted('flashing')) await flashing(browser, server.url);
+  if (wanted('presses')) await presses(browser, server.url);
   if (wanted('crossings')) {
     await crossings(browser, server.url);
     await pageToCore(browser, server.url);

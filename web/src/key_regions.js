@@ -1,7 +1,8 @@
 // The 25 key regions over the terminal picture: real buttons, invisible at
-// rest, each with a red square that the flash combines with the picture.
-// The flash itself is an animation of the square's opacity at the core's
-// pace, which the compositor runs: it costs the page nothing per flash.
+// rest, each with a square that shows the key lit while the key flashes.
+// A flash changes the square's opacity at the flash timer's ticks alone: on
+// a layer of its own, it is composited, never painted; between two ticks
+// nothing moves, so that the browser makes no frames.
 
 import { element, place } from './geometry.js';
 
@@ -21,11 +22,12 @@ import { element, place } from './geometry.js';
 class KeyRegion {
   /**
    * @param {KeyPlace} key
-   * @param {string} flashColour the layout table's colour of the square
+   * @param {import('./lit_face.js').LitFaces} litFaces
    * @param {PenModes} penModes
    */
-  constructor(key, flashColour, penModes) {
+  constructor(key, litFaces, penModes) {
     this.key = key;
+    this.litFaces = litFaces;
     this.penModes = penModes;
     this.button = element('button', {
       id: key.name,
@@ -33,12 +35,10 @@ class KeyRegion {
       attributes: { type: 'button', 'aria-label': key.spoken, title: key.hint, 'aria-keyshortcuts': key.shortcut },
     });
     place(this.button, key.rect);
-    // The square is only ever seen while lit. A red layer blended by
-    // difference inverts the red channel of what lies beneath and keeps
-    // green and blue: the exclusive-or with red.
+    // The square is only ever seen while lit; its face is drawn once the
+    // key first flashes.
     this.square = element('span', { className: 'square', attributes: { 'aria-hidden': 'true' } });
     place(this.square, key.square, key.rect);
-    this.square.style.background = flashColour;
     this.button.append(this.square);
   }
 
@@ -58,27 +58,38 @@ class KeyRegion {
 
   /**
    * Flashing starts dark, as a key the core highlights lights at its
-   * flash timer's next tick; a key that goes on flashing keeps its phase.
+   * flash timer's next tick; a key that goes on flashing keeps its phase,
+   * and one that stops goes dark at once.
    * @param {boolean} flashing
    */
   setFlashing(flashing) {
+    if (flashing === this.square.classList.contains('flashing')) return;
+    if (flashing && !this.square.firstChild) this.square.append(this.litFaces.face(this.key.name, this.key.square));
     this.square.classList.toggle('flashing', flashing);
+    this.square.classList.remove('lit');
+  }
+
+  /** A tick of the flash timer: lit if it was dark, dark if it was lit. */
+  flashTick() {
+    this.square.classList.toggle('lit');
   }
 }
 
 export class KeyRegions {
   /**
    * @param {KeyPlace[]} keys in stacking order
-   * @param {string} flashColour
+   * @param {import('./lit_face.js').LitFaces} litFaces
    * @param {PenModes} penModes
    * @param {HTMLElement} parent
    * @param {(code: number) => void} pressFromKeyboard
    */
-  constructor(keys, flashColour, penModes, parent, pressFromKeyboard) {
+  constructor(keys, litFaces, penModes, parent, pressFromKeyboard) {
     /** @type {Map<number, KeyRegion>} */
     this.regions = new Map();
+    /** @type {KeyRegion[]} the keys that flash now */
+    this.flashing = [];
     for (const key of keys) {
-      const region = new KeyRegion(key, flashColour, penModes);
+      const region = new KeyRegion(key, litFaces, penModes);
       this.regions.set(key.code, region);
       parent.append(region.button);
       // Pointer presses are routed by position (see presses.js); a click
@@ -92,7 +103,17 @@ export class KeyRegions {
 
   /** @param {number} keys the keys that flash: bit n for key code n */
   flash(keys) {
-    for (const [code, region] of this.regions) region.setFlashing((keys & (1 << code)) !== 0);
+    this.flashing = [];
+    for (const [code, region] of this.regions) {
+      const flashing = (keys & (1 << code)) !== 0;
+      region.setFlashing(flashing);
+      if (flashing) this.flashing.push(region);
+    }
+  }
+
+  /** A tick of the flash timer: the keys that flash light or darken. */
+  flashTick() {
+    for (const region of this.flashing) region.flashTick();
   }
 
   /** @param {number} code */

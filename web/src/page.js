@@ -7,6 +7,7 @@
 import { element, place } from './geometry.js';
 import { InfoBox } from './info_box.js';
 import { KeyRegions } from './key_regions.js';
+import { LitFaces } from './lit_face.js';
 import { MemoBox } from './panes.js';
 import { TerminalPicture } from './picture.js';
 import { PushButton } from './push_buttons.js';
@@ -149,11 +150,12 @@ export class Page {
       named.set(widget.name, created);
     }
     this.lcd = named.get('LCDText');
+    /** @type {[number, ScreenField][]} the screen's fields, by the core's number */
+    this.screenFields = [...this.widgets].filter(([, widget]) => widget instanceof ScreenField);
 
     // Stacking as the window creates them, bottom to top: the picture and
-    // the key regions share one stacking context (the flash must blend with
-    // the picture); the plate and the widgets lie above them, each later one
-    // over the earlier ones.
+    // the key regions over it; the plate and the widgets lie above them,
+    // each later one over the earlier ones.
     const layers = [plate, ...layout.widgets.map((widget) => this.widgets.get(widget.id).element)];
     layers.forEach((layer, i) => {
       layer.style.zIndex = String(i + 1);
@@ -177,7 +179,9 @@ export class Page {
     // key takes the focus, and stays in it within the terminal.
     const keypad = element('div', { id: 'Keypad', attributes: { role: 'toolbar', 'aria-label': layout.keypadSpoken } });
     terminalParts.append(keypad);
-    this.keys = new KeyRegions(layout.keys, layout.flashColour, layout.penModes, keypad, this.core.pressKey);
+    const pictureCorner = /** @type {[number, number]} */ (layout.picture.slice(0, 2));
+    const litFaces = new LitFaces(keypad, layout.flashColour, TerminalPicture.drawing, pictureCorner);
+    this.keys = new KeyRegions(layout.keys, litFaces, layout.penModes, keypad, this.core.pressKey);
     stage.style.setProperty('--focus-ring', layout.focusRingColour);
     stage.style.setProperty('--cell-width', `${layout.cellWidth}px`);
     /** The element of each stop of the Tab order; the screen's is its reading. */
@@ -197,15 +201,25 @@ export class Page {
     this.boxOK.element.setAttribute('aria-describedby', infoPage.element.id);
 
     this.warning = new WarningBox(document.body, layout.warningTitle);
-    this.timers = new Timers(layout.timers.length, (timer) => this.follow(core.tick(timer, this.focusNow())));
-    // The flash and the blink are drawn by the compositor at these timers'
-    // pace, from what the core answers flashes and blinks: their ticks would
-    // only light and darken, so the page runs none.
-    /** @type {Map<number, string>} each such timer's cycle, as a style property */
-    this.blinkCycles = new Map(
-      layout.timers.filter(({ onlyBlinks }) => onlyBlinks).map(({ id, name }) => [id, `--${name}-cycle`]),
+    // The ticks of the timers that only light and darken (the flash, the
+    // cursor's blink) the page draws from what the core last answered
+    // flashes and blinks, without asking it. Every other tick is the core's.
+    const timerNamed = (name) => layout.timers.find((timer) => timer.name === name).id;
+    /** @type {Record<string, () => void>} */
+    const blinkDrawn = {
+      FlashTimer: () => this.keys.flashTick(),
+      CursorTimer: () => this.screenFields.forEach(([, field]) => field.blinkTick()),
+    };
+    /** @type {Map<number, () => void>} */
+    const blinks = new Map(
+      layout.timers.filter(({ onlyBlinks }) => onlyBlinks).map(({ id, name }) => [id, blinkDrawn[name]]),
     );
-    const messageTimer = this.timers.timer(layout.timers.find(({ name }) => name === 'LCDTimer').id);
+    this.timers = new Timers(layout.timers.length, (timer) => {
+      const blink = blinks.get(timer);
+      if (blink) blink();
+      else this.follow(core.tick(timer, this.focusNow()));
+    });
+    const messageTimer = this.timers.timer(timerNamed('LCDTimer'));
     const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');
     this.verderComing = new VerderComing(verder, layout.verderComing, () => messageTimer.untilTick());
     stage.append(this.verderComing.element);
@@ -243,9 +257,7 @@ export class Page {
    */
   follow(answer) {
     this.keys.flash(answer.flashingKeys);
-    for (const [id, field] of this.widgets) {
-      if (field instanceof ScreenField) field.blinkAt(id === answer.cursorArea ? answer.cursorPosition : 0);
-    }
+    for (const [id, field] of this.screenFields) field.blinkAt(id === answer.cursorArea ? answer.cursorPosition : 0);
     if (answer.changed) {
       if (this.reading.textContent !== answer.screenReading) this.reading.textContent = answer.screenReading;
       this.verderComing.show(answer.verderComes);
@@ -305,15 +317,11 @@ export class Page {
   }
 
   startTimer(timer, milliseconds) {
-    // A cycle is lit, then dark: two ticks.
-    const cycle = this.blinkCycles.get(timer);
-    if (cycle) this.stage.style.setProperty(cycle, `${2 * milliseconds}ms`);
-    else this.timers.timer(timer).start(milliseconds);
+    this.timers.timer(timer).start(milliseconds);
   }
 
   stopTimer(timer) {
-    // A blink that stops shows in what the core answers blinks.
-    if (!this.blinkCycles.has(timer)) this.timers.timer(timer).stop();
+    this.timers.timer(timer).stop();
   }
 
   /** @param {Uint8Array} bytes */

@@ -4,6 +4,9 @@
 // it, and shows the sooner for not waiting on it.
 
 export class TerminalPicture {
+  /** The id of the drawn picture's drawing. */
+  static drawing = 'TerminalDrawing';
+
   /**
    * @param {HTMLElement} holder
    * @param {string} source
@@ -25,6 +28,12 @@ export class TerminalPicture {
       // Its title would show as a tooltip over the picture.
       svg.querySelector('title')?.remove();
       svg.setAttribute('focusable', 'false');
+      // The drawing without its definitions, for a lit key to show too
+      // (lit_face.js).
+      const drawing = document.createElementNS(svg.namespaceURI, 'g');
+      drawing.id = TerminalPicture.drawing;
+      drawing.append(...[...svg.childNodes].filter((node) => node.nodeName !== 'defs'));
+      svg.append(drawing);
       this.holder.replaceChildren(document.importNode(svg, true));
     });
     return this.drawn;

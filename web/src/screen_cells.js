@@ -2,8 +2,8 @@
 // line. Every character stands in its own cell, as wide as the layout's
 // cell and one line high, so the overlays keep their columns whatever the
 // font's advance; a change touches only the cells whose character
-// changed. The cursor's blink is an animation of its cell's opacity at the
-// core's pace, which the compositor runs.
+// changed. The cursor blinks by its cell's opacity alone, at the cursor
+// timer's ticks: composited, never painted or laid out.
 
 import { cssFamily, cssFont, element, place } from './geometry.js';
 import { linesOf, unicodeText } from './text.js';
@@ -54,9 +54,14 @@ export class ScreenField {
   blinkAt(position) {
     const cell = position > 0 ? this.cellOf(position - 1) : undefined;
     if (cell === this.blinking) return;
-    this.blinking?.classList.remove('blinking');
+    this.blinking?.classList.remove('blinking', 'dark');
     cell?.classList.add('blinking');
     this.blinking = cell;
+  }
+
+  /** A tick of the cursor timer: the cursor hides if it showed, and shows if not. */
+  blinkTick() {
+    this.blinking?.classList.toggle('dark');
   }
 
   /**

@@ -1,34 +1,61 @@
 // The core's four timers over the platform's own setInterval, so that a
 // test's fake clock drives them like any other page's. The core decides
 // when each runs and at which pace.
+//
+// Timers started in one go at one pace (the flash and the cursor's blink)
+// share one interval: they tick in one task, and the browser draws both
+// in one frame.
+
+/** One interval, and the timers that tick at it, in the order they joined. */
+class Beat {
+  /** @param {number} milliseconds */
+  constructor(milliseconds) {
+    /** @type {Set<TickTimer>} */
+    this.timers = new Set();
+    this.interval = milliseconds;
+    this.started = performance.now();
+    this.handle = setInterval(() => {
+      // A tick may stop a timer of the same beat: that one ticks no more.
+      for (const timer of [...this.timers]) if (this.timers.has(timer)) timer.tick();
+    }, milliseconds);
+  }
+
+  /** @param {TickTimer} timer */
+  leave(timer) {
+    this.timers.delete(timer);
+    if (this.timers.size === 0) clearInterval(this.handle);
+  }
+}
 
 class TickTimer {
-  /** @param {() => void} tick */
-  constructor(tick) {
+  /**
+   * @param {() => void} tick
+   * @param {(milliseconds: number) => Beat} beatFor
+   */
+  constructor(tick, beatFor) {
     this.tick = tick;
-    this.handle = undefined;
-    this.interval = 0;
-    this.started = 0;
+    this.beatFor = beatFor;
+    /** @type {Beat | undefined} */
+    this.beat = undefined;
   }
 
   /** Ticks every `milliseconds`, the first time a full interval from now. */
   start(milliseconds) {
     this.stop();
-    this.interval = milliseconds;
-    this.started = performance.now();
-    this.handle = setInterval(this.tick, milliseconds);
+    this.beat = this.beatFor(milliseconds);
+    this.beat.timers.add(this);
   }
 
   /** Milliseconds until the next tick; 0 when the timer does not run. */
   untilTick() {
-    if (this.handle === undefined) return 0;
-    const elapsed = (performance.now() - this.started) % this.interval;
-    return this.interval - elapsed;
+    if (this.beat === undefined) return 0;
+    const elapsed = (performance.now() - this.beat.started) % this.beat.interval;
+    return this.beat.interval - elapsed;
   }
 
   stop() {
-    clearInterval(this.handle);
-    this.handle = undefined;
+    this.beat?.leave(this);
+    this.beat = undefined;
   }
 }
 
@@ -38,7 +65,19 @@ export class Timers {
    * @param {(timer: number) => void} tick called with the timer's number
    */
   constructor(count, tick) {
-    this.timers = Array.from({ length: count }, (_, timer) => new TickTimer(() => tick(timer)));
+    /** @type {Map<number, Beat>} the beats begun in this task, by their pace */
+    this.beginning = new Map();
+    const beatFor = (milliseconds) => {
+      let beat = this.beginning.get(milliseconds);
+      // A beat whose timers all stopped has ended.
+      if (!beat || beat.timers.size === 0) {
+        if (this.beginning.size === 0) queueMicrotask(() => this.beginning.clear());
+        beat = new Beat(milliseconds);
+        this.beginning.set(milliseconds, beat);
+      }
+      return beat;
+    };
+    this.timers = Array.from({ length: count }, (_, timer) => new TickTimer(() => tick(timer), beatFor));
   }
 
   /** @param {number} timer */

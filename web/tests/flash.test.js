@@ -1,13 +1,14 @@
 // The flash in the screenshot's pixels: while lit, the key's square has
 // the picture's red channel inverted and its green and blue unchanged;
-// nothing else changes. And the flash and the cursor's blink are
-// animations that the compositor runs: the page does nothing for them.
+// nothing else changes. And the flash and the cursor's blink change only
+// at their timers' ticks, each by a class of its own element: between two
+// ticks nothing moves, and a tick lays out nothing.
 
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { setTimeout as pause } from 'node:timers/promises';
 import { startSite } from './support/browser.js';
-import { animated, keyRegions, openTutorial, playTo, readTranscript, screenAsSeen, squareOf } from './support/tutorial.js';
+import { blinking, keyRegions, litKeys, openTutorial, playTo, readTranscript, screenAsSeen, squareOf } from './support/tutorial.js';
 import { observersReported, settled } from './support/waiting.js';
 
 const site = await startSite();
@@ -55,20 +56,15 @@ describe('the flash', () => {
     // and room above it for the round's progress.
     const { context, page, problems } = await openTutorial(site.browser, site.url, { viewport: { width: 610, height: 424 + 80 } });
     await playTo(page, steps, 3); // only 1 flashes
-    const isLit = () =>
-      page.evaluate(() => getComputedStyle(/** @type {Element} */ (document.querySelector('#OneButton .square'))).opacity === '1');
+    const isLit = async () => (await litKeys(page, ['OneButton']))[0];
     // The square with a margin of 3 px around it.
     const [left, top, side] = squareOf(keyRegions.OneButton);
     const area = [left - 3, top - 3, side + 6, side + 6];
     const phases = [];
-    // Each second of the 2-s cycle, held still for the screenshot.
-    for (const time of [500, 1500]) {
-      await page.evaluate((time) => {
-        for (const animation of document.getAnimations()) {
-          animation.pause();
-          animation.currentTime = time;
-        }
-      }, time);
+    // After each of two ticks of the flash timer, held still for the
+    // screenshot by the paused clock.
+    for (let tick = 0; tick < 2; ++tick) {
+      await page.clock.runFor(1000);
       phases.push({ lit: await isLit(), rgba: await pixels(page, area) });
     }
     const lit = phases.find((phase) => phase.lit);
@@ -98,33 +94,61 @@ describe('the flash', () => {
     await context.close();
   });
 
-  test('the flashing key and the cursor animate at the timers\' pace, and the page ticks for neither', async () => {
+  test('the flashing key and the cursor change at each tick of their timers, together, and nothing moves between', async () => {
     const { context, page } = await atQuietFlashingStep();
-    // Two ticks of 1 s to a cycle: lit, then dark.
-    assert.deepEqual(await animated(page), ['LCDText cell 2000', 'OneButton square 2000']);
+    assert.deepEqual(await blinking(page), ['LCDText cell', 'OneButton square']);
     // The cursor blinks where the board's number goes: "SPEL: _".
     const cursor = await page.evaluate(() => {
       const cell = document.querySelector('#LCDText .blinking');
       return cell && [cell.textContent, [...(cell.parentElement?.children ?? [])].indexOf(cell)];
     });
     assert.deepEqual(cursor, ['_', 6]);
+    // Every change to the page, by the clock's time, named by the nearest id.
     await page.evaluate(() => {
       const changes = [];
-      new MutationObserver((records) => changes.push(...records.map((record) => record.type))).observe(document.body, {
-        subtree: true,
-        childList: true,
-        characterData: true,
-        attributes: true,
-      });
+      new MutationObserver((records) => {
+        for (const record of records) {
+          const { target: node } = record;
+          const target = /** @type {Element} */ (node.nodeType === Node.ELEMENT_NODE ? node : node.parentElement);
+          const what = record.type === 'attributes' ? `${record.attributeName} ${target.className}` : record.type;
+          changes.push({ at: Date.now(), change: `${target.closest('[id]')?.id} ${what}` });
+        }
+      }).observe(document.body, { subtree: true, childList: true, characterData: true, attributes: true });
       window.changes = changes;
     });
-    await page.clock.runFor(5000);
-    assert.deepEqual(await page.evaluate(() => window.changes), []);
-    assert.deepEqual(await animated(page), ['LCDText cell 2000', 'OneButton square 2000']);
+    // Five seconds in steps of a tenth: five ticks, wherever they fall.
+    const start = await page.evaluate(() => Date.now());
+    for (let step = 0; step < 50; ++step) await page.clock.runFor(100);
+    /** @type {{at: number, change: string}[]} */
+    const changes = await page.evaluate(() => window.changes);
+    const ticks = [...new Set(changes.map(({ at }) => at))];
+    assert.equal(ticks.length, 5, `changes at ${ticks.map((at) => at - start)} ms`);
+    ticks.forEach((at, i) => i === 0 || assert.equal(at - ticks[i - 1], 1000, 'a second apart'));
+    // At each tick the square lights or darkens and the cursor hides or
+    // shows, each by a class of its own, and nothing else changes.
+    const phase = / (lit|dark)$/;
+    const seen = ticks.map((tick) =>
+      changes
+        .filter(({ at }) => at === tick)
+        .map(({ change }) => change)
+        .sort(),
+    );
+    seen.forEach((changed, i) => {
+      assert.deepEqual(
+        changed.map((change) => change.replace(phase, '')),
+        ['LCDText class cell blinking', 'OneButton class square flashing'],
+        `tick ${i + 1}`,
+      );
+      if (i > 0) {
+        const was = seen[i - 1].map((change) => phase.test(change));
+        assert.deepEqual(changed.map((change) => !phase.test(change)), was, `tick ${i + 1} turns both`);
+      }
+    });
+    assert.deepEqual(await page.evaluate(() => document.getAnimations().length), 0, 'nothing animates meanwhile');
     await context.close();
   });
 
-  test('the flash and the blink style and lay out nothing', async () => {
+  test('a tick lays out nothing, and between ticks the page does nothing', async () => {
     const { context, page } = await atQuietFlashingStep();
     const session = await context.newCDPSession(page);
     await session.send('Performance.enable');
@@ -132,23 +156,10 @@ describe('the flash', () => {
       const { metrics } = await session.send('Performance.getMetrics');
       return ['RecalcStyleCount', 'LayoutCount'].map((name) => metrics.find((metric) => metric.name === name)?.value ?? 0);
     };
-    // Two watches of two whole cycles each: the square lit and dark twice,
-    // the cursor blinked twice. A slower machine draws fewer frames, but no
-    // frame may style or lay out anything for them: what they cost comes
-    // in both watches, while a late one-off of the page's own may fall in
-    // one. Nothing in the page is asked meanwhile, for asking may style it.
-    // Where each animation is in its time, read before the watches and
-    // after them, once both have started: they run on through both
-    // watches, 9 s, neither paused nor started again.
-    // The timeline moves at each frame: a slow frame may hold the second
-    // reading back by up to a second.
-    await page.waitForFunction(() => {
-      const animations = document.getAnimations();
-      return animations.length === 2 && animations.every((animation) => !animation.pending);
-    });
-    const timesNow = () =>
-      page.evaluate(() => document.getAnimations().map((animation) => [animation.playState, Number(animation.currentTime)]));
-    const started = await timesNow();
+    // Two real-time watches with the clock held: no tick comes, and no
+    // frame may style or lay out anything. A late one-off of the page's
+    // own may fall in one watch, never in both. Nothing in the page is
+    // asked meanwhile, for asking may style it.
     const watches = [];
     let before = await counts();
     for (let watch = 0; watch < 2; ++watch) {
@@ -157,12 +168,19 @@ describe('the flash', () => {
       watches.push(after.map((count, i) => count - before[i]));
       before = after;
     }
-    const ran = (await timesNow()).map(([state, time], i) => `${state} ${time - started[i][1] >= 8000}`);
-    assert.deepEqual(ran, ['running true', 'running true'], `both ran all along: ${JSON.stringify(started)}`);
     assert.ok(
       watches.some((counts) => counts.every((count) => count === 0)),
       `styled and laid out in each watch: ${JSON.stringify(watches)}`,
     );
+    // Two ticks, each drawn to the screen: the squares and the cell are
+    // styled anew, nothing is laid out.
+    for (let tick = 0; tick < 2; ++tick) {
+      const [, layoutsBefore] = await counts();
+      await page.clock.runFor(1000);
+      await page.screenshot();
+      const [, layoutsAfter] = await counts();
+      assert.equal(layoutsAfter - layoutsBefore, 0, `tick ${tick + 1} laid the page out`);
+    }
     assert.deepEqual(await screenAsSeen(page), ['SPEL: _', 'PAAR: ']);
     await context.close();
   });

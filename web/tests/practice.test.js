@@ -8,7 +8,7 @@ import { mkdir } from 'node:fs/promises';
 import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
-import { animated, clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
+import { blinking, clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
 import { paragraphInView, whatIsSeen } from './support/viewing.js';
 import { eventually, eventuallyEqual, settled } from './support/waiting.js';
 
@@ -156,7 +156,7 @@ describe('practice on the page', () => {
     await page.locator('#HintButton').focus();
     await page.keyboard.press('Enter');
     assert.equal(await text(page, 'InstructionBox2'), "Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer");
-    assert.ok((await animated(page)).includes('OneButton square 2000'), 'the 1 key flashes');
+    assert.ok((await blinking(page)).includes('OneButton square'), 'the 1 key flashes');
 
     // '?' asks too, wherever the focus is.
     await typeKey('OneButton');

@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
-import { animated, openTutorial, playTo, pressKey, readTranscript, stateOf } from './support/tutorial.js';
+import { blinking, litKeys, openTutorial, playTo, pressKey, readTranscript, stateOf } from './support/tutorial.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -30,8 +30,10 @@ describe('the power-off warning', () => {
     assert.deepEqual(await stateOf(page), before, 'the press reached no key');
     await page.keyboard.press('1');
     assert.deepEqual(await stateOf(page), before, 'nor did the key\'s character');
+    const [litBefore] = await litKeys(page, ['OneButton']);
     await page.clock.runFor(1000);
-    assert.ok((await animated(page)).includes('OneButton square 2000'), 'the 1 key goes on flashing');
+    assert.ok((await blinking(page)).includes('OneButton square'), 'the 1 key goes on flashing');
+    assert.deepEqual(await litKeys(page, ['OneButton']), [!litBefore], 'and a tick lights or darkens it');
     await page.keyboard.press('Enter'); // the default button, wherever the focus is in the box
     assert.equal(await dialog.isVisible(), false);
     await pressKey(page, 'OneButton');

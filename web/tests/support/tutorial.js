@@ -204,22 +204,32 @@ export async function tabTo(page, id) {
 }
 
 /**
- * What the page animates: for each running animation, its target, named
- * by the nearest id and its first class ("OneButton square", "LCDText
- * cell"), and its cycle in milliseconds; sorted.
+ * What blinks at the timers' ticks: the squares of the keys that flash and
+ * the cell where the cursor blinks, each named by the nearest id and its
+ * first class ("OneButton square", "LCDText cell"); sorted.
  * @param {import('playwright-core').Page} page
  */
-export function animated(page) {
+export function blinking(page) {
   return page.evaluate(() =>
-    document
-      .getAnimations()
-      .filter((animation) => animation.playState === 'running')
-      .map((animation) => {
-        const target = /** @type {Element} */ (/** @type {KeyframeEffect} */ (animation.effect).target);
-        const cycle = animation.effect?.getComputedTiming().duration;
-        return `${target.closest('[id]')?.id} ${target.classList[0]} ${cycle}`;
-      })
+    [...document.querySelectorAll('.square.flashing, .cell.blinking')]
+      .map((target) => `${target.closest('[id]')?.id} ${target.classList[0]}`)
       .sort(),
+  );
+}
+
+/**
+ * Whether the squares of these keys are lit now, as the screen shows them.
+ * @param {import('playwright-core').Page} page
+ * @param {string[]} keys the keys' names
+ */
+export function litKeys(page, keys) {
+  return page.evaluate(
+    (keys) =>
+      keys.map((key) => {
+        const square = /** @type {Element} */ (document.querySelector(`#${key} .square`));
+        return getComputedStyle(square).opacity === '1';
+      }),
+    keys,
   );
 }
 

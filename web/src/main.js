@@ -45,10 +45,6 @@ const stage = byId('TelvoraDemoForm');
 removeWrittenWelcome(stage);
 const viewport = byId('Viewport');
 const closing = byId('ClosingScreen');
-// Scaled before anything is built on it: measuring the viewport is
-// then cheap. What a step needs is brought back into view once the stage
-// has fitted itself anew, as the round's controls or the viewport change.
-fitToViewport(stage, layout, () => bringStepIntoView(stage));
 
 // A round is kept per build of the page and per folder of the site.
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
@@ -92,6 +88,19 @@ for (const query of [finger, upright]) {
 }
 const { unseen } = layout.focusCodes;
 /**
+ * Starts afresh out of sight, as `open` does, but leaves the focus where
+ * it is and tells nothing yet.
+ * @param {boolean} practising
+ * @param {string | undefined} asked
+ */
+const openUnsettled = (practising, asked) => {
+  page.warning.close();
+  const kept = practice.kept();
+  const practised = core.open(kept.place, practising && kept.practising, asked, unseen).taken !== 0;
+  showProgress();
+  return practised;
+};
+/**
  * Starts afresh out of sight, where the core decides from what is kept of
  * practice, whether the user was practising and what they ask now (a
  * series, "" for any, or undefined for no practice): practice, or the
@@ -101,10 +110,7 @@ const { unseen } = layout.focusCodes;
  * @param {string | undefined} asked
  */
 const open = (practising, asked) => {
-  page.warning.close();
-  const kept = practice.kept();
-  const practised = core.open(kept.place, practising && kept.practising, asked, unseen).taken !== 0;
-  showProgress();
+  const practised = openUnsettled(practising, asked);
   page.core.settle();
   return practised;
 };
@@ -189,7 +195,14 @@ byId('ClosingPractice').addEventListener('click', () => {
 const asked = new URLSearchParams(location.search);
 const askedSeries = asked.has('oefenen') ? (asked.get('oefenen') ?? '') : undefined;
 const kept = record.load();
-if (!open(true, askedSeries) && kept) {
+const openedPractice = openUnsettled(true, askedSeries);
+// Fitted once the page is built and drawn, before anything asks where its
+// parts are: the page is laid out once, not before it is built and again
+// after. What a step needs is brought back into view once the stage has
+// fitted itself anew, as the round's controls or the viewport change.
+fitToViewport(stage, layout, () => bringStepIntoView(stage));
+page.core.settle();
+if (!openedPractice && kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
   const holds = core.resumeTutorial(kept);

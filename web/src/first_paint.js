@@ -1,8 +1,9 @@
 // The welcome that the build writes into the page (tools/first_paint.mjs),
 // which a visitor reads from the first paint while the core loads. The
-// page is built over it once the core is ready and the welcome has
-// reached the screen: the heavy work of building then never holds back
-// the first paint, nor takes its place in the browser's record of it.
+// page is built over it once the core is ready and the frame that draws
+// the welcome has been handed on to be shown; the written welcome gives way
+// once the browser has told of its paint, so that the page built over it
+// never takes its place in the browser's record of it.
 
 /**
  * Resolves once the welcome written into the page has been painted, or at
@@ -19,6 +20,25 @@ export function welcomeOnScreen() {
       resolve(undefined);
     }).observe({ type: 'paint', buffered: true });
     // A tab put in the background before it painted paints nothing.
+    document.addEventListener('visibilitychange', () => resolve(undefined), { once: true });
+  });
+}
+
+/**
+ * Resolves once the frame that lays out the welcome written into the page
+ * has been handed on to be shown, or at once where none will be (a hidden
+ * tab): an observer's first report comes in a task after that frame. The
+ * browser tells of the paint itself a frame or more later.
+ */
+export function welcomeLaidOut() {
+  return new Promise((resolve) => {
+    const written = document.querySelector('.first-paint');
+    if (!written || document.visibilityState !== 'visible') return resolve(undefined);
+    const observer = new IntersectionObserver(() => {
+      observer.disconnect();
+      resolve(undefined);
+    });
+    observer.observe(written);
     document.addEventListener('visibilitychange', () => resolve(undefined), { once: true });
   });
 }

@@ -3,7 +3,7 @@
 // comes back to a round the browser kept, from where they were.
 
 import { loadCore } from './core.js';
-import { removeWrittenWelcome, welcomeOnScreen } from './first_paint.js';
+import { removeWrittenWelcome, welcomeLaidOut, welcomeOnScreen } from './first_paint.js';
 import { Page } from './page.js';
 import { focusIsOurs } from './polite_focus.js';
 import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './presses.js';
@@ -36,13 +36,19 @@ function watched(core, changed) {
 }
 
 const host = { page: null };
-const [core] = await Promise.all([loadCore(host), welcomeOnScreen()]);
+let welcomePainted = false;
+const painted = welcomeOnScreen().then(() => void (welcomePainted = true));
+const [core] = await Promise.all([loadCore(host), welcomeLaidOut()]);
 const { layout } = core;
 
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const stage = byId('TelvoraDemoForm');
-// The page is built in its place, in the same task: nothing flickers.
-removeWrittenWelcome(stage);
+// The page is built over the written welcome, which looks the same, and
+// takes its place once the browser has told of its paint: a welcome taken
+// away before would not count as painted, and the page's own would be
+// recorded as its largest paint, later.
+if (welcomePainted) removeWrittenWelcome(stage);
+else void painted.then(() => removeWrittenWelcome(stage));
 const viewport = byId('Viewport');
 const closing = byId('ClosingScreen');
 

@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <utility>
 
@@ -62,6 +64,10 @@ void WelcomePicture::paintText(QPainter& painter) const
     layOutAsMemo(document, scale_, shown_.isInfoBoxCentred());
     document.setTextWidth(room.width());
     document.setPlainText(unicodeText(shown_.text(Widget::InfoBox)));
+    // Shaped once: else each line's glyphs are let go once it is laid out,
+    // and shaped anew to be drawn.
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, look_.textColour);
     context.clip = QRectF(QPointF(0, 0), room.size());
@@ -82,7 +88,8 @@ void WelcomePicture::paintButton(QPainter& painter, const Button& button) const
     option.initFrom(this);
     option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
     option.state |= QStyle::State_Raised;
-    option.rect = scale_.rect(qRect(layout::place(button.which).rect), qRect(layout::place(Widget::InfoBox).rect).topLeft());
+    option.rect = scale_.rect(
+        qRect(layout::place(button.which).rect), qRect(layout::place(Widget::InfoBox).rect).topLeft());
     option.fontMetrics = QFontMetrics(face);
     option.text = button.which == Widget::BoxOKButton ? unicodeText(shown_.caption()) : button.caption;
     if (button.isDefault)

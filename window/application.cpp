@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "kept_practice.h"
 #include "opening_size.h"
 #include "svg_images.h"
 #include "telvora_window.h"
@@ -9,6 +10,7 @@
 #include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QSettings>
 #include <QStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -29,6 +31,20 @@ QMargins frameOf(QWidget& window)
     return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight), 0, 0};
 }
 
+/// Does `work` once `window` is whole: at once if it is already.
+template<typename Work> void onceWhole(TelvoraWindow& window, Work work)
+{
+    if (window.isWhole())
+        work();
+    else
+        QObject::connect(&window, &TelvoraWindow::madeWhole, qApp, work, Qt::SingleShotConnection);
+}
+
+QLocale dutch()
+{
+    return {QLocale::Dutch, QLocale::Netherlands};
+}
+
 } // namespace
 
 void setUpApplication()
@@ -42,25 +58,29 @@ void setUpApplication()
     // id to show the entry's name and icon for it. On X11 the entry names the
     // window's class instead (StartupWMClass).
     QGuiApplication::setDesktopFileName(QStringLiteral(TELVORA_APP_ID));
-    loadDutchQtTexts();
+    QLocale::setDefault(dutch());
 }
 
 void giveIconOnceWhole(TelvoraWindow& window)
 {
-    const auto giveIcon = [] { QApplication::setWindowIcon(applicationIcon()); };
-    if (window.isWhole())
-        giveIcon();
-    else
-        QObject::connect(&window, &TelvoraWindow::madeWhole, qApp, giveIcon, Qt::SingleShotConnection);
+    onceWhole(window, [] { QApplication::setWindowIcon(applicationIcon()); });
+}
+
+void speakDutchOnceWhole(TelvoraWindow& window)
+{
+    onceWhole(window, [] {
+        // Once for the program, however many windows it opens.
+        static const bool loaded = loadDutchQtTexts();
+        static_cast<void>(loaded);
+    });
 }
 
 bool loadDutchQtTexts(const QString& folder)
 {
-    const QLocale dutch(QLocale::Dutch, QLocale::Netherlands);
-    QLocale::setDefault(dutch);
+    QLocale::setDefault(dutch());
     auto* translator = new QTranslator(QCoreApplication::instance());
     const QString from = folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : folder;
-    if (!translator->load(dutch, QStringLiteral("qtbase"), QStringLiteral("_"), from)) {
+    if (!translator->load(dutch(), QStringLiteral("qtbase"), QStringLiteral("_"), from)) {
         delete translator;
         return false;
     }
@@ -80,9 +100,12 @@ QIcon applicationIcon()
 
 void openAsProgram(TelvoraWindow& window, const QStringList& arguments)
 {
+    speakDutchOnceWhole(window);
     giveIconOnceWhole(window);
-    window.open(practiceSeries(arguments));
-    showAsLastClosed(window);
+    // Both kept values from one reading of the settings.
+    const QSettings settings;
+    window.open(practiceSeries(arguments), keptPracticePlace(settings));
+    showAsLastClosed(window, keptWindowSize(settings));
 }
 
 std::optional<std::string> practiceSeries(const QStringList& arguments)

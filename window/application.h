@@ -15,8 +15,8 @@ namespace telvora::ui {
 
 class TelvoraWindow;
 
-/// Names the running program and has Qt's own texts (context menus, dialog
-/// buttons) in Dutch.
+/// Names the running program and makes Dutch its locale; Qt's own texts
+/// follow once its window is whole (see speakDutchOnceWhole).
 void setUpApplication();
 
 /// Gives every window the red-heart icon once `window` is whole: the first
@@ -24,10 +24,15 @@ void setUpApplication();
 /// moment later.
 void giveIconOnceWhole(TelvoraWindow& window);
 
+/// Loads Qt's Dutch texts (context menus, dialog buttons) once `window` is
+/// whole, once for the program: only what the whole window opens shows
+/// them, and the first paint does not wait for their file.
+void speakDutchOnceWhole(TelvoraWindow& window);
+
 /// Opens `window` as the program does with its command line `arguments`:
 /// at the practice or the welcome (see TelvoraWindow::open), at the size
-/// the user left it (see showAsLastClosed), the icon given once it is
-/// whole.
+/// the user left it (see showAsLastClosed), the icon and Qt's Dutch texts
+/// given once it is whole.
 void openAsProgram(TelvoraWindow& window, const QStringList& arguments);
 
 /// Loads Qt's Dutch translations from `folder` (by default Qt's own),

@@ -14,7 +14,12 @@ const QString placeKey = QStringLiteral("oefenen/plaats");
 
 std::string keptPracticePlace()
 {
-    return QSettings().value(placeKey).toString().toStdString();
+    return keptPracticePlace(QSettings());
+}
+
+std::string keptPracticePlace(const QSettings& settings)
+{
+    return settings.value(placeKey).toString().toStdString();
 }
 
 void keepPracticePlace(const std::string& place, SettingsWriter& writer)

@@ -5,12 +5,16 @@
 
 #include <string>
 
+class QSettings;
+
 namespace telvora::ui {
 
 class SettingsWriter;
 
 /// The practice's place as the core gave it last time, or "".
 std::string keptPracticePlace();
+/// The same, as `settings` hold it.
+std::string keptPracticePlace(const QSettings& settings);
 
 /// Keeps `place`, a practice's place as the core gives it, for next time,
 /// through `writer`: the caller does not wait for the disk.

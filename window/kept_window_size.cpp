@@ -82,7 +82,11 @@ private:
 
 std::optional<KeptWindowSize> keptWindowSize()
 {
-    const QSettings settings;
+    return keptWindowSize(QSettings());
+}
+
+std::optional<KeptWindowSize> keptWindowSize(const QSettings& settings)
+{
     const QSize size = settings.value(sizeKey).toSize();
     if (!size.isValid() || size.isEmpty())
         return std::nullopt;
@@ -98,7 +102,11 @@ void keepWindowSize(const KeptWindowSize& size)
 
 void showAsLastClosed(QWidget& window)
 {
-    const std::optional<KeptWindowSize> kept = keptWindowSize();
+    showAsLastClosed(window, keptWindowSize());
+}
+
+void showAsLastClosed(QWidget& window, const std::optional<KeptWindowSize>& kept)
+{
     showCentred(window, kept);
     new SizeKeeper(window, kept);
 }

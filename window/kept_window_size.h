@@ -7,6 +7,7 @@
 
 #include <optional>
 
+class QSettings;
 class QWidget;
 
 namespace telvora::ui {
@@ -20,6 +21,8 @@ struct KeptWindowSize {
 
 /// The size kept last time, if any.
 std::optional<KeptWindowSize> keptWindowSize();
+/// The same, as `settings` hold it.
+std::optional<KeptWindowSize> keptWindowSize(const QSettings& settings);
 
 /// Keeps `size` for next time, now.
 void keepWindowSize(const KeptWindowSize& size);
@@ -30,5 +33,7 @@ void keepWindowSize(const KeptWindowSize& size);
 /// when it is maximised or no longer, and at its closing what was not kept
 /// yet.
 void showAsLastClosed(QWidget& window);
+/// The same, with the size `kept` as read from the settings.
+void showAsLastClosed(QWidget& window, const std::optional<KeptWindowSize>& kept);
 
 } // namespace telvora::ui

@@ -182,7 +182,12 @@ void TelvoraWindow::startPractice(const std::string& series)
 
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
-    keptPractice_ = keptPracticePlace();
+    open(askedSeries, keptPracticePlace());
+}
+
+void TelvoraWindow::open(const std::optional<std::string>& askedSeries, const std::string& kept)
+{
+    keptPractice_ = kept;
     practiceKept_ = std::make_unique<SettingsWriter>();
     follow(session_.open(askedSeries, keptPractice_, false, focusNow()));
 }

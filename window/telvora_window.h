@@ -68,6 +68,8 @@ public:
     /// goes on with the practice kept. From then on the practice's place
     /// is kept for the next run.
     void open(const std::optional<std::string>& askedSeries);
+    /// The same, with the practice's place `kept` as read from the settings.
+    void open(const std::optional<std::string>& askedSeries, const std::string& kept);
 
     /// Whether the window's widgets are made: at once, or after its first
     /// paint when it opens with the welcome first.

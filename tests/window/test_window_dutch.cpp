@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +89,21 @@ private slots:
             = menu == QLatin1String("pane") ? paneMenu(driver) : contextMenuOf(*pane->verticalScrollBar());
         for (const QString& entry : entries)
             QVERIFY2(shown.contains(entry), qPrintable(shown.join(QStringLiteral(", "))));
+    }
+
+    void theProgramSpeaksDutchOnceWhole()
+    {
+        // The settings of the tests' own, not the user's.
+        QStandardPaths::setTestModeEnabled(true);
+        TelvoraWindow window(TelvoraWindow::Opening::WelcomeFirst);
+        openAsProgram(window, {});
+        QTRY_VERIFY_WITH_TIMEOUT(window.isWhole(), patienceMs);
+        auto* pane = window.findChild<MemoBox*>(QStringLiteral("InstructionBox"));
+        QVERIFY(pane);
+        const std::unique_ptr<QMenu> menu(pane->createStandardContextMenu());
+        const QStringList shown = entriesOf(*menu);
+        QVERIFY2(shown.contains(QStringLiteral("Kopiëren")), qPrintable(shown.join(QStringLiteral(", "))));
+        window.close();
     }
 
     void withoutTranslationsTheWindowWorksInSilence()

@@ -4,8 +4,10 @@
 // 1366 x 768 pixels.
 
 #include "application.h"
+#include "kept_practice.h"
 #include "kept_window_size.h"
 #include "opening_size.h"
+#include "settings_writer.h"
 #include "window_driver.h"
 
 #include <QScreen>
@@ -171,6 +173,23 @@ private slots:
         QCOMPARE(again->normalGeometry().size(), size);
         if (!maximised)
             QVERIFY(offCentre(*again).manhattanLength() <= 2);
+    }
+
+    void openedAtTheKeptSizeAndPracticeTogether()
+    {
+        // Both come from the settings as the program opens, as last left.
+        const PracticePlace place{.series = "bridgeclub", .boardIndex = 1, .right = 1};
+        keepWindowSize({.size = QSize(900, 620)});
+        {
+            SettingsWriter writer;
+            keepPracticePlace(place.kept(), writer);
+        }
+        auto window = std::make_unique<TelvoraWindow>(TelvoraWindow::Opening::WelcomeFirst);
+        openAsProgram(*window, {QStringLiteral("telvora"), QStringLiteral("--oefenen")});
+        QVERIFY(QTest::qWaitForWindowExposed(window.get(), patienceMs));
+        QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(900, 620), patienceMs);
+        QVERIFY(window->session().practice());
+        QCOMPARE(window->session().practice()->place(), place);
     }
 
     void sizes_data()

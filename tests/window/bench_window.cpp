@@ -7,7 +7,9 @@
 // push buttons as the welcome shows them: the yardstick for the start-up.
 // --start stops once the tutorial's window is painted; --program opens it as
 // the program does, its own set-up included, and closes it once it is whole,
-// as a user would at the earliest; --text closes its window once painted.
+// as a user would at the earliest (with --start too, it stops once painted,
+// for a profiler to see the start-up alone); --text closes its window once
+// painted.
 // --pairs N starts this program 3 N times, the tutorial's window, the
 // program and the yardstick in turns, so that whatever else the machine
 // does falls on all alike, and prints the medians and their ratios: to the
@@ -117,6 +119,8 @@ int programWindow(const QElapsedTimer& sinceStart)
     TelvoraWindow window(TelvoraWindow::Opening::WelcomeFirst);
     const bool painted = showAndPaint(window, [&window] { openAsProgram(window, {}); });
     report("the program: from process start to painted", sinceStart.nsecsElapsed());
+    if (QCoreApplication::arguments().contains(QStringLiteral("--start")))
+        return painted ? 0 : 1;
     const QDeadlineTimer patience(patienceMs);
     while (!window.isWhole() && !patience.hasExpired())
         QCoreApplication::processEvents();

@@ -3,6 +3,7 @@
 // the prompt (or, while the info box covers the window, its button's
 // caption). Handy to read the round at a glance and to proofread its texts.
 
+#include "face/screen_drawing.h"
 #include "speech/step_announcer.h"
 #include "tutorial_run.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 void print(const TutorialRun& terminal, const std::string& action)
 {
-    const auto [first, second] = terminal.widgets.screenLines();
+    const auto [first, second] = screenLines(terminal.widgets);
     // Screen lines in quotes, so that their blanks show.
     std::cout << action << " -> step " << terminal.form.CurrentEvent << "\n"
               << "  | \"" << first << "\"\n"

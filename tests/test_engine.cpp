@@ -5,6 +5,7 @@
 // the entry back; the power-off countdown.
 
 #include "describe.h"
+#include "face/screen_drawing.h"
 
 #include <QTest>
 
@@ -50,7 +51,7 @@ struct ToThePairsJA : Scripted {
 
 std::string screenOf(const WidgetModel& widgets)
 {
-    const auto [first, second] = widgets.screenLines();
+    const auto [first, second] = screenLines(widgets);
     return first + " | " + second;
 }
 

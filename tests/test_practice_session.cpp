@@ -8,7 +8,7 @@
 #include "speech/step_announcer.h"
 #include "practice/practice_mode.h"
 #include "tutorial_run.h"
-#include "terminal/screen_drawing.h"
+#include "face/screen_drawing.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -563,7 +563,7 @@ private slots:
                 std::optional<Widgets::Place> cursor;
                 if (practice.form.CursorArea)
                     cursor = Widgets::Place{*practice.form.CursorArea, practice.form.CursorPos};
-                const auto shown = asRead(widgets.screenLines(cursor));
+                const auto shown = asRead(screenLines(widgets, cursor));
                 const auto said = asRead(screenLines(session.screen()));
                 QVERIFY2(shown == said, (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
                 if (practice.form.CursorArea) {

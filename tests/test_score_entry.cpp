@@ -4,7 +4,7 @@
 // after each of which the screen fits and the entry holds.
 
 #include "terminal/score_entry.h"
-#include "terminal/screen_drawing.h"
+#include "face/screen_drawing.h"
 #include "widgets/layout.h"
 #include "widgets/windows1252.h"
 

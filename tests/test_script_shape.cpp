@@ -3,7 +3,7 @@
 // pair in the wrong direction, NEE back to the direction) still leads the
 // user through them to the end of the round.
 
-#include "terminal/screen_drawing.h"
+#include "face/screen_drawing.h"
 #include "tutorial_run.h"
 
 #include <QTest>
@@ -89,7 +89,7 @@ void ScriptShapeTest::aStepAddedAmongTheChecksKeepsTheRound()
         const std::optional<Action> action = nextAction(run, wanted);
         QVERIFY2(action, qPrintable(QStringLiteral("stuck at step %1").arg(run.form.CurrentEvent)));
         QVERIFY(run.perform(*action));
-        const auto [first, second] = run.widgets.screenLines();
+        const auto [first, second] = screenLines(run.widgets);
         seen << QString::fromStdString(first + " | " + second);
     }
     QVERIFY2(run.form.FinalStage, qPrintable(seen.join('\n')));

@@ -2,7 +2,7 @@
 // the round's boards one by one and no board twice, goes blank between two
 // boards and shows the round's end once all are recorded.
 
-#include "terminal/screen_drawing.h"
+#include "face/screen_drawing.h"
 #include "terminal/terminal.h"
 
 #include <QTest>

@@ -6,7 +6,7 @@
 // tutorial's script draws on.
 
 #include "practice/practice_session.h"
-#include "terminal/terminal_face.h"
+#include "face/terminal_face.h"
 #include "widgets/surroundings.h"
 
 #include <array>

@@ -5,7 +5,7 @@
 // the screen shows, each when it changed and once. Both front ends speak
 // what this gives them, each through what its screen reader hears.
 
-#include "terminal/terminal_face.h"
+#include "face/terminal_face.h"
 #include "widgets/widgets.h"
 
 #include <string>

@@ -27,7 +27,7 @@
 
 #include "terminal/key_set.h"
 #include "terminal/terminal.h"
-#include "terminal/terminal_face.h"
+#include "face/terminal_face.h"
 #include "tutorial/event.h"
 #include "widgets/surroundings.h"
 #include "widgets/widgets.h"

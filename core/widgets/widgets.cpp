@@ -1,6 +1,5 @@
 #include "widgets/widgets.h"
 
-#include "terminal/screen_drawing.h"
 #include "widgets/layout.h"
 
 namespace telvora {
@@ -223,18 +222,6 @@ void Widgets::windowClosed()
     closed_ = true;
     for (Timer timer : AllTimers)
         setTimerEnabled(timer, false);
-}
-
-std::array<std::string, 2> Widgets::screenLines(std::optional<Place> blank) const
-{
-    ScreenDrawing drawing;
-    drawing.text = text(Widget::LCDText);
-    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
-        if (isVisible(layout::overlays[i]))
-            drawing.fields[i] = text(layout::overlays[i]);
-    }
-    drawing.suitSign = fontName(Widget::ContractSymbol) == SuitFont;
-    return linesOf(drawing, blank);
 }
 
 } // namespace telvora

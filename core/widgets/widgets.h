@@ -102,12 +102,6 @@ public:
         Widget area = Widget::LCDText;
         std::size_t position = 0;
     };
-    /// The terminal's screen as a person reads it: the two lines of
-    /// `LCDText` with each shown overlay field written over the first line
-    /// in the columns it covers, suits as their signs, in UTF-8, blanks at
-    /// the ends of the lines dropped. The character at `blank`, if any,
-    /// reads as a blank: a screen reader is not to hear the blinking cursor.
-    std::array<std::string, 2> screenLines(std::optional<Place> blank = std::nullopt) const;
 
 private:
     struct TimerState {

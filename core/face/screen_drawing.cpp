@@ -1,4 +1,4 @@
-#include "terminal/screen_drawing.h"
+#include "face/screen_drawing.h"
 
 #include "terminal/screen_texts.h"
 #include "widgets/layout.h"
@@ -249,6 +249,18 @@ std::array<std::string, 2> linesOf(const ScreenDrawing& drawing, std::optional<W
     while (!firstLine.empty() && firstLine.back() == ' ')
         firstLine.pop_back();
     return {firstLine, toUtf8(second)};
+}
+
+std::array<std::string, 2> screenLines(const Widgets& widgets, std::optional<Widgets::Place> blank)
+{
+    ScreenDrawing drawing;
+    drawing.text = widgets.text(Widget::LCDText);
+    for (std::size_t i = 0; i < layout::overlays.size(); ++i) {
+        if (widgets.isVisible(layout::overlays[i]))
+            drawing.fields[i] = widgets.text(layout::overlays[i]);
+    }
+    drawing.suitSign = widgets.fontName(Widget::ContractSymbol) == SuitFont;
+    return linesOf(drawing, blank);
 }
 
 } // namespace telvora

@@ -1,6 +1,6 @@
 // Enabling and flashing the terminal's keys.
 
-#include "terminal/terminal_face.h"
+#include "face/terminal_face.h"
 
 namespace telvora {
 

@@ -39,4 +39,12 @@ inline std::array<std::string, 2> screenLines(const Screen& screen)
     return linesOf(drawingOf(screen));
 }
 
+/// The terminal's screen as the widgets show it, as a person reads it: the
+/// two lines of `LCDText` with each shown overlay field written over the
+/// first line in the columns it covers, suits as their signs, in UTF-8,
+/// blanks at the ends of the lines dropped. The character at `blank`, if
+/// any, reads as a blank: a screen reader is not to hear the blinking
+/// cursor.
+std::array<std::string, 2> screenLines(const Widgets& widgets, std::optional<Widgets::Place> blank = std::nullopt);
+
 } // namespace telvora

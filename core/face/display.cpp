@@ -1,8 +1,8 @@
 // The terminal's screen with its overlay fields, the two panes, the info box
 // and the blinking cursor.
 
-#include "terminal/screen_drawing.h"
-#include "terminal/terminal_face.h"
+#include "face/screen_drawing.h"
+#include "face/terminal_face.h"
 #include "widgets/layout.h"
 
 namespace telvora {

@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include "tutorial/tutorial.h"
 #include "widgets/keyboard_focus.h"
 
 namespace telvora {
@@ -25,22 +26,52 @@ std::string buttonSpoken(const layout::FocusStop& stop)
 Session::Session(WidgetOutput& output, Surroundings surroundings)
     : widgets_(output)
     , surroundings_(surroundings)
-    , mode_(std::in_place_type<TTelvoraDemoForm>, widgets_, surroundings)
+    , mode_(std::make_unique<Tutorial>(surroundings))
 {
+}
+
+Session::Session(WidgetOutput& output, Surroundings surroundings, Script script)
+    : widgets_(output)
+    , surroundings_(surroundings)
+    , tutorialScript_(std::move(script))
+    , mode_(std::make_unique<Tutorial>(surroundings, tutorialScript_))
+{
+}
+
+Session::~Session() = default;
+
+void Session::redrawAll()
+{
+    const bool changed = widgets_.hasChanged();
+    widgets_.drawAll();
+    if (!changed)
+        widgets_.takeChanged();
+}
+
+void Session::show(const Outcome& outcome)
+{
+    face_.draw(mode_->look());
+    if (outcome.warning)
+        widgets_.showWarning(*outcome.warning);
+    if (outcome.closes)
+        widgets_.close();
 }
 
 AfterInput Session::start(const FocusNow& focus)
 {
     round_ = {};
-    TTelvoraDemoForm& tutorial = mode_.emplace<TTelvoraDemoForm>(widgets_, surroundings_);
+    mode_ = std::make_unique<Tutorial>(surroundings_, tutorialScript_);
     widgets_.drawAll();
-    tutorial.FormCreate();
+    face_.startBlinking();
+    show();
     return after(true, focus);
 }
 
 AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& focus)
 {
-    mode_.emplace<PracticeMode>(widgets_, place, surroundings_).start();
+    mode_ = std::make_unique<PracticeMode>(place, surroundings_);
+    face_.startBlinking();
+    show();
     return after(true, focus);
 }
 
@@ -77,7 +108,7 @@ bool Session::resumeTutorial(std::string_view kept)
             break;
         }
         }
-        if (!taken || practising()) {
+        if (!taken || !mode_->replaysFromInputs()) {
             (void)start(unseen);
             return false;
         }
@@ -91,7 +122,7 @@ bool Session::resumeTutorial(std::string_view kept)
 
 std::string Session::tutorialPlace() const
 {
-    if (practising() || round_.inputs.empty())
+    if (!mode_->replaysFromInputs() || round_.inputs.empty())
         return {};
     const RoundProgress now = progress();
     if (now.step < 1 || now.step >= now.steps)
@@ -103,20 +134,9 @@ std::string Session::tutorialPlace() const
 
 AfterInput Session::restart(const FocusNow& focus)
 {
-    if (const PracticeSession* now = practice())
-        return startPractice(now->place().roundStart(), focus);
+    if (const std::optional<PracticePlace> place = mode_->practicePlace())
+        return startPractice(place->roundStart(), focus);
     return start(focus);
-}
-
-const PracticeSession* Session::practice() const
-{
-    const auto* mode = std::get_if<PracticeMode>(&mode_);
-    return mode != nullptr ? &mode->session() : nullptr;
-}
-
-const TerminalFace& Session::face() const
-{
-    return std::visit([](const auto& mode) -> const TerminalFace& { return mode; }, mode_);
 }
 
 KeySet Session::flashingKeys() const
@@ -124,12 +144,12 @@ KeySet Session::flashingKeys() const
     if (!widgets_.isTimerEnabled(Timer::FlashTimer))
         return {};
     // VERDER is a push button: it never flashes.
-    return face().HighlightKeys.without(VerderButton);
+    return face_.HighlightKeys.without(VerderButton);
 }
 
 std::optional<Widgets::Place> Session::blinkingCursor() const
 {
-    const TerminalFace& shown = face();
+    const TerminalFace& shown = face_;
     if (!widgets_.isTimerEnabled(Timer::CursorTimer) || !shown.CursorArea)
         return std::nullopt;
     return Widgets::Place{*shown.CursorArea, shown.CursorPos};
@@ -137,37 +157,27 @@ std::optional<Widgets::Place> Session::blinkingCursor() const
 
 std::optional<PracticePlace> Session::practicePlace() const
 {
-    if (const PracticeSession* now = practice())
-        return now->place();
-    return std::nullopt;
+    return mode_->practicePlace();
 }
 
 std::optional<AskedBoard> Session::askedBoard() const
 {
-    if (const PracticeSession* now = practice())
-        return AskedBoard{now->round(), now->table(), now->eastsTurn()};
-    return std::nullopt;
+    return mode_->askedBoard();
 }
 
 RoundProgress Session::progress() const
 {
-    if (const PracticeSession* now = practice()) {
-        const int board = now->boardNumberInRound();
-        return {.board = board, .boards = BoardsInRound, .step = board, .steps = BoardsInRound};
-    }
-    return progressAt(form().Script, form().CurrentEvent);
+    return mode_->progress();
 }
 
 std::string Session::progressText() const
 {
-    if (const PracticeSession* now = practice())
-        return now->tally();
-    return describe(progress());
+    return mode_->progressText();
 }
 
 bool Session::verderComes() const
 {
-    return !practising() && form().VerderComes();
+    return mode_->verderComes();
 }
 
 AfterInput Session::press(KeyCode key, const FocusNow& focus)
@@ -175,7 +185,8 @@ AfterInput Session::press(KeyCode key, const FocusNow& focus)
     const bool taken = widgets_.isKeyEnabled(key);
     if (taken) {
         kept(KeptRound::Input::Kind::Key, static_cast<int>(key));
-        std::visit([key](auto& mode) { mode.KeyMouseDown(key); }, mode_);
+        mode_->press(key);
+        show();
     }
     return after(taken, focus);
 }
@@ -184,12 +195,14 @@ AfterInput Session::click(Widget button, const FocusNow& focus)
 {
     // "Zelf oefenen" leaves the tutorial for practice: where it was kept,
     // else a new series.
-    if (button == Widget::PracticeButton) {
-        if (!widgets_.isVisible(button))
-            return after(false, focus);
+    if (layout::place(button).kind != layout::WidgetKind::PushButton || !widgets_.isVisible(button))
+        return after(false, focus);
+    if (button == Widget::PracticeButton)
         return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
-    }
-    const bool taken = std::visit([button](auto& mode) { return mode.ButtonClick(button); }, mode_);
+    const Outcome outcome = mode_->click(button);
+    const bool taken = outcome.taken;
+    if (taken)
+        show(outcome);
     if (taken && button == Widget::BoxOKButton)
         kept(KeptRound::Input::Kind::BoxButton);
     if (taken && button == Widget::VerderButton)
@@ -202,7 +215,15 @@ AfterInput Session::tick(Timer timer, const FocusNow& focus)
     const bool changedBefore = widgets_.hasChanged();
     if (tickMovesRound(timer))
         kept(KeptRound::Input::Kind::Tick, static_cast<int>(timer));
-    std::visit([timer](auto& mode) { mode.TimerTick(timer); }, mode_);
+    switch (timer) {
+    case Timer::FlashTimer: face_.FlashTimerTimer(); break;
+    case Timer::CursorTimer: face_.CursorTimerTimer(); break;
+    case Timer::LCDTimer:
+    case Timer::AutoPoweroffTimer:
+        face_.countdownOver(timer);
+        show(mode_->timeUp(timer));
+        break;
+    }
     if (tickChangesReading(timer))
         return after(true, focus);
     // A blink or a flash: drawn, and nothing more to do. What inputs seen
@@ -220,13 +241,14 @@ AfterInput Session::settle(const FocusNow& focus)
 void Session::setSurroundings(Surroundings surroundings)
 {
     surroundings_ = surroundings;
-    std::visit([surroundings](auto& mode) { mode.SetSurroundings(surroundings); }, mode_);
+    mode_->setSurroundings(surroundings);
+    show();
 }
 
 void Session::kept(KeptRound::Input::Kind kind, int number)
 {
     // Practice is kept by its place; a runaway round is kept no further.
-    if (!practising() && round_.inputs.size() < KeptRound::MaxInputs)
+    if (mode_->replaysFromInputs() && round_.inputs.size() < KeptRound::MaxInputs)
         round_.inputs.push_back({kind, number});
 }
 
@@ -241,7 +263,7 @@ AfterInput Session::after(bool taken, const FocusNow& focus)
     if (!result.changed && !focusMoves)
         return result;
     const bool screenTakesFocus = focusMoves && *result.focus == layout::FocusStop{Widget::LCDText};
-    result.words = announcer_.next(face(), widgets_, screenTakesFocus);
+    result.words = announcer_.next(face_, widgets_, screenTakesFocus);
     if (focusMoves && focus.stop && inTerminal(*focus.stop) && !inTerminal(*result.focus))
         result.focusLeavingTerminal = buttonSpoken(*result.focus);
     return result;

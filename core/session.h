@@ -8,18 +8,20 @@
 // (WidgetOutput), hands each input here with where the focus is, and does
 // what the answer says: nothing more is decided outside the core.
 
-#include "tutorial/kept_round.h"
-#include "widgets/layout.h"
+#include "face/mode.h"
+#include "face/terminal_face.h"
 #include "practice/practice_mode.h"
-#include "tutorial/round_progress.h"
 #include "speech/step_announcer.h"
+#include "tutorial/event.h"
+#include "tutorial/kept_round.h"
+#include "tutorial/round_progress.h"
+#include "widgets/layout.h"
 #include "widgets/surroundings.h"
-#include "tutorial/telvora_demo_form.h"
 #include "widgets/widgets.h"
 
+#include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 namespace telvora {
 
@@ -63,20 +65,15 @@ struct AfterInput {
     std::string focusLeavingTerminal{};
 };
 
-/// The board practice asks for now, with the round it belongs to.
-struct AskedBoard {
-    PracticeRound round;
-    TableResult table;
-    /// Whether the user checks it as East, North having entered it, rather
-    /// than enter it.
-    bool eastsCheck = false;
-};
-
 class Session {
 public:
     /// The widgets as the window creates them, drawn on `output` only once
     /// `start` is called.
     explicit Session(WidgetOutput& output, Surroundings surroundings = {});
+    /// The same with a tutorial of `script` instead of the round, for tests
+    /// of the tutorial's engine on small scripts of their own.
+    Session(WidgetOutput& output, Surroundings surroundings, Script script);
+    ~Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
@@ -119,7 +116,7 @@ public:
 
     /// Whether the user practises on their own, rather than following the
     /// tutorial.
-    bool practising() const { return std::holds_alternative<PracticeMode>(mode_); }
+    bool practising() const { return practicePlace().has_value(); }
     /// Where the tutorial's round stands, for a front end to keep across a
     /// restart and hand back to `resumeTutorial`; "" before its first step,
     /// once it is over, and while the user practises.
@@ -146,19 +143,15 @@ public:
 
     /// The screen as a screen reader says it, the cursor left out; "" when
     /// it is blank.
-    std::string screenReading() const { return StepAnnouncer::spokenScreen(face()); }
+    std::string screenReading() const { return StepAnnouncer::spokenScreen(face_); }
+    /// The panes and the screen as a screen reader says them now.
+    StepAnnouncer::Reading reading() const { return StepAnnouncer::readingOf(face_, widgets_); }
 
-    /// What the widgets hold, for what a front end shows beside them; tests
-    /// set up a case on them.
-    Widgets& widgets() { return widgets_; }
+    /// What the widgets hold, for what a front end shows beside them.
     const Widgets& widgets() const { return widgets_; }
-    /// The tutorial, while it runs, for tests that set up a case.
-    TTelvoraDemoForm& form() { return std::get<TTelvoraDemoForm>(mode_); }
-    const TTelvoraDemoForm& form() const { return std::get<TTelvoraDemoForm>(mode_); }
-    /// Practice, while it runs; else none.
-    const PracticeSession* practice() const;
-    /// What the user sees of the terminal now, whichever way it is used.
-    const TerminalFace& face() const;
+    /// Draws every widget as it stands, for a front end that makes its
+    /// widgets late: that is no change to tell of.
+    void redrawAll();
 
 private:
     AfterInput after(bool taken, const FocusNow& focus);
@@ -167,10 +160,17 @@ private:
     /// Where the focus belongs once a step has run.
     std::optional<layout::FocusStop> focusAfterStep(const FocusNow& focus);
 
+    /// Draws the look of the mode that runs now, and carries out what the
+    /// input did beyond it.
+    void show(const Outcome& outcome = {});
+
     Widgets widgets_;
+    TerminalFace face_{widgets_};
     /// Kept for a tutorial started anew.
     Surroundings surroundings_;
-    std::variant<TTelvoraDemoForm, PracticeMode> mode_;
+    /// The tutorial's own script, for tests; none: the round.
+    std::optional<Script> tutorialScript_;
+    std::unique_ptr<Mode> mode_;
     /// Where "Zelf oefenen" goes on: the practice kept from before.
     std::optional<PracticePlace> keptPractice_;
     /// The tutorial's inputs that moved its round on, since it started.

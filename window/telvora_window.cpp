@@ -163,12 +163,7 @@ void TelvoraWindow::replaceWelcomePicture()
         if (!part->testAttribute(Qt::WA_WState_ExplicitShowHide))
             part->show();
     }
-    Widgets& shown = session_.widgets();
-    // Drawing what is already set is no change to tell of.
-    const bool changed = shown.hasChanged();
-    shown.drawAll();
-    if (!changed)
-        shown.takeChanged();
+    session_.redrawAll();
     for (const AfterInput& after : std::exchange(unfollowed_, {}))
         follow(after);
 }

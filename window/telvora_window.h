@@ -53,12 +53,10 @@ public:
     explicit TelvoraWindow(Opening opening = Opening::Whole, QWidget* parent = nullptr);
     ~TelvoraWindow() override;
 
-    /// The core that runs in this window, and the tutorial while it runs,
-    /// for tests and tools that set up a case.
+    /// The core that runs in this window, for tests and tools.
     const Session& session() const { return session_; }
-    TTelvoraDemoForm& form() { return session_.form(); }
-    /// What the core has set on the widgets, for tests that set up a case.
-    Widgets& widgets() { return session_.widgets(); }
+    /// What the core has set on the widgets, for tests and tools.
+    const Widgets& widgets() const { return session_.widgets(); }
     /// Practice starts at once, with the boards of `series` (a new series
     /// when it names none).
     void startPractice(const std::string& series);

@@ -1,11 +1,54 @@
-// The terminal's screen with its overlay fields, the two panes, the info box
-// and the blinking cursor.
+// Drawing a look: the terminal's screen with its overlay fields, the two
+// panes, the info box, the push buttons, the blinking cursor and the
+// countdowns.
 
 #include "face/screen_drawing.h"
 #include "face/terminal_face.h"
 #include "widgets/layout.h"
 
 namespace telvora {
+
+void TerminalFace::draw(const Look& look)
+{
+    // The box goes before what it covered changes, and comes once that has.
+    if (!look.infoBox)
+        HideInfoBox();
+    FillInstructionBox(look.explanation);
+    FillInstructionBox2(look.instruction);
+    if (look.screen)
+        ShowScreen(*look.screen);
+    for (int code = FirstKey; code <= LastKey; ++code)
+        SetEnabled(keyAt(code), look.keys.contains(keyAt(code)));
+    widgets_.setVisible(Widget::VerderButton, look.verderShown);
+    widgets_.setVisible(Widget::HintButton, look.hintShown);
+    HighlightButtons(look.flashing);
+    if (look.infoBox)
+        DisplayInfoBox(*look.infoBox);
+    widgets_.setCaption(look.caption);
+    widgets_.setInfoBoxCentred(look.infoBoxCentred);
+    runCountdown(Timer::LCDTimer, look.message);
+    runCountdown(Timer::AutoPoweroffTimer, look.powerOff);
+}
+
+void TerminalFace::countdownOver(Timer timer)
+{
+    widgets_.setTimerEnabled(timer, false);
+    running_.at(static_cast<std::size_t>(timer)).reset();
+}
+
+void TerminalFace::runCountdown(Timer timer, const std::optional<Countdown>& wanted)
+{
+    std::optional<Countdown>& running = running_.at(static_cast<std::size_t>(timer));
+    if (wanted == running)
+        return;
+    // A new start counts from now, even at the same pace.
+    widgets_.setTimerEnabled(timer, false);
+    running = wanted;
+    if (!wanted)
+        return;
+    widgets_.setInterval(timer, wanted->milliseconds);
+    widgets_.setTimerEnabled(timer, true);
+}
 
 void TerminalFace::ShowInfoBox()
 {
@@ -85,12 +128,6 @@ void TerminalFace::placeCursor(Widget area, std::size_t position)
 {
     CursorArea = area;
     CursorPos = static_cast<std::uint8_t>(position);
-}
-
-void TerminalFace::startDisplayTime(std::int32_t seconds)
-{
-    widgets_.setInterval(Timer::LCDTimer, MillisecondsPerSecond * seconds);
-    widgets_.setTimerEnabled(Timer::LCDTimer, true);
 }
 
 void TerminalFace::startBlinking()

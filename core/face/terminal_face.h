@@ -1,16 +1,19 @@
 #pragma once
 
-// What the user sees of the terminal and beside it, whoever drives it: the
-// keys that take presses and those that flash, the screen with its overlay
-// fields and blinking cursor, the two panes and the info box. The tutorial's
-// script and practice each draw through it; it acts on the window only
-// through Widgets.
+// What the user sees of the terminal and beside it, whichever mode drives
+// it: the face draws a mode's look onto the widgets (the keys that take
+// presses and those that flash, the screen with its overlay fields and
+// blinking cursor, the two panes, the info box and the push buttons) and
+// runs the look's countdowns on the widgets' timers. It is the one part
+// that knows where the screen's fields lie.
 
+#include "face/look.h"
 #include "terminal/key_set.h"
 #include "terminal/screen.h"
 #include "terminal/screen_texts.h"
 #include "widgets/widgets.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,6 +27,14 @@ public:
         : widgets_(widgets)
     {
     }
+
+    /// The keys flash and the cursor blinks once a second, from now on.
+    void startBlinking();
+    /// Draws `look`: only what differs from the widgets changes, and a
+    /// countdown already running for the same start keeps its time.
+    void draw(const Look& look);
+    /// A countdown's tick: it ran out and stops.
+    void countdownOver(Timer timer);
 
     // Keys.
     void EnableButtons(KeySet keys, bool flag);
@@ -53,19 +64,17 @@ public:
     std::optional<Widget> CursorArea;
     std::uint8_t CursorPos = 0;
 
-protected:
+private:
     void placeCursor(Widget area, std::size_t position);
     void hideCursor();
-    /// The screen's message shows for `seconds`, then the display timer ticks.
-    void startDisplayTime(std::int32_t seconds);
-    /// The flash and the cursor tick once a second, from now on.
-    void startBlinking();
+    /// Runs `timer` for `wanted`, from a start not made yet; stops it for none.
+    void runCountdown(Timer timer, const std::optional<Countdown>& wanted);
 
     Widgets& widgets_;
-
-private:
     Screen shown_;
     bool drawn_ = false;
+    /// The countdowns started and not yet over, by timer.
+    std::array<std::optional<Countdown>, AllTimers.size()> running_{};
 };
 
 } // namespace telvora

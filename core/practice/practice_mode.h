@@ -1,52 +1,49 @@
 #pragma once
 
 // Practice on one's own as a way of using the terminal: a PracticeSession
-// decides everything about the boards, and this draws it on the terminal's
-// face, with the same keys, screen fields, cursor and timers as the
-// tutorial's script draws on.
+// decides everything about the boards, and this answers from it what the
+// user sees, which the face draws with the same keys, screen fields, cursor
+// and timers as the tutorial's.
 
+#include "face/mode.h"
 #include "practice/practice_session.h"
-#include "face/terminal_face.h"
 #include "widgets/surroundings.h"
 
-#include <array>
+#include <optional>
 #include <string>
 
 namespace telvora {
 
-class PracticeMode : public TerminalFace {
+/// The board practice asks for now, with the round it belongs to.
+struct AskedBoard {
+    PracticeRound round;
+    TableResult table;
+    /// Whether the user checks it as East, North having entered it, rather
+    /// than enter it.
+    bool eastsCheck = false;
+};
+
+class PracticeMode final : public Mode {
 public:
-    PracticeMode(Widgets& widgets, const PracticePlace& place, Surroundings surroundings = {});
+    explicit PracticeMode(const PracticePlace& place, Surroundings surroundings = {});
 
-    /// Shows practice as it starts, over whatever the window showed.
-    void start();
-
-    // Events from the window, as for the tutorial.
-
-    /// A press on an enabled key: what the terminal does with it.
-    void KeyMouseDown(KeyCode key);
-    /// A click on VERDER or "Welke toets?", taken only while it shows;
-    /// false for any other.
-    bool ButtonClick(Widget button);
-    /// The next board, the same board again, or a new round.
-    void VerderButtonClick();
-    /// "Welke toets?": the next right key flashes.
-    void HintButtonClick();
+    Look look() const override;
+    /// What the terminal does with the key; a key that does nothing is
+    /// explained too.
+    void press(KeyCode key) override;
+    /// VERDER (the next board, the same board again, or a new round) or
+    /// "Welke toets?" (the next right key flashes).
+    Outcome click(Widget button) override;
     /// The screen's message has shown long enough.
-    void LCDTimerTimer();
-    /// Calls the tick handler of `timer`.
-    void TimerTick(Timer timer);
-    /// The user now meets the terminal in other surroundings: a hint names
-    /// keyboard letters for a mouse, not for a finger.
-    void SetSurroundings(Surroundings surroundings);
-
-    const PracticeSession& session() const { return session_; }
+    Outcome timeUp(Timer timer) override;
+    /// A hint names keyboard letters for a mouse, not for a finger.
+    void setSurroundings(Surroundings surroundings) override;
+    RoundProgress progress() const override;
+    std::string progressText() const override { return session_.tally(); }
+    std::optional<PracticePlace> practicePlace() const override { return session_.place(); }
+    std::optional<AskedBoard> askedBoard() const override;
 
 private:
-    /// Shows the practice as it stands: panes, screen, keys and buttons.
-    void draw();
-    void drawScreen();
-
     PracticeSession session_;
 };
 

@@ -1,7 +1,7 @@
 // Running the script: entering steps, the keys the terminal takes, timed
 // messages and the power-off countdown.
 
-#include "tutorial/telvora_demo_form.h"
+#include "tutorial/tutorial.h"
 
 namespace telvora {
 
@@ -14,68 +14,67 @@ bool showsMessage(const Screen& screen)
     return std::holds_alternative<MessageScreen>(screen);
 }
 
+Countdown seconds(std::int32_t count, int start)
+{
+    return {MillisecondsPerSecond * count, start};
+}
+
 } // namespace
 
-TTelvoraDemoForm::TTelvoraDemoForm(Widgets& widgets, Surroundings surroundings)
-    : TerminalFace(widgets)
-    , surroundings_(surroundings)
-{
-}
-
-const event& TTelvoraDemoForm::slot(int index) const
+const event& Tutorial::stepAt(int index) const
 {
     // Outside the script reads as an empty step.
-    if (index < 0 || index > LastSlot)
+    if (index < 0 || static_cast<std::size_t>(index) >= script_.size())
         return emptyStep;
-    return Script[static_cast<std::size_t>(index)];
+    return script_[static_cast<std::size_t>(index)];
 }
 
-void TTelvoraDemoForm::NextEvent()
+void Tutorial::nextStep()
 {
-    if (CurrentEvent >= LastSlot)
+    if (static_cast<std::size_t>(at_ + 1) >= script_.size())
         return;
-    ++CurrentEvent;
-    EventHandler(slot(CurrentEvent));
+    ++at_;
+    enter(stepAt(at_));
 }
 
-void TTelvoraDemoForm::EventHandler(const event& step)
+void Tutorial::offer(KeySet keys)
 {
-    // An empty slot, or a message the terminal does not show (a pair
+    offered_ = keys;
+    verderShown_ = keys.showsVerder();
+}
+
+void Tutorial::enter(const event& step)
+{
+    // An empty step, or a message the terminal does not show (a pair
     // confirmed in the right direction gets no "CONTRAZIT!"), is passed.
-    if (step.Kind == StepKind::Skip || (step.Kind == StepKind::TimedMessage && !showsMessage(Telvora.screen()))) {
-        NextEvent();
+    if (step.Kind == StepKind::Skip || (step.Kind == StepKind::TimedMessage && !showsMessage(terminal_.screen()))) {
+        nextStep();
         return;
     }
-    FillInstructionBox(step.Info);
-    FillInstructionBox2(step.Prompt);
+    ++entered_;
+    explanation_ = step.Info;
+    instruction_ = step.Prompt;
     if (step.Kind == StepKind::BoardEntry)
-        Telvora.beginBoard();
-    ShowScreen(Telvora.screen());
-    if (widgets_.isTimerEnabled(Timer::AutoPoweroffTimer)) {
-        // Every step is a sign of life: the countdown starts again.
-        widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, false);
-        widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, true);
-    }
-    EnableButtons(step.Keys, true);
-    HighlightButtons(step.Keys);
+        terminal_.beginBoard();
+    screen_ = terminal_.screen();
+    // Every step is a sign of life: the countdown starts again.
+    if (powerOff_)
+        powerOff_->start = entered_;
+    offer(step.Keys);
 
     switch (step.Kind) {
     case StepKind::FinalInfo:
-        FinalStage = true;
-        DisplayInfoBox(step.Info);
-        widgets_.setCaption("Verder");
+        finalStage_ = true;
+        showInfoBox(step.Info);
+        caption_ = "Verder";
         break;
-    case StepKind::PowerOffTimer:
-        widgets_.setInterval(Timer::AutoPoweroffTimer, MillisecondsPerSecond * step.Param);
-        widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, true);
-        break;
-    case StepKind::TimedMessage: startDisplayTime(step.Param); break;
+    case StepKind::PowerOffTimer: powerOff_ = seconds(step.Param, entered_); break;
+    case StepKind::TimedMessage: message_ = seconds(step.Param, entered_); break;
     case StepKind::TimedMessageLocked:
         // The step's keys, VERDER included, wait until the message is over.
-        EnableButtons(KeySet{}, true);
-        HighlightButtons(KeySet{});
-        SavedKeys = step.Keys;
-        startDisplayTime(step.Param);
+        offer(KeySet{});
+        savedKeys_ = step.Keys;
+        message_ = seconds(step.Param, entered_);
         break;
     case StepKind::Skip:
     case StepKind::BoardEntry:
@@ -90,68 +89,78 @@ void TTelvoraDemoForm::EventHandler(const event& step)
     }
 }
 
-void TTelvoraDemoForm::KeyMouseDown(KeyCode key)
+void Tutorial::press(KeyCode key)
 {
-    const bool atContract = Telvora.entering() && Telvora.entry().stage() == ScoreEntry::Stage::Contract;
+    const bool atContract = terminal_.entering() && terminal_.entry().stage() == ScoreEntry::Stage::Contract;
     // The step offered the key: the script moves on, following where the
     // terminal took the entry back to.
-    if (Telvora.press(key)) {
-        const ScoreEntry& entry = Telvora.entry();
+    if (terminal_.press(key)) {
+        const ScoreEntry& entry = terminal_.entry();
         if (entry.objection() == ScoreEntry::Objection::PairNotAtTable) {
             // The pair was wiped: the script asks for it again.
             backTo(StepKind::PairEntry);
         } else if (atContract && entry.stage() == ScoreEntry::Stage::Pair
-            && slot(CurrentEvent + 1).Kind != StepKind::DirectionEntry) {
+            && stepAt(at_ + 1).Kind != StepKind::DirectionEntry) {
             // NEE took the entry back to the direction: so goes the script.
             backTo(StepKind::DirectionEntry);
         }
     }
-    NextEvent();
+    nextStep();
 }
 
-void TTelvoraDemoForm::backTo(StepKind kind)
+void Tutorial::backTo(StepKind kind)
 {
-    for (int index = CurrentEvent; index >= 0; --index) {
-        if (slot(index).Kind == kind) {
-            CurrentEvent = static_cast<std::int16_t>(index - 1);
+    for (int index = at_; index >= 0; --index) {
+        if (stepAt(index).Kind == kind) {
+            at_ = index - 1;
             return;
         }
     }
 }
 
-bool TTelvoraDemoForm::VerderComes() const
+bool Tutorial::verderComes() const
 {
-    return widgets_.isTimerEnabled(Timer::LCDTimer) && slot(CurrentEvent).Kind == StepKind::TimedMessageLocked
-        && SavedKeys.showsVerder();
+    return message_ && stepAt(at_).Kind == StepKind::TimedMessageLocked && savedKeys_.showsVerder();
 }
 
-void TTelvoraDemoForm::LCDTimerTimer()
+Outcome Tutorial::timeUp(Timer timer)
 {
-    widgets_.setTimerEnabled(Timer::LCDTimer, false);
-    Telvora.messageOver();
-    ShowScreen(Telvora.screen());
-    if (slot(CurrentEvent).Kind != StepKind::TimedMessageLocked) {
-        NextEvent();
-        return;
+    if (timer == Timer::AutoPoweroffTimer) {
+        powerOff_.reset();
+        return {.warning = "Normaal gezien zou de telvora nu automatisch uitgaan."};
     }
-    EnableButtons(SavedKeys, true);
-    HighlightButtons(SavedKeys);
-}
-
-void TTelvoraDemoForm::AutoPoweroffTimerTimer()
-{
-    widgets_.setTimerEnabled(Timer::AutoPoweroffTimer, false);
-    widgets_.showWarning("Normaal gezien zou de telvora nu automatisch uitgaan.");
-}
-
-void TTelvoraDemoForm::TimerTick(Timer timer)
-{
-    switch (timer) {
-    case Timer::FlashTimer: FlashTimerTimer(); break;
-    case Timer::CursorTimer: CursorTimerTimer(); break;
-    case Timer::LCDTimer: LCDTimerTimer(); break;
-    case Timer::AutoPoweroffTimer: AutoPoweroffTimerTimer(); break;
+    if (timer != Timer::LCDTimer)
+        return {.taken = false};
+    message_.reset();
+    terminal_.messageOver();
+    screen_ = terminal_.screen();
+    if (stepAt(at_).Kind != StepKind::TimedMessageLocked) {
+        nextStep();
+        return {};
     }
+    offer(savedKeys_);
+    return {};
+}
+
+Look Tutorial::look() const
+{
+    return {.explanation = explanation_,
+        .instruction = instruction_,
+        .infoBox = infoBox_,
+        .infoBoxCentred = infoBoxCentred_,
+        .caption = caption_,
+        .screen = screen_,
+        .keys = offered_,
+        .flashing = offered_,
+        .verderShown = verderShown_,
+        .hintShown = false,
+        .message = message_,
+        .powerOff = powerOff_};
+}
+
+RoundProgress Tutorial::progress() const
+{
+    return progressAt(script_, at_);
 }
 
 } // namespace telvora

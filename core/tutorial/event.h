@@ -2,7 +2,7 @@
 
 #include "terminal/key_set.h"
 
-#include <array>
+#include <vector>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,7 +11,7 @@ namespace telvora {
 
 /// What entering a step does beyond filling the panes and enabling its keys.
 enum class StepKind : std::uint8_t {
-    Skip = 0,                ///< an empty slot: passed over at once
+    Skip = 0,                ///< an empty step: passed over at once
     FinalInfo = 1,           ///< the closing text in the info box; the end begins
     PowerOffTimer = 2,       ///< starts the power-off countdown
     BoardEntry = 3,          ///< a new board's entry begins: its number
@@ -42,9 +42,7 @@ struct event {
 /// Windows-1252, as every text of the script is.
 event makeStep(StepKind kind, std::string_view info, std::string_view prompt, KeySet keys, std::int32_t param = 0);
 
-inline constexpr int ScriptSlots = 101;
-inline constexpr int LastSlot = ScriptSlots - 1;
-
-using script = std::array<event, ScriptSlots>;
+/// The tutorial's steps in order.
+using Script = std::vector<event>;
 
 } // namespace telvora

@@ -4,11 +4,11 @@
 
 namespace telvora {
 
-RoundProgress progressAt(const script& round, int currentEvent)
+RoundProgress progressAt(const Script& round, int currentEvent)
 {
     RoundProgress progress;
     int summariesEnded = 0;
-    for (int slot = 0; slot <= LastSlot; ++slot) {
+    for (int slot = 0; static_cast<std::size_t>(slot) < round.size(); ++slot) {
         const StepKind kind = round[static_cast<std::size_t>(slot)].Kind;
         if (kind == StepKind::Skip)
             continue;

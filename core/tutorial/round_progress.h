@@ -4,26 +4,18 @@
 // and the step, and the Dutch sentence that says so. Also which inputs move
 // the round on, for a front end that keeps a round by replaying them.
 
+#include "face/mode.h"
 #include "tutorial/event.h"
-#include "widgets/widgets.h"
 
 #include <string>
 
 namespace telvora {
 
-struct RoundProgress {
-    int board = 1;  ///< 1 to `boards`
-    int boards = 0; ///< the boards of the round
-    int step = 0;   ///< 1 to `steps`; 0 before the first step
-    int steps = 0;  ///< the steps of the round: the script's filled slots
 
-    constexpr bool operator==(const RoundProgress&) const = default;
-};
-
-/// Where slot `currentEvent` (-1 before the first step) lies in `round`. A
+/// Where step `currentEvent` (0-based, -1 before the first) lies in `round`. A
 /// board ends with its summary and the message after it; the steps before
 /// the first board and after the last belong to those boards.
-RoundProgress progressAt(const script& round, int currentEvent);
+RoundProgress progressAt(const Script& round, int currentEvent);
 
 /// "Spel 2 van 4, stap 18 van 70"; before the first step "Nog niet begonnen".
 std::string describe(const RoundProgress& progress);

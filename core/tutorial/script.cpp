@@ -2,11 +2,10 @@
 // terminal step by step, with a wrong board number, a pair in the wrong
 // direction and the terminal's own checks on the last board.
 
-#include "tutorial/telvora_demo_form.h"
+#include "tutorial/tutorial.h"
 #include "tutorial/texts.h"
 #include "widgets/windows1252.h"
 
-#include <algorithm>
 #include <array>
 
 namespace telvora {
@@ -32,13 +31,13 @@ event makeStep(StepKind kind, std::string_view info, std::string_view prompt, Ke
     return {kind, toWindows1252(info), toWindows1252(prompt), keys, param};
 }
 
-void TTelvoraDemoForm::FillScript()
+Script roundScript(Surroundings surroundings)
 {
     const std::string T32withT33 = std::string(T32) + std::string(T33);
 
     const std::array round{
         // Switching on and the round's seating.
-        makeStep(Wait, t1(surroundings_.terminal), PressVerder, VerderButton),
+        makeStep(Wait, t1(surroundings.terminal), PressVerder, VerderButton),
         makeStep(Wait, T2, "Druk op 'JA' om de Telvora aan te zetten", ConfirmButton),
         makeStep(Wait, T3, "Druk op 'JA' om te beginnen met de invoer", ConfirmButton),
 
@@ -123,7 +122,7 @@ void TTelvoraDemoForm::FillScript()
         makeStep(FinalInfo, T36, None, NoKeys),
     };
     static_assert(round.size() == 70);
-    std::copy(round.begin(), round.end(), Script.begin());
+    return {round.begin(), round.end()};
 }
 
 } // namespace telvora

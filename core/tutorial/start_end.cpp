@@ -1,8 +1,10 @@
-// The welcome screen before the script, and the closing screens after it.
+// The welcome screen before the script, the closing screens after it, and
+// the tutorial's push buttons.
 
-#include "widgets/layout.h"
-#include "tutorial/telvora_demo_form.h"
+#include "practice/practice_mode.h"
 #include "tutorial/texts.h"
+#include "tutorial/tutorial.h"
+#include "widgets/layout.h"
 #include "widgets/windows1252.h"
 
 namespace telvora {
@@ -13,60 +15,62 @@ constexpr std::string_view closeCaption = "Afsluiten";
 
 } // namespace
 
-void TTelvoraDemoForm::FormCreate()
+Tutorial::Tutorial(Surroundings surroundings, std::optional<Script> script)
+    : surroundings_(surroundings)
+    , ownScript_(script.has_value())
+    , script_(script ? std::move(*script) : roundScript(surroundings))
 {
-    FinalStage = false;
-    DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
-    CurrentEvent = -1;
-    Telvora = Terminal(TutorialRound);
-    HighlightKeys = KeySet{};
-    EnableButtons(KeySet{}, true);
-    FillScript();
-    startBlinking();
+    showInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
 }
 
-void TTelvoraDemoForm::BoxOKButtonClick()
+void Tutorial::showInfoBox(std::string text)
 {
-    HideInfoBox();
-    if (!FinalStage) {
-        NextEvent();
-    } else if (widgets_.caption() != closeCaption) {
-        widgets_.setCaption(closeCaption);
-        DisplayInfoBox(toWindows1252(texts::Contact));
-        widgets_.centreInfoBox();
-    } else {
-        widgets_.close();
+    infoBox_ = std::move(text);
+}
+
+Outcome Tutorial::click(Widget button)
+{
+    if (button == Widget::VerderButton) {
+        verderShown_ = false;
+        nextStep();
+        return {};
     }
+    if (button != Widget::BoxOKButton)
+        return {.taken = false};
+    infoBox_.reset();
+    if (!finalStage_) {
+        nextStep();
+    } else if (caption_ != closeCaption) {
+        caption_ = closeCaption;
+        showInfoBox(toWindows1252(texts::Contact));
+        infoBoxCentred_ = true;
+    } else {
+        return {.closes = true};
+    }
+    return {};
 }
 
-void TTelvoraDemoForm::SetSurroundings(Surroundings surroundings)
+void Tutorial::setSurroundings(Surroundings surroundings)
 {
     if (surroundings == surroundings_)
         return;
     surroundings_ = surroundings;
-    FillScript();
-    if (CurrentEvent >= 0)
-        FillInstructionBox(slot(CurrentEvent).Info);
-    else if (widgets_.isVisible(Widget::InfoBox))
-        DisplayInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
+    if (!ownScript_)
+        script_ = roundScript(surroundings_);
+    if (at_ >= 0)
+        explanation_ = stepAt(at_).Info;
+    else if (infoBox_)
+        showInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
 }
 
-bool TTelvoraDemoForm::ButtonClick(Widget button)
+std::optional<PracticePlace> Tutorial::practicePlace() const
 {
-    if (layout::place(button).kind != layout::WidgetKind::PushButton || !widgets_.isVisible(button))
-        return false;
-    switch (button) {
-    case Widget::BoxOKButton: BoxOKButtonClick(); break;
-    case Widget::VerderButton: VerderButtonClick(); break;
-    default: return false;
-    }
-    return true;
+    return std::nullopt;
 }
 
-void TTelvoraDemoForm::VerderButtonClick()
+std::optional<AskedBoard> Tutorial::askedBoard() const
 {
-    widgets_.setVisible(Widget::VerderButton, false);
-    NextEvent();
+    return std::nullopt;
 }
 
 } // namespace telvora

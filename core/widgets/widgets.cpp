@@ -110,13 +110,13 @@ const std::string& Widgets::fontName(Widget area) const
     return fontNames_.at(index(area));
 }
 
-void Widgets::centreInfoBox()
+void Widgets::setInfoBoxCentred(bool centred)
 {
-    if (infoBoxCentred_)
+    if (infoBoxCentred_ == centred)
         return;
-    infoBoxCentred_ = true;
+    infoBoxCentred_ = centred;
     changed_ = true;
-    output_.drawInfoBoxCentred(true);
+    output_.drawInfoBoxCentred(centred);
 }
 
 void Widgets::setCaption(std::string_view caption)

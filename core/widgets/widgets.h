@@ -62,8 +62,10 @@ public:
     void setFontName(Widget area, std::string_view name);
     const std::string& fontName(Widget area) const;
 
-    /// Centres every line of `InfoBox`; the content stays.
-    void centreInfoBox();
+    /// Centres every line of `InfoBox`, or aligns them left again; the
+    /// content stays.
+    void setInfoBoxCentred(bool centred);
+    void centreInfoBox() { setInfoBoxCentred(true); }
     bool isInfoBoxCentred() const { return infoBoxCentred_; }
 
     /// `BoxOKButton`'s caption.

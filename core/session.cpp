@@ -210,6 +210,79 @@ AfterInput Session::click(Widget button, const FocusNow& focus)
     return after(taken, focus);
 }
 
+AfterInput Session::type(char character, const FocusNow& focus)
+{
+    if (character == '\r')
+        return click(Widget::BoxOKButton, focus);
+    if (character == HintShortcut)
+        return click(Widget::HintButton, focus);
+    if (const std::optional<KeyCode> key = keyWithShortcut(character))
+        return press(*key, focus);
+    return after(false, focus);
+}
+
+AfterInput Session::choose(RoundChoice choice, const FocusNow& focus)
+{
+    switch (choice) {
+    case RoundChoice::Restart: return restart(focus);
+    case RoundChoice::Practise:
+        if (practising())
+            return after(false, focus);
+        keptTutorial_ = tutorialPlace();
+        return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
+    case RoundChoice::BackToTutorial:
+        if (!practising())
+            return after(false, focus);
+        keptPractice_ = practicePlace();
+        // Replayed out of sight; the step it comes back to is told now.
+        if (keptTutorial_.empty() || !resumeTutorial(keptTutorial_))
+            (void)start({.unseen = true});
+        return after(true, focus);
+    }
+    return after(false, focus);
+}
+
+RoundControls Session::roundControls() const
+{
+    const RoundProgress now = progress();
+    RoundControls controls{.shown = now.step > 0 && !widgets_.isVisible(Widget::InfoBox),
+        .progressText = progressText(),
+        .step = now.step,
+        .steps = now.steps,
+        .choices = {RoundChoice::Restart}};
+    controls.choices.insert(
+        controls.choices.begin(), practising() ? RoundChoice::BackToTutorial : RoundChoice::Practise);
+    return controls;
+}
+
+RoundQuestion Session::questionBefore(RoundChoice choice) const
+{
+    const std::string where = progressText();
+    switch (choice) {
+    case RoundChoice::Restart:
+        return {.title = "Opnieuw beginnen?",
+            .text = {practising()
+                    ? "De oefenronde begint dan weer bij het eerste spel, met dezelfde spellen; wat u in deze "
+                      "ronde hebt ingevoerd, telt niet meer mee."
+                    : "De ronde begint dan weer bij het begin; wat u tot nu toe hebt gedaan, gaat verloren."},
+            .yes = "Ja, opnieuw beginnen",
+            .no = "Nee, verder met de ronde"};
+    case RoundChoice::Practise:
+        return {.title = "Zelf oefenen?",
+            .text = {"Uw plaats in de uitleg blijft bewaard:", where,
+                "Met de knop \u2018Terug naar de uitleg\u2019 gaat u later daar verder."},
+            .yes = "Ja, zelf oefenen",
+            .no = "Nee, verder met de uitleg"};
+    case RoundChoice::BackToTutorial:
+        return {.title = "Terug naar de uitleg?",
+            .text = {"Uw oefening blijft bewaard:", where,
+                "Met de knop \u2018Zelf oefenen\u2019 gaat u later daar verder."},
+            .yes = "Ja, terug naar de uitleg",
+            .no = "Nee, verder met oefenen"};
+    }
+    return {};
+}
+
 AfterInput Session::tick(Timer timer, const FocusNow& focus)
 {
     const bool changedBefore = widgets_.hasChanged();

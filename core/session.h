@@ -11,6 +11,7 @@
 #include "face/mode.h"
 #include "face/terminal_face.h"
 #include "practice/practice_mode.h"
+#include "round_controls.h"
 #include "speech/step_announcer.h"
 #include "tutorial/event.h"
 #include "tutorial/kept_round.h"
@@ -100,6 +101,17 @@ public:
     AfterInput press(KeyCode key, const FocusNow& focus);
     /// A click on a push button: taken while it shows.
     AfterInput click(Widget button, const FocusNow& focus);
+    /// A character typed on the computer's keyboard outside a control that
+    /// takes it itself: Enter ('\r') answers the info box, `HintShortcut`
+    /// asks "Welke toets?", a key's shortcut (either case) presses that
+    /// key; each taken only while it can be.
+    AfterInput type(char character, const FocusNow& focus);
+    /// The user answered yes to the question before `choice`.
+    AfterInput choose(RoundChoice choice, const FocusNow& focus);
+    /// The round's controls as they stand now.
+    RoundControls roundControls() const;
+    /// The question to ask before `choice`, saying what is kept now.
+    RoundQuestion questionBefore(RoundChoice choice) const;
     /// A tick of a running timer.
     AfterInput tick(Timer timer, const FocusNow& focus);
     /// Where the focus goes and what is to be told now, without an input:
@@ -173,6 +185,9 @@ private:
     std::unique_ptr<Mode> mode_;
     /// Where "Zelf oefenen" goes on: the practice kept from before.
     std::optional<PracticePlace> keptPractice_;
+    /// Where "Terug naar de uitleg" goes on: the tutorial's round as it was
+    /// left for practice.
+    std::string keptTutorial_;
     /// The tutorial's inputs that moved its round on, since it started.
     KeptRound round_;
     StepAnnouncer announcer_;

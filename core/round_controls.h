@@ -28,6 +28,9 @@ struct RoundQuestion {
     std::string title;
     /// Its paragraphs, in UTF-8.
     std::vector<std::string> text;
+    /// Where the user is, which is kept, shown after the first paragraph;
+    /// "" for none.
+    std::string where;
     std::string yes;
     /// The safe answer, which has the focus as the question opens.
     std::string no;

@@ -61,6 +61,8 @@ AfterInput Session::start(const FocusNow& focus)
 {
     round_ = {};
     mode_ = std::make_unique<Tutorial>(surroundings_, tutorialScript_);
+    widgets_.reset();
+    face_.reset();
     widgets_.drawAll();
     face_.startBlinking();
     show();
@@ -265,18 +267,21 @@ RoundQuestion Session::questionBefore(RoundChoice choice) const
                     ? "De oefenronde begint dan weer bij het eerste spel, met dezelfde spellen; wat u in deze "
                       "ronde hebt ingevoerd, telt niet meer mee."
                     : "De ronde begint dan weer bij het begin; wat u tot nu toe hebt gedaan, gaat verloren."},
+            .where = {},
             .yes = "Ja, opnieuw beginnen",
             .no = "Nee, verder met de ronde"};
     case RoundChoice::Practise:
         return {.title = "Zelf oefenen?",
-            .text = {"Uw plaats in de uitleg blijft bewaard:", where,
+            .text = {"Uw plaats in de uitleg blijft bewaard:",
                 "Met de knop \u2018Terug naar de uitleg\u2019 gaat u later daar verder."},
+            .where = where,
             .yes = "Ja, zelf oefenen",
             .no = "Nee, verder met de uitleg"};
     case RoundChoice::BackToTutorial:
         return {.title = "Terug naar de uitleg?",
-            .text = {"Uw oefening blijft bewaard:", where,
+            .text = {"Uw oefening blijft bewaard:",
                 "Met de knop \u2018Zelf oefenen\u2019 gaat u later daar verder."},
+            .where = where,
             .yes = "Ja, terug naar de uitleg",
             .no = "Nee, verder met oefenen"};
     }

@@ -108,6 +108,9 @@ public:
     AfterInput type(char character, const FocusNow& focus);
     /// The user answered yes to the question before `choice`.
     AfterInput choose(RoundChoice choice, const FocusNow& focus);
+    /// Where "Terug naar de uitleg" goes on: the tutorial's round as
+    /// `tutorialPlace` gave it, kept by a front end from before.
+    void keepTutorial(std::string_view kept) { keptTutorial_ = kept; }
     /// The round's controls as they stand now.
     RoundControls roundControls() const;
     /// The question to ask before `choice`, saying what is kept now.

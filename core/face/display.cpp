@@ -30,6 +30,15 @@ void TerminalFace::draw(const Look& look)
     runCountdown(Timer::AutoPoweroffTimer, look.powerOff);
 }
 
+void TerminalFace::reset()
+{
+    shown_ = {};
+    drawn_ = false;
+    running_ = {};
+    HighlightKeys = {};
+    hideCursor();
+}
+
 void TerminalFace::countdownOver(Timer timer)
 {
     widgets_.setTimerEnabled(timer, false);

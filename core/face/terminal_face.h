@@ -28,6 +28,8 @@ public:
     {
     }
 
+    /// The widgets are as created again: nothing of a look is drawn.
+    void reset();
     /// The keys flash and the cursor blinks once a second, from now on.
     void startBlinking();
     /// Draws `look`: only what differs from the widgets changes, and a

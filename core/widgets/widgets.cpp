@@ -33,14 +33,23 @@ std::array<std::string, 2> linesOf(const std::string& text)
 
 Widgets::Widgets(WidgetOutput& output)
     : output_(output)
-    , caption_(layout::boxOKCaption)
 {
+    reset();
+}
+
+void Widgets::reset()
+{
+    texts_ = {};
     for (const layout::WidgetPlace& place : layout::widgets) {
         visible_.at(index(place.widget)) = layout::shownAtCreation(place.widget);
         fontNames_.at(index(place.widget)) = place.font.name;
     }
+    infoBoxCentred_ = false;
+    caption_ = layout::boxOKCaption;
     keyEnabled_.fill(true);
     penModes_.fill(PenMode::Nop);
+    timers_ = {};
+    closed_ = false;
 }
 
 void Widgets::drawAll()

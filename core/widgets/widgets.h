@@ -35,6 +35,9 @@ public:
     Widgets(const Widgets&) = delete;
     Widgets& operator=(const Widgets&) = delete;
 
+    /// Every widget and timer back as the window creates them, a window
+    /// closed open again; nothing is drawn until `drawAll`.
+    void reset();
     /// Draws every widget and timer as it stands, so that a front end
     /// makes its widgets without a state of their own, and a page that
     /// starts again shows the window as created.

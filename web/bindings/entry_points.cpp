@@ -290,11 +290,60 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* telvora_progress()
     static std::string text;
     static std::array<std::int32_t, 5> record{};
     // Before the start, the welcome of an empty script.
-    const RoundProgress progress = session ? session->progress() : progressAt(script{}, -1);
+    const RoundProgress progress = session ? session->progress() : progressAt(Script{}, -1);
     text = session ? session->progressText() : describe(progress);
     record = {progress.board, progress.boards, progress.step, progress.steps,
         static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(text.c_str()))};
     return record.data();
+}
+
+/// A character typed on the keyboard outside the page's own controls, as
+/// the core takes it: Enter (13) answers the info box, '?' asks the hint, a
+/// key's character presses it. Taken: 1, or for a key press the key's code.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_type(int c, int focus)
+{
+    if (!session || c <= 0 || c > 127)
+        return nothing();
+    const char typed = static_cast<char>(c);
+    const std::optional<KeyCode> key = keyWithShortcut(typed);
+    const AfterInput after = session->type(typed, focusFrom(focus));
+    return answer(after, after.taken && key ? static_cast<int>(*key) : 1);
+}
+
+/// The user said yes to the question before the round's choice `choice`.
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_choose(int choice, int focus)
+{
+    if (!session || choice < 0 || choice > static_cast<int>(RoundChoice::BackToTutorial))
+        return nothing();
+    return answer(session->choose(static_cast<RoundChoice>(choice), focusFrom(focus)));
+}
+
+/// The round's controls as JSON (layout_json.h), valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_round_controls()
+{
+    static std::string json;
+    json = session ? web::roundControlsJson(session->roundControls()) : std::string("{}");
+    return json.c_str();
+}
+
+/// The question before the round's choice `choice`, as JSON, valid until
+/// the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_round_question(int choice)
+{
+    static std::string json;
+    const bool known = choice >= 0 && choice <= static_cast<int>(RoundChoice::BackToTutorial);
+    json = session && known ? web::roundQuestionJson(session->questionBefore(static_cast<RoundChoice>(choice)))
+                            : std::string("{}");
+    return json.c_str();
+}
+
+/// Where "Terug naar de uitleg" goes on: the tutorial's round the page
+/// kept (as telvora_tutorial_place gave it), in the `length` bytes written
+/// at telvora_text_in.
+EMSCRIPTEN_KEEPALIVE void telvora_keep_tutorial(int length)
+{
+    if (session)
+        session->keepTutorial(textWritten(0, length));
 }
 
 /// The keys the core has enabled and lights: bit n for the key with code n,

@@ -256,4 +256,32 @@ std::string practiceBoardJson(const AskedBoard& asked)
     return json.text();
 }
 
+std::string roundControlsJson(const RoundControls& controls)
+{
+    Json json;
+    json.raw("{").key("shown").raw(controls.shown ? "true" : "false");
+    json.raw(",").key("text").string(controls.progressText);
+    json.raw(",").key("step").number(controls.step);
+    json.raw(",").key("steps").number(controls.steps);
+    json.raw(",").key("choices").raw("[");
+    for (std::size_t i = 0; i < controls.choices.size(); ++i)
+        json.raw(i == 0 ? "" : ",").number(static_cast<int>(controls.choices[i]));
+    json.raw("]}");
+    return json.text();
+}
+
+std::string roundQuestionJson(const RoundQuestion& question)
+{
+    Json json;
+    json.raw("{").key("title").string(question.title);
+    json.raw(",").key("text").raw("[");
+    for (std::size_t i = 0; i < question.text.size(); ++i)
+        json.raw(i == 0 ? "" : ",").string(question.text[i]);
+    json.raw("]");
+    json.raw(",").key("where").string(question.where);
+    json.raw(",").key("yes").string(question.yes);
+    json.raw(",").key("no").string(question.no).raw("}");
+    return json.text();
+}
+
 } // namespace telvora::web

@@ -19,4 +19,11 @@ std::string layoutJson();
 /// passed-out board, which the North-South pair enters).
 std::string practiceBoardJson(const AskedBoard& asked);
 
+/// The round's controls: {"shown":true,"text":"Spel 1 van 4, stap 4 van
+/// 70","step":4,"steps":70,"choices":[1,0]}, each choice a `RoundChoice`.
+std::string roundControlsJson(const RoundControls& controls);
+
+/// The question before a choice: {"title":..,"text":[..],"yes":..,"no":..}.
+std::string roundQuestionJson(const RoundQuestion& question);
+
 } // namespace telvora::web

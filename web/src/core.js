@@ -112,6 +112,43 @@ export async function loadCore(host) {
       const [board, boards, step, steps, text] = module.HEAP32.subarray(at, at + 5);
       return { board, boards, step, steps, text: zeroTerminated(text) };
     },
+    /**
+     * A character typed outside the page's own controls, as the core takes
+     * it: Enter answers the info box, "?" asks the hint, a key's character
+     * presses it. Taken: the pressed key's code, 1 for the rest, 0 when
+     * nothing took it.
+     * @param {string} character one character, or "\r" for Enter
+     * @param {number} focus
+     */
+    type: (character, focus) => answer(module._telvora_type(character.charCodeAt(0), focus)),
+    /**
+     * The user said yes to the question before a choice of the round's
+     * controls (`RoundChoice`: 0 start again, 1 practise, 2 back to the tutorial).
+     * @param {number} choice
+     * @param {number} focus
+     */
+    choose: (choice, focus) => answer(module._telvora_choose(choice, focus)),
+    /**
+     * The round's controls: whether they show, the words and the bar for
+     * where the user is, and the choices offered, in order.
+     * @returns {{shown: boolean, text: string, step: number, steps: number, choices: number[]}}
+     */
+    roundControls: () => JSON.parse(zeroTerminated(module._telvora_round_controls())),
+    /**
+     * The question before a choice, worded for what is kept now.
+     * @param {number} choice
+     * @returns {{title: string, text: string[], where: string, yes: string, no: string}}
+     */
+    question: (choice) => JSON.parse(zeroTerminated(module._telvora_round_question(choice))),
+    /**
+     * Where "Terug naar de uitleg" goes on: the tutorial's round the page kept.
+     * @param {string} kept as `tutorialPlace` gave it
+     */
+    keepTutorial: (kept) => {
+      const bytes = utf8Out.encode(kept);
+      writeText(bytes);
+      module._telvora_keep_tutorial(bytes.length);
+    },
     /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
     enabledKeys: () => module._telvora_enabled_keys() >>> 0,
   };

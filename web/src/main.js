@@ -16,7 +16,7 @@ import { keepForOffline } from './offline.js';
 /**
  * The core as the page calls it, with `changed` called after every input
  * it took: what the page shows beside the window follows.
- * @template {{pressAt: Function, pressKey: Function, click: Function, tick: Function}} C
+ * @template {{pressAt: Function, pressKey: Function, click: Function, tick: Function, type: Function}} C
  * @param {C} core
  * @param {(answer: import('./core.js').Answer) => void} changed
  * @returns {C}
@@ -32,6 +32,7 @@ function watched(core, changed) {
     pressKey: (code, focus) => after(core.pressKey(code, focus)),
     click: (name, focus) => after(core.click(name, focus)),
     tick: (timer, focus) => after(core.tick(timer, focus)),
+    type: (character, focus) => after(core.type(character, focus)),
   };
 }
 
@@ -56,12 +57,9 @@ const closing = byId('ClosingScreen');
 const build = document.querySelector('meta[name="telvora-build"]')?.getAttribute('content') ?? '';
 const folder = new URL('.', location.href).pathname;
 const record = new RoundRecord(/^[0-9a-f]{16}$/.test(build) ? build : '', `telvora-round ${folder}`);
-const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('PracticeBoard'), {
-  offers: [byId('PracticeStart'), byId('ClosingPractice')],
-  returns: [byId('TutorialReturn')],
-});
+const practice = new PracticeKeeper(core, `telvora-practice ${folder}`, byId('PracticeBoard'));
 const showProgress = () => {
-  controls.update(core.progress(), page.infoBox.visible, core.practicePlace() !== '');
+  controls.update(core.roundControls());
   practice.update();
 };
 // After an input, only if it drew more than a key's flash or the cursor's
@@ -103,6 +101,9 @@ const openUnsettled = (practising, asked) => {
   page.warning.close();
   const kept = practice.kept();
   const practised = core.open(kept.place, practising && kept.practising, asked, unseen).taken !== 0;
+  // "Terug naar de uitleg" goes on with the tutorial's round kept from before.
+  const round = record.load();
+  if (round) core.keepTutorial(round);
   showProgress();
   return practised;
 };
@@ -127,37 +128,21 @@ const startAgain = () => {
 };
 /** Practice where it was left, or a new series; the tutorial's round stays kept. */
 const practise = () => open(true, '');
-/** Back to the tutorial, where the user left it, or at its welcome. */
-const backToTutorial = () => {
-  const kept = record.load();
-  if (kept && core.resumeTutorial(kept)) {
-    showProgress();
-    page.core.settle();
-  } else {
-    startAgain();
-  }
-};
+// The round's controls as the core describes them; what a choice does is
+// the core's.
 const controls = new RoundControls(
   byId('RoundControls'),
+  ['RestartConfirm', 'PracticeConfirm', 'TutorialConfirm'].map((id) => /** @type {HTMLDialogElement} */ (byId(id))),
   {
-    restart: /** @type {HTMLDialogElement} */ (byId('RestartConfirm')),
-    practise: /** @type {HTMLDialogElement} */ (byId('PracticeConfirm')),
-    back: /** @type {HTMLDialogElement} */ (byId('TutorialConfirm')),
-  },
-  {
-    // Practising, the round of practice starts again, as its question says.
-    restart: () => {
-      if (core.practicePlace() === '') {
-        startAgain();
-        return;
-      }
+    question: core.question,
+    // Carried out unseen, and the controls follow, before the focus
+    // settles: it may have been on a control that is now hidden.
+    choose: (choice) => {
       page.warning.close();
-      core.restart(unseen);
-      showProgress();
+      core.choose(choice, unseen);
+      inputShown({ changed: true });
       page.core.settle();
     },
-    practise,
-    back: backToTutorial,
   },
 );
 const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
@@ -167,17 +152,8 @@ showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
   blocked: () => viewport.hidden || offer.open || document.querySelector('dialog:modal') !== null,
-  answer: () => page.core.click('BoxOKButton').taken !== 0,
-  // The core presses only a key it has enabled: none while the info box shows.
-  typed: (character) => {
-    // "Welke toets?" from anywhere: the core takes it only while it shows.
-    if (character === layout.hintShortcut) {
-      page.core.click('HintButton');
-      return;
-    }
-    const code = page.core.keyWithShortcut(character);
-    if (code !== 0) page.core.pressKey(code);
-  },
+  answer: () => page.core.type('\r').taken !== 0,
+  typed: (character) => void page.core.type(character),
 });
 // Once the user turns to the tutorial inside another page, the focus
 // settles as it would have.

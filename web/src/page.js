@@ -29,6 +29,7 @@ import { WarningBox } from './warning.js';
  * @property {(name: string, focus: number) => Answer} click
  * @property {(timer: number, focus: number) => Answer} tick
  * @property {(focus: number) => Answer} settle
+ * @property {(character: string, focus: number) => Answer} type
  */
 
 export class Page {
@@ -58,6 +59,7 @@ export class Page {
       keyWithShortcut: core.keyWithShortcut,
       click: input(core.click),
       settle: input(core.settle),
+      type: input(core.type),
     };
 
     // The terminal: the picture and everything registered with it, scaled

@@ -15,18 +15,13 @@ export class PracticeKeeper {
    * @param {PracticeCore} core
    * @param {string} key where in the storage, one place per folder of a site
    * @param {HTMLElement} board `#PracticeBoard`
-   * @param {{offers: HTMLElement[], returns: HTMLElement[]}} buttons the page's own
-   *   buttons to practise, hidden while practising, and back to the tutorial,
-   *   shown only then
    */
-  constructor(core, key, board, { offers, returns }) {
+  constructor(core, key, board) {
     this.core = core;
     this.key = key;
     // Set while the user follows the tutorial, the practice kept aside.
     this.asideKey = `${key} opzij`;
     this.board = board;
-    this.offers = offers;
-    this.returns = returns;
     /** @type {string | undefined} */
     this.place = undefined;
     this.shownBoard = 'null';
@@ -67,8 +62,6 @@ export class PracticeKeeper {
       } catch {
         // Storage full or refused: the practice goes on, only not kept.
       }
-      for (const offer of this.offers) offer.hidden = place !== '';
-      for (const back of this.returns) back.hidden = place === '';
     }
     const asked = this.core.practiceBoard();
     const shown = JSON.stringify(asked ?? null);

@@ -37,53 +37,71 @@ function askFirst(button, dialog, go, prepare = () => {}) {
   });
 }
 
+/** The page's button for each of the core's round choices (`RoundChoice`), by its place. */
+const choiceButtons = ['RestartButton', 'PracticeStart', 'TutorialReturn'];
+
+/**
+ * Writes the core's question into its dialog: the title, the paragraphs
+ * with where the user is after the first, and the two answers.
+ * @param {HTMLDialogElement} dialog
+ * @param {{title: string, text: string[], where: string, yes: string, no: string}} question
+ */
+function fillQuestion(dialog, { title, text, where, yes, no }) {
+  /** @type {HTMLElement} */ (dialog.querySelector('h2')).textContent = title;
+  const body = /** @type {HTMLElement} */ (dialog.querySelector('h2 + div'));
+  const paragraphs = text.map((words) => {
+    const paragraph = document.createElement('p');
+    paragraph.textContent = words;
+    return paragraph;
+  });
+  if (where !== '') {
+    const place = document.createElement('p');
+    place.className = 'where';
+    place.textContent = where;
+    paragraphs.splice(1, 0, place);
+  }
+  body.replaceChildren(...paragraphs);
+  /** @type {HTMLElement} */ (dialog.querySelector('button:not([value="cancel"])')).textContent = yes;
+  /** @type {HTMLElement} */ (dialog.querySelector('button[value="cancel"]')).textContent = no;
+}
+
 export class RoundControls {
   /**
    * @param {HTMLElement} controls the controls' element (index.html)
-   * @param {{restart: HTMLDialogElement, practise: HTMLDialogElement, back: HTMLDialogElement}} questions
-   * @param {{restart: () => void, practise: () => void, back: () => void}} actions starting
-   *   again (the tutorial from its welcome, a practice from its round's
-   *   first board), going to practice, and back to the tutorial
+   * @param {HTMLDialogElement[]} questions the dialog for each choice, by its place
+   * @param {object} core
+   * @param {(choice: number) => {title: string, text: string[], where: string, yes: string, no: string}} core.question
+   *   the question before a choice, worded for what is kept now
+   * @param {(choice: number) => void} core.choose carries out a choice the user said yes to
    */
-  constructor(controls, questions, actions) {
+  constructor(controls, questions, { question, choose }) {
     this.controls = controls;
     /** What the controls show now, to leave them alone when it stays. */
     this.shown = '';
-    this.practising = false;
-    this.text = '';
     this.bar = /** @type {HTMLProgressElement} */ (controls.querySelector('progress'));
     this.label = /** @type {HTMLElement} */ (controls.querySelector('#RoundProgressText'));
-    const button = (id) => /** @type {HTMLElement} */ (controls.querySelector(`#${id}`));
-    /** Shows in each question what is kept now. */
-    const sayKept = (dialog) => () => {
-      for (const where of dialog.querySelectorAll('.where')) where.textContent = this.text;
-      // The restart's question names what starts again.
-      for (const part of dialog.querySelectorAll('[data-practising]'))
-        /** @type {HTMLElement} */ (part).hidden = (part.getAttribute('data-practising') === 'ja') !== this.practising;
-    };
-    askFirst(button('RestartButton'), questions.restart, actions.restart, sayKept(questions.restart));
-    askFirst(button('PracticeStart'), questions.practise, actions.practise, sayKept(questions.practise));
-    askFirst(button('TutorialReturn'), questions.back, actions.back, sayKept(questions.back));
+    this.buttons = choiceButtons.map((id) => /** @type {HTMLElement} */ (controls.querySelector(`#${id}`)));
+    this.buttons.forEach((button, choice) =>
+      askFirst(button, questions[choice], () => choose(choice), () => fillQuestion(questions[choice], question(choice))),
+    );
   }
 
   /**
-   * Shows where the round is; hidden before the first step and while the
-   * info box covers the window.
-   * @param {{step: number, steps: number, text: string}} progress
-   * @param {boolean} covered
-   * @param {boolean} practising
+   * Shows the controls as the core describes them: hidden before the first
+   * step and while the info box covers the window.
+   * @param {{shown: boolean, text: string, step: number, steps: number, choices: number[]}} described
    */
-  update({ step, steps, text }, covered, practising) {
+  update(described) {
     // Most inputs are ticks that change nothing here: no DOM is touched.
-    const shown = `${text} ${covered} ${practising}`;
+    const shown = JSON.stringify(described);
     if (shown === this.shown) return;
     this.shown = shown;
-    this.text = text;
-    this.practising = practising;
+    const { text, step, steps, choices } = described;
     this.bar.max = steps;
     this.bar.value = step;
     this.bar.setAttribute('aria-valuetext', text);
     this.label.textContent = text;
-    this.controls.hidden = step === 0 || covered;
+    this.buttons.forEach((button, choice) => (button.hidden = !choices.includes(choice)));
+    this.controls.hidden = !described.shown;
   }
 }

@@ -8,50 +8,81 @@ import createTelvora from '../telvora.js';
  */
 export async function loadCore(host) {
   const module = await createTelvora(host);
-  const utf8 = new TextDecoder();
-  const zeroTerminated = (address) =>
-    module.HEAPU8[address] === 0 ? '' : utf8.decode(module.HEAPU8.subarray(address, module.HEAPU8.indexOf(0, address)));
-  const layout = JSON.parse(zeroTerminated(module._telvora_layout()));
-  const widgetIds = new Map(layout.widgets.map(({ name, id }) => [name, id]));
-  const utf8Out = new TextEncoder();
+  const memory = new CoreMemory(module);
+  /** The core's layout table (core/widgets/layout.h) with the keys' names and hints. */
+  const layout = JSON.parse(memory.text(module._telvora_layout()));
+  return { layout, ...inputCalls(module, memory, layout), ...roundCalls(module, memory) };
+}
+
+/**
+ * What the page and the core hand each other through the core's memory:
+ * texts, and the answers to inputs. The core's memory may grow at any
+ * call, so every read takes its view of it anew.
+ */
+class CoreMemory {
+  /** @param {any} module the core's module */
+  constructor(module) {
+    this.module = module;
+    this.utf8 = new TextDecoder();
+  }
+
+  /**
+   * The zero-terminated UTF-8 text at `address`.
+   * @param {number} address
+   */
+  text(address) {
+    const bytes = this.module.HEAPU8;
+    return bytes[address] === 0 ? '' : this.utf8.decode(bytes.subarray(address, bytes.indexOf(0, address)));
+  }
+
   /**
    * Writes text for the core to read at its next call. The core's memory
    * may grow as it makes room, so the view of it is taken after.
    * @param {ArrayLike<number>} bytes
    */
-  const writeText = (bytes) => {
-    const at = module._telvora_text_in(bytes.length);
-    module.HEAPU8.set(bytes, at);
-  };
+  write(bytes) {
+    const at = this.module._telvora_text_in(bytes.length);
+    this.module.HEAPU8.set(bytes, at);
+  }
+
   /**
    * What the core answers to an input (web/bindings/entry_points.cpp), read
    * from its memory in one go.
+   * @param {number} address
    * @returns {Answer}
    */
-  const answer = (address) => {
+  answer(address) {
     const at = address >>> 2;
     const [taken, changed, focus, words, leaving, reading, verderComes, flashingKeys, cursorArea, cursorPosition] =
-      module.HEAP32.subarray(at, at + 10);
+      this.module.HEAP32.subarray(at, at + 10);
     return {
       taken,
       changed: changed !== 0,
       focus,
-      words: zeroTerminated(words),
-      focusLeavingTerminal: zeroTerminated(leaving),
-      screenReading: zeroTerminated(reading),
+      words: this.text(words),
+      focusLeavingTerminal: this.text(leaving),
+      screenReading: this.text(reading),
       verderComes: verderComes !== 0,
       flashingKeys,
       cursorArea,
       cursorPosition,
     };
-  };
+  }
+}
+
+/**
+ * The inputs of the round as it is played: presses, clicks, the timers'
+ * ticks and a settling without input. Every input takes `focus`, where the
+ * page's focus is: a place in `layout.tabOrder` or one of
+ * `layout.focusCodes`.
+ * @param {any} module the core's module
+ * @param {CoreMemory} memory
+ * @param {any} layout the core's layout table
+ */
+function inputCalls(module, memory, layout) {
+  const widgetIds = new Map(layout.widgets.map(({ name, id }) => [name, id]));
+  const answer = (address) => memory.answer(address);
   return {
-    /** The core's layout table (core/widgets/layout.h) with the keys' names and hints. */
-    layout,
-    /**
-     * Every input takes `focus`, where the page's focus is: a place in
-     * `layout.tabOrder` or one of `layout.focusCodes`.
-     */
     start: (focus) => answer(module._telvora_start(focus)),
     /**
      * Words the texts for a finger or a mouse and for the terminal above the
@@ -68,6 +99,19 @@ export async function loadCore(host) {
     tick: (timer, focus) => answer(module._telvora_tick(timer, focus)),
     /** No input: where the focus goes now, and what is to be told. */
     settle: (focus) => answer(module._telvora_settle(focus)),
+  };
+}
+
+/**
+ * The round as a whole: opening the tutorial or practice afresh, starting
+ * again, and where the round stands, to keep across a reload and to show.
+ * @param {any} module the core's module
+ * @param {CoreMemory} memory
+ */
+function roundCalls(module, memory) {
+  const answer = (address) => memory.answer(address);
+  const utf8Out = new TextEncoder();
+  return {
     /**
      * Starts afresh with what the page kept of practice and what the user
      * asks; the core decides whether practice opens, and where, or the
@@ -80,7 +124,7 @@ export async function loadCore(host) {
     open: (kept, practising, asked, focus) => {
       const keptBytes = utf8Out.encode(kept);
       const askedBytes = utf8Out.encode(asked ?? '');
-      writeText([...keptBytes, ...askedBytes]);
+      memory.write([...keptBytes, ...askedBytes]);
       const askedLength = asked === undefined ? -1 : askedBytes.length;
       return answer(module._telvora_open(keptBytes.length, practising ? 1 : 0, askedLength, focus));
     },
@@ -92,25 +136,25 @@ export async function loadCore(host) {
      */
     resumeTutorial: (kept) => {
       const bytes = utf8Out.encode(kept);
-      writeText(bytes);
+      memory.write(bytes);
       return module._telvora_resume_tutorial(bytes.length) !== 0;
     },
     /** Where the tutorial's round stands, to keep across a reload; "" when nothing is to be kept. */
-    tutorialPlace: () => zeroTerminated(module._telvora_tutorial_place()),
+    tutorialPlace: () => memory.text(module._telvora_tutorial_place()),
     /** Starts again: the tutorial from its welcome, a practice from its round's first board. */
     restart: (focus) => answer(module._telvora_restart(focus)),
     /** Where the practice stands, to keep it across a reload; "" outside practice. */
-    practicePlace: () => zeroTerminated(module._telvora_practice_place()),
+    practicePlace: () => memory.text(module._telvora_practice_place()),
     /** The board the practice asks for, or undefined outside practice. */
     practiceBoard: () => {
-      const json = zeroTerminated(module._telvora_practice_board());
+      const json = memory.text(module._telvora_practice_board());
       return json === '' ? undefined : JSON.parse(json);
     },
     /** Where the round is (core/tutorial/round_progress.h); step 0 before the first. One call. */
     progress: () => {
       const at = module._telvora_progress() >>> 2;
       const [board, boards, step, steps, text] = module.HEAP32.subarray(at, at + 5);
-      return { board, boards, step, steps, text: zeroTerminated(text) };
+      return { board, boards, step, steps, text: memory.text(text) };
     },
     /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
     enabledKeys: () => module._telvora_enabled_keys() >>> 0,

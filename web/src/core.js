@@ -2,14 +2,16 @@
 
 import createTelvora from '../telvora.js';
 
+/** @typedef {import('../telvora.js').TelvoraModule} TelvoraModule */
+
 /**
- * @param {object} host what the core's widget operations call; `host.page`
- *   is set once the page exists (see web/bindings/page_output.cpp)
+ * @param {{page: unknown}} host what the core's widget operations call;
+ *   `host.page` is set once the page exists (see web/bindings/page_output.cpp)
  */
 export async function loadCore(host) {
   const module = await createTelvora(host);
   const memory = new CoreMemory(module);
-  /** The core's layout table (core/widgets/layout.h) with the keys' names and hints. */
+  /** @type {Layout} the core's layout table (core/widgets/layout.h) with the keys' names and hints */
   const layout = JSON.parse(memory.text(module._telvora_layout()));
   return { layout, ...inputCalls(module, memory, layout), ...roundCalls(module, memory) };
 }
@@ -20,7 +22,7 @@ export async function loadCore(host) {
  * call, so every read takes its view of it anew.
  */
 class CoreMemory {
-  /** @param {any} module the core's module */
+  /** @param {TelvoraModule} module */
   constructor(module) {
     this.module = module;
     this.utf8 = new TextDecoder();
@@ -75,29 +77,47 @@ class CoreMemory {
  * ticks and a settling without input. Every input takes `focus`, where the
  * page's focus is: a place in `layout.tabOrder` or one of
  * `layout.focusCodes`.
- * @param {any} module the core's module
+ * @param {TelvoraModule} module
  * @param {CoreMemory} memory
- * @param {any} layout the core's layout table
+ * @param {Layout} layout
  */
 function inputCalls(module, memory, layout) {
   const widgetIds = new Map(layout.widgets.map(({ name, id }) => [name, id]));
+  /** @param {number} address */
   const answer = (address) => memory.answer(address);
   return {
+    /** @param {number} focus */
     start: (focus) => answer(module._telvora_start(focus)),
     /**
      * Words the texts for a finger or a mouse and for the terminal above the
      * panes or to their right, from now on and on the page now.
+     * @param {boolean} finger
+     * @param {boolean} above
      */
     setSurroundings: (finger, above) => module._telvora_set_surroundings(finger ? 1 : 0, above ? 1 : 0),
-    /** Taken: the pressed key's code, or 0. */
+    /**
+     * Taken: the pressed key's code, or 0.
+     * @param {number} x
+     * @param {number} y
+     * @param {number} focus
+     */
     pressAt: (x, y, focus) => answer(module._telvora_press_at(x, y, focus)),
+    /** @param {number} code @param {number} focus */
     pressKey: (code, focus) => answer(module._telvora_press_key(code, focus)),
     /** @param {string} character */
     keyWithShortcut: (character) => module._telvora_key_with_shortcut(character.charCodeAt(0)),
-    /** A push button's click, by the button's name; taken while it shows. */
+    /**
+     * A push button's click, by the button's name; taken while it shows.
+     * @param {string} name
+     * @param {number} focus
+     */
     click: (name, focus) => answer(module._telvora_click(widgetIds.get(name) ?? -1, focus)),
+    /** @param {number} timer @param {number} focus */
     tick: (timer, focus) => answer(module._telvora_tick(timer, focus)),
-    /** No input: where the focus goes now, and what is to be told. */
+    /**
+     * No input: where the focus goes now, and what is to be told.
+     * @param {number} focus
+     */
     settle: (focus) => answer(module._telvora_settle(focus)),
   };
 }
@@ -105,10 +125,11 @@ function inputCalls(module, memory, layout) {
 /**
  * The round as a whole: opening the tutorial or practice afresh, starting
  * again, and where the round stands, to keep across a reload and to show.
- * @param {any} module the core's module
+ * @param {TelvoraModule} module
  * @param {CoreMemory} memory
  */
 function roundCalls(module, memory) {
+  /** @param {number} address */
   const answer = (address) => memory.answer(address);
   const utf8Out = new TextEncoder();
   return {
@@ -141,11 +162,17 @@ function roundCalls(module, memory) {
     },
     /** Where the tutorial's round stands, to keep across a reload; "" when nothing is to be kept. */
     tutorialPlace: () => memory.text(module._telvora_tutorial_place()),
-    /** Starts again: the tutorial from its welcome, a practice from its round's first board. */
+    /**
+     * Starts again: the tutorial from its welcome, a practice from its round's first board.
+     * @param {number} focus
+     */
     restart: (focus) => answer(module._telvora_restart(focus)),
     /** Where the practice stands, to keep it across a reload; "" outside practice. */
     practicePlace: () => memory.text(module._telvora_practice_place()),
-    /** The board the practice asks for, or undefined outside practice. */
+    /**
+     * The board the practice asks for, or undefined outside practice.
+     * @returns {PracticeBoard | undefined}
+     */
     practiceBoard: () => {
       const json = memory.text(module._telvora_practice_board());
       return json === '' ? undefined : JSON.parse(json);
@@ -174,3 +201,73 @@ function roundCalls(module, memory) {
  * @property {number} cursorArea where the cursor blinks, a widget's number; -1: nowhere
  * @property {number} cursorPosition the 1-based place of its character in that widget's text
  */
+
+/**
+ * @typedef {object} Layout the core's layout table (bindings/layout_json.h):
+ *   places in window pixels, colours "#rrggbb"
+ * @property {[number, number]} client the window's client area
+ * @property {Rect} picture
+ * @property {string} pictureFile
+ * @property {Rect} infoIcon
+ * @property {Rect} handIcon
+ * @property {[number, number]} iconImage the icons' image size
+ * @property {number} cellWidth a screen cell's width
+ * @property {number} lineHeight a screen line's height
+ * @property {[number, number]} firstCell the screen's first cell's corner in `LCDText`
+ * @property {{name: string, file: string, rect: Rect}[]} icons
+ * @property {{display: string, suit: string, pane: string}} fonts the faces, by use
+ * @property {Record<string, string[]>} families each face's families, best first
+ * @property {Record<string, string>} suitSigns what the suit face shows for codes 167 to 170
+ * @property {import('./key_regions.js').PenModes} penModes
+ * @property {string} warningTitle
+ * @property {{name: string, rect: Rect, background: string, font: Font}} plate the screen's plate
+ * @property {string} flashColour a lit key's square
+ * @property {string} focusRingColour
+ * @property {string} verderCaption
+ * @property {string} verderDescription
+ * @property {[string, string]} verderComing the words before and after the seconds VERDER waits
+ * @property {string} boxOKCaption
+ * @property {string} windowTitle
+ * @property {string} terminalSpoken
+ * @property {string} keypadSpoken
+ * @property {string} practiceCaption
+ * @property {string} practiceDescription
+ * @property {string} hintCaption
+ * @property {string} hintDescription
+ * @property {string} hintShortcut the key that asks "Welke toets?"
+ * @property {WidgetPlace[]} widgets in stacking order
+ * @property {import('./key_regions.js').KeyPlace[]} keys in stacking order
+ * @property {string[]} tabOrder the stops' ids in the page
+ * @property {{id: number, name: string, onlyBlinks: boolean}[]} timers
+ * @property {{nowhere: number, elsewhere: number, notToMove: number, unseen: number}} focusCodes
+ *   where the focus is, beside a place in `tabOrder`
+ */
+
+/**
+ * @typedef {object} WidgetPlace a widget of the layout table
+ * @property {number} id the core's number of the widget
+ * @property {string} name
+ * @property {'ScreenField' | 'Pane' | 'PushButton'} kind
+ * @property {string} spoken what a screen reader calls it
+ * @property {Rect} rect
+ * @property {string} background
+ * @property {string} textColour
+ * @property {Font} font
+ * @property {boolean} sunken
+ * @property {boolean} verticalScrollBar
+ */
+
+/**
+ * @typedef {object} PracticeBoard the board a practice asks for (bindings/layout_json.h)
+ * @property {string} task "invoeren" or "controleren"
+ * @property {number} board
+ * @property {number} pair
+ * @property {string} direction "NZ" or "OW"
+ * @property {number} level 0 for a passed-out board
+ * @property {string} strain
+ * @property {string} doublet
+ * @property {string} result
+ */
+
+/** @typedef {import('./geometry.js').Rect} Rect */
+/** @typedef {import('./geometry.js').Font} Font */

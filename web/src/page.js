@@ -19,6 +19,9 @@ import { VerderComing } from './verder_coming.js';
 import { WarningBox } from './warning.js';
 
 /** @typedef {import('./core.js').Answer} Answer */
+/** @typedef {import('./core.js').Layout} Layout */
+/** @typedef {import('./core.js').WidgetPlace} WidgetPlace */
+/** @typedef {PushButton | ScreenField | MemoBox} Widget the page's counterpart of a widget */
 /**
  * What the page calls on the core (see web/bindings/entry_points.cpp): each
  * input with where the focus is, answered with what to do.
@@ -33,7 +36,7 @@ import { WarningBox } from './warning.js';
 
 export class Page {
   /**
-   * @param {any} layout the core's layout table
+   * @param {Layout} layout the core's layout table
    * @param {HTMLElement} stage the element of the window's client area
    * @param {Core} core
    * @param {() => void} closed called where the window would close
@@ -54,25 +57,29 @@ export class Page {
     const picture = new TerminalPicture(this.picture, layout.pictureFile);
     const [infoIcon, handIcon] = layout.icons.map((shown) => icon(shown, layout.iconImage));
     const plate = namePlate(layout.plate);
-    const lcd = layout.widgets.find((widget) => widget.name === 'LCDText');
+    const lcd = layoutWidget(layout, 'LCDText');
     this.reading = screenReading(lcd);
     this.announcer = stepAnnouncer();
     document.body.append(this.announcer);
 
     const { widgets, named, overlays } = createWidgets(layout, lcd, (name) => this.core.click(name));
-    /** @type {Map<number, any>} by the core's number of the widget */
+    /** By the core's number of the widget. */
     this.widgets = widgets;
-    this.verder = named.get('VerderButton');
-    this.boxOK = named.get('BoxOKButton');
-    this.lcd = named.get('LCDText');
-    /** @type {[number, ScreenField][]} the screen's fields, by the core's number */
-    this.screenFields = [...this.widgets].filter(([, widget]) => widget instanceof ScreenField);
-    stackAsCreated([plate, ...layout.widgets.map((widget) => this.widgets.get(widget.id).element)]);
+    this.verder = namedWidget(named, 'VerderButton', PushButton);
+    this.boxOK = namedWidget(named, 'BoxOKButton', PushButton);
+    this.lcd = namedWidget(named, 'LCDText', ScreenField);
+    /** The screen's fields, by the core's number. */
+    this.screenFields = [...this.widgets].filter(
+      /** @returns {entry is [number, ScreenField]} */ (entry) => entry[1] instanceof ScreenField,
+    );
+    // The widgets were made, and are kept, in the layout table's order.
+    stackAsCreated([plate, ...[...this.widgets.values()].map((widget) => widget.element)]);
 
     // The document's order is the order of Tab and of reading, the core's
     // (layout.tabOrder): the info box and its buttons, what happens, what
     // to press and the button beneath, then the terminal.
-    const widgetElement = (name) => named.get(name).element;
+    /** @param {string} name one of the layout table's widgets */
+    const widgetElement = (name) => /** @type {Widget} */ (named.get(name)).element;
     terminalParts.append(
       plate,
       this.reading,
@@ -91,11 +98,11 @@ export class Page {
       id === 'LCDText' ? this.reading : /** @type {HTMLElement} */ (stage.querySelector(`#${id}`)),
     );
 
-    this.infoBox = this.createInfoBox(named.get('InfoBox'), widgetElement('PracticeButton'), picture);
+    this.infoBox = this.createInfoBox(namedWidget(named, 'InfoBox', MemoBox), widgetElement('PracticeButton'), picture);
     this.warning = new WarningBox(document.body, layout.warningTitle);
     this.timers = this.createTimers(layout.timers, core);
-    const messageTimer = this.timers.timer(layout.timers.find((timer) => timer.name === 'LCDTimer').id);
-    const verder = layout.widgets.find((widget) => widget.name === 'VerderButton');
+    const messageTimer = this.timers.timer(layoutTimer(layout, 'LCDTimer'));
+    const verder = layoutWidget(layout, 'VerderButton');
     this.verderComing = new VerderComing(verder, layout.verderComing, () => messageTimer.untilTick());
     stage.append(this.verderComing.element);
   }
@@ -106,6 +113,11 @@ export class Page {
    * @param {Core} core
    */
   withFocus(core) {
+    /**
+     * @template {unknown[]} Args
+     * @param {(...args: [...Args, number]) => Answer} handler
+     * @returns {(...args: Args) => Answer}
+     */
     const input = (handler) => (...args) => {
       const answer = handler(...args, this.focusNow());
       this.follow(answer);
@@ -124,7 +136,7 @@ export class Page {
    * The keys as a toolbar over the picture: a screen reader switches to
    * focus mode as a key takes the focus, and stays in it within the
    * terminal.
-   * @param {any} layout
+   * @param {Layout} layout
    * @param {HTMLElement} terminalParts
    */
   createKeys(layout, terminalParts) {
@@ -145,7 +157,8 @@ export class Page {
   createInfoBox(infoPage, practiceButton, picture) {
     // The closing list is broken by hand to the window's width.
     infoPage.flowWhen(flowing);
-    const covered = [...this.stage.children].filter(
+    // The stage holds only the page's own HTML elements.
+    const covered = /** @type {HTMLElement[]} */ ([...this.stage.children]).filter(
       (child) => child !== infoPage.element && child !== this.boxOK.element && child !== practiceButton,
     );
     const infoBox = new InfoBox(infoPage, () => covered, this.picture, () => void picture.draw());
@@ -232,6 +245,7 @@ export class Page {
     this.textArea(area).setText(bytes);
   }
 
+  /** @param {number} area */
   textArea(area) {
     const widget = this.widgets.get(area);
     if (!widget || !('setText' in widget)) throw new RangeError(`not a text area: ${area}`);
@@ -241,6 +255,7 @@ export class Page {
   /** @param {number} id @param {boolean} shown */
   showWidget(id, shown) {
     const widget = this.widgets.get(id);
+    if (!widget) throw new RangeError(`no widget ${id}`);
     if (widget === this.infoBox.page) this.infoBox.setVisible(shown);
     else widget.element.hidden = !shown;
   }
@@ -261,18 +276,22 @@ export class Page {
     this.boxOK.setCaption(bytes);
   }
 
+  /** @param {number} code @param {boolean} enabled */
   enableKey(code, enabled) {
     this.keys.region(code).setEnabled(enabled);
   }
 
+  /** @param {number} code @param {number} mode */
   drawKey(code, mode) {
     this.keys.region(code).setPenMode(mode);
   }
 
+  /** @param {number} timer @param {number} milliseconds */
   startTimer(timer, milliseconds) {
     this.timers.timer(timer).start(milliseconds);
   }
 
+  /** @param {number} timer */
   stopTimer(timer) {
     this.timers.timer(timer).stop();
   }
@@ -289,12 +308,49 @@ export class Page {
 }
 
 /**
+ * The layout table's widget of that name, which it always has.
+ * @param {Layout} layout
+ * @param {string} name
+ */
+function layoutWidget(layout, name) {
+  const widget = layout.widgets.find((place) => place.name === name);
+  if (!widget) throw new RangeError(`no widget ${name} in the layout`);
+  return widget;
+}
+
+/**
+ * The core's number of the layout table's timer of that name.
+ * @param {Layout} layout
+ * @param {string} name
+ */
+function layoutTimer(layout, name) {
+  const timer = layout.timers.find((place) => place.name === name);
+  if (!timer) throw new RangeError(`no timer ${name} in the layout`);
+  return timer.id;
+}
+
+/**
+ * The page's widget of that name, of the kind the layout table always
+ * makes it.
+ * @template {Widget} W
+ * @param {Map<string, Widget>} named
+ * @param {string} name
+ * @param {new (...args: never[]) => W} kind
+ * @returns {W}
+ */
+function namedWidget(named, name, kind) {
+  const widget = named.get(name);
+  if (!(widget instanceof kind)) throw new RangeError(`no ${kind.name} ${name} on the page`);
+  return widget;
+}
+
+/**
  * The terminal: the picture and everything registered with it, scaled as
  * one group in every layout (stage.js). `terminal` is the picture's box;
  * its `parts` keep window coordinates, from the window's origin. A screen
  * reader stays in focus mode on the terminal, so that typed digits and
  * letters press its keys; the panes lie outside it, to be read as text.
- * @param {any} layout
+ * @param {Layout} layout
  */
 function terminalElements(layout) {
   const terminal = element('div', {
@@ -357,7 +413,7 @@ function stepAnnouncer() {
 /**
  * Where a screen field's characters stand: in the layout's cells, from
  * `firstCell`, the first cell's corner in the field.
- * @param {any} layout
+ * @param {Layout} layout
  * @param {[number, number]} firstCell
  */
 function cellGeometry(layout, firstCell) {
@@ -374,14 +430,14 @@ function cellGeometry(layout, firstCell) {
 /**
  * The page's widgets for those of the layout table: by the core's number
  * and by name, and the screen's overlays, the fields on its first line.
- * @param {any} layout
- * @param {any} lcd the screen's widget in the layout table
+ * @param {Layout} layout
+ * @param {WidgetPlace} lcd the screen's widget in the layout table
  * @param {(name: string) => void} click a push button's click, by its name
  */
 function createWidgets(layout, lcd, click) {
-  /** @type {Map<number, any>} */
+  /** @type {Map<number, Widget>} */
   const widgets = new Map();
-  /** @type {Map<string, any>} */
+  /** @type {Map<string, Widget>} */
   const named = new Map();
   /** @type {ScreenField[]} */
   const overlays = [];

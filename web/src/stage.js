@@ -134,8 +134,12 @@ class StageFit {
   constructor(stage, layout, refitted) {
     this.stage = stage;
     this.refitted = refitted;
-    [this.clientWidth, this.clientHeight] = layout.client;
-    [this.pictureLeft, this.pictureTop] = layout.picture;
+    const [clientWidth, clientHeight] = layout.client;
+    const [pictureLeft, pictureTop] = layout.picture;
+    this.clientWidth = clientWidth;
+    this.clientHeight = clientHeight;
+    this.pictureLeft = pictureLeft;
+    this.pictureTop = pictureTop;
     this.views = terminalViews(layout);
     this.smallestKey = Math.min(...layout.keys.flatMap(({ rect }) => [rect[2], rect[3]]));
     // The window's place, below or beside the round's controls, in the
@@ -206,14 +210,14 @@ class StageFit {
     const { stage } = this;
     stage.dataset.terminal = view.name;
     stage.style.minHeight = screenHigh ? `${this.viewport.clientHeight}px` : '';
-    for (const [name, value] of [
+    for (const [name, value] of /** @type {[string, number][]} */ ([
       ['--terminal-scale', scale],
       ['--view-left', view.left - this.pictureLeft],
       ['--view-top', view.top - this.pictureTop],
       ['--view-width', view.width],
       ['--view-height', view.height],
       ['--screen-drop', view.drop],
-    ])
+    ]))
       stage.style.setProperty(name, String(name === '--terminal-scale' ? scale : `${value}px`));
   }
 
@@ -247,7 +251,13 @@ class StageFit {
     const sizes = this.sizes();
     const { keysFit, keysLeast } = sizes;
     const { width, height, controlsHeight, panes } = this.columnRoom(sizes);
+    /** @param {TerminalView} view */
     const byWidth = (view) => width / view.width;
+    /**
+     * @param {TerminalView} view
+     * @param {number} above the height above the terminal
+     * @param {number} room the height the panes take below it
+     */
     const byHeight = (view, above, room) => (height - above - room) / view.height;
     const { whole, compact } = this.views;
     // The whole terminal with the controls above it, keys a fingertip or
@@ -286,6 +296,7 @@ class StageFit {
     const controlsHeight = area.offsetTop;
     // Where the prompt is narrow for the reader's text, VERDER stands below
     // it. (The stage may be fitted before the page is built on it.)
+    /** @param {string} id */
     const rowOf = (id) => {
       const part = stage.querySelector(id);
       return part ? getComputedStyle(part).gridRowStart : '';
@@ -293,7 +304,10 @@ class StageFit {
     const stacked = rowOf('#VerderButton') !== rowOf('#InstructionBox2');
     const buttonRow = Math.max(fingertip, 2.75 * rem);
     const promptRow = Math.max(promptLines * promptLineInRem * rem, stacked ? 0 : buttonRow);
-    /** Room for the panes below the terminal with so many lines of the red text. */
+    /**
+     * Room for the panes below the terminal with so many lines of the red text.
+     * @param {number} lines
+     */
     const panes = (lines) =>
       promptRow + (stacked ? gap + buttonRow : 0) + 2 * gap + (redPaddingInRem + lines * redLineInRem) * rem;
     return { width, height, controlsHeight, panes };
@@ -311,6 +325,7 @@ class StageFit {
     const height = viewport.clientHeight - down;
     // The terminal takes at most this share of the width; the texts the rest.
     const terminalShare = 0.6;
+    /** @param {TerminalView} view */
     const scaleOf = (view) => Math.min(height / view.height, (terminalShare * width) / view.width);
     const view = scaleOf(this.views.whole) >= keysFit ? this.views.whole : this.views.compact;
     const scale = scaleOf(view);
@@ -343,9 +358,11 @@ export function bringStepIntoView(stage) {
   const needed = stage.querySelectorAll(
     '#LCDText, .key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #HintButton:not([hidden]), #VerderComing:not([hidden])',
   );
-  /** @type {{top: number, bottom: number}} in the page's own coordinates */
+  /** @typedef {{top: number, bottom: number}} Span in the page's own coordinates */
+  /** @type {Span} */
   let span = { top: Infinity, bottom: -Infinity };
   const scrolled = viewport.scrollTop - viewport.getBoundingClientRect().top;
+  /** @param {number} top @param {number} bottom in the viewport's coordinates */
   const add = (top, bottom) => {
     span = { top: Math.min(span.top, top + scrolled), bottom: Math.max(span.bottom, bottom + scrolled) };
   };
@@ -354,6 +371,7 @@ export function bringStepIntoView(stage) {
     if (box.height > 0) add(box.top, box.bottom);
   }
   if (span.top === Infinity) return;
+  /** @param {number} top where the page is scrolled to @param {Span} wanted */
   const fits = (top, { top: from, bottom: to }) => from >= top - 0.5 && to <= top + viewport.clientHeight + 0.5;
   // Where the page is, if it shows what is needed and does not cut the
   // controls; else as it was, the controls in view or scrolled away, so
@@ -365,6 +383,7 @@ export function bringStepIntoView(stage) {
   const redBox = red.getBoundingClientRect();
   const lineHeight = parseFloat(getComputedStyle(red).lineHeight);
   const redTop = redBox.top + parseFloat(getComputedStyle(red).paddingTop);
+  /** @param {number} lines of the red text */
   const withRed = (lines) => ({
     top: span.top,
     bottom: Math.max(span.bottom, Math.min(redBox.bottom, redTop + lines * lineHeight) + scrolled),

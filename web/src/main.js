@@ -16,12 +16,13 @@ import { keepForOffline } from './offline.js';
 /**
  * The core as the page calls it, with `changed` called after every input
  * it took: what the page shows beside the window follows.
- * @template {{pressAt: Function, pressKey: Function, click: Function, tick: Function}} C
+ * @template {import('./page.js').Core} C
  * @param {C} core
  * @param {(answer: import('./core.js').Answer) => void} changed
  * @returns {C}
  */
 function watched(core, changed) {
+  /** @param {import('./core.js').Answer} answer */
   const after = (answer) => {
     if (answer.taken !== 0) changed(answer);
     return answer;
@@ -35,12 +36,14 @@ function watched(core, changed) {
   };
 }
 
+/** @type {{page: Page | null}} */
 const host = { page: null };
 let welcomePainted = false;
 const painted = welcomeOnScreen().then(() => void (welcomePainted = true));
 const [core] = await Promise.all([loadCore(host), welcomeLaidOut()]);
 const { layout } = core;
 
+/** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const stage = byId('TelvoraDemoForm');
 // The page is built over the written welcome, which looks the same, and
@@ -67,6 +70,7 @@ const showProgress = () => {
 // After an input, only if it drew more than a key's flash or the cursor's
 // blink. Practising, the tutorial's round stays kept as it was, to go back
 // to.
+/** @param {import('./core.js').Answer} answer */
 const inputShown = (answer) => {
   if (!answer.changed) return;
   showProgress();

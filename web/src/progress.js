@@ -53,8 +53,12 @@ export class RoundControls {
     this.text = '';
     this.bar = /** @type {HTMLProgressElement} */ (controls.querySelector('progress'));
     this.label = /** @type {HTMLElement} */ (controls.querySelector('#RoundProgressText'));
+    /** @param {string} id */
     const button = (id) => /** @type {HTMLElement} */ (controls.querySelector(`#${id}`));
-    /** Shows in each question what is kept now. */
+    /**
+     * Shows in each question what is kept now.
+     * @param {HTMLDialogElement} dialog
+     */
     const sayKept = (dialog) => () => {
       for (const where of dialog.querySelectorAll('.where')) where.textContent = this.text;
       // The restart's question names what starts again.

@@ -8,15 +8,29 @@
 const cacheName = 'telvora-@TELVORA_BUILD@';
 const files = [@TELVORA_FILES@];
 
+/** This worker's global scope: a service worker's, which TypeScript cannot tell. */
+const worker = /** @type {ServiceWorkerGlobalScope} */ (/** @type {unknown} */ (self));
 // The folder's own address stands for its index.html.
-const scope = new URL('./', self.location.href);
+const scope = new URL('./', worker.location.href);
 
-self.addEventListener('install', (event) => {
+/**
+ * The install event of a browser that lets a worker route requests to its
+ * cache without starting it, which TypeScript's library does not know yet.
+ * @typedef {ExtendableEvent & {addRoutes: (rule: RouterRule) => Promise<void>}} RoutingInstallEvent
+ */
+/**
+ * @typedef {object} RouterRule the requests that match `condition`, answered from `source`
+ * @property {{urlPattern: Record<string, string>}} condition the parts of the addresses matched
+ * @property {{cacheName: string}} source
+ */
+
+worker.addEventListener('install', (event) => {
   // Where the browser can, it answers the folder's files from the cache by
   // itself, without starting this worker: a repeat visit starts sooner. An
   // address with a query still comes to the fetch handler below; should a
   // route be refused, the handler answers everything.
   if ('addRoutes' in event) {
+    const routing = /** @type {RoutingInstallEvent} */ (event);
     const urlPattern = {
       protocol: scope.protocol.slice(0, -1),
       hostname: scope.hostname,
@@ -24,12 +38,12 @@ self.addEventListener('install', (event) => {
       pathname: `${scope.pathname.replace(/[\\:*?+(){}]/g, '\\$&')}*`,
       search: '',
     };
-    event.addRoutes({ condition: { urlPattern }, source: { cacheName } }).catch(() => undefined);
+    routing.addRoutes({ condition: { urlPattern }, source: { cacheName } }).catch(() => undefined);
   }
   event.waitUntil(fillCache());
 });
 
-self.addEventListener('activate', (event) => {
+worker.addEventListener('activate', (event) => {
   event.waitUntil(
     (async () => {
       for (const name of await caches.keys()) {
@@ -37,12 +51,12 @@ self.addEventListener('activate', (event) => {
       }
       // The page that installed the worker fetches its later files
       // (fonts, the picture) from the cache as well.
-      await self.clients.claim();
+      await worker.clients.claim();
     })(),
   );
 });
 
-self.addEventListener('fetch', (event) => {
+worker.addEventListener('fetch', (event) => {
   const { request } = event;
   const url = new URL(request.url);
   if (request.method !== 'GET' || !url.href.startsWith(scope.href)) return;

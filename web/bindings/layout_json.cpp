@@ -110,12 +110,11 @@ std::string_view kindName(layout::WidgetKind kind)
     return {};
 }
 
-} // namespace
-
-std::string layoutJson()
+/// The window's size, the picture's and the icons' places, and the
+/// screen's cells.
+void appendPlaces(Json& json)
 {
-    Json json;
-    json.raw("{").key("client").size(layout::clientSize);
+    json.key("client").size(layout::clientSize);
     json.raw(",").key("picture").rect(layout::picture);
     json.raw(",").key("pictureFile").string(layout::pictureFile);
     json.raw(",").key("infoIcon").rect(layout::infoIcon);
@@ -130,6 +129,12 @@ std::string layoutJson()
     json.raw(",").key("rect").rect(layout::infoIcon).raw("},");
     json.raw("{").key("name").string(layout::handIconName).raw(",").key("file").string(layout::handIconFile);
     json.raw(",").key("rect").rect(layout::handIcon).raw("}]");
+}
+
+/// The screen's faces and the families that stand in for them, the suit
+/// signs, and the pen modes in which a key is drawn.
+void appendFaces(Json& json)
+{
     json.raw(",").key("fonts").raw("{").key("display").string(DisplayFont).raw(",").key("suit").string(SuitFont);
     json.raw(",").key("pane").string(PaneFont).raw("}");
     // The families that stand in for each face, best first.
@@ -146,13 +151,23 @@ std::string layoutJson()
     json.raw("}");
     json.raw(",").key("penModes").raw("{").key("Nop").number(static_cast<int>(PenMode::Nop));
     json.raw(",").key("Xor").number(static_cast<int>(PenMode::Xor)).raw("}");
-    json.raw(",").key("warningTitle").string(WarningTitle);
+}
+
+/// The screen's plate, and the colours of a lit key and of the focus ring.
+void appendPlateAndColours(Json& json)
+{
     json.raw(",").key("plate").raw("{").key("name").string(layout::lcdPlate.name);
     json.raw(",").key("rect").rect(layout::lcdPlate.rect);
     json.raw(",").key("background").colour(layout::lcdPlate.background);
     json.raw(",").key("font").font(layout::lcdPlate.font).raw("}");
     json.raw(",").key("flashColour").colour(layout::flashColour);
     json.raw(",").key("focusRingColour").colour(layout::focusRingColour);
+}
+
+/// The buttons' captions and descriptions, the window's title, and what a
+/// screen reader calls the terminal and its keypad.
+void appendWords(Json& json)
+{
     json.raw(",").key("verderCaption").string(layout::verderCaption);
     json.raw(",").key("verderDescription").string(VerderDescription);
     json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
@@ -165,7 +180,11 @@ std::string layoutJson()
     json.raw(",").key("hintCaption").string(layout::hintCaption);
     json.raw(",").key("hintDescription").string(HintDescription);
     json.raw(",").key("hintShortcut").string(std::string_view(&HintShortcut, 1));
+}
 
+/// Every widget: its number, names, place, colours and face.
+void appendWidgets(Json& json)
+{
     json.raw(",").key("widgets").raw("[");
     bool first = true;
     for (const layout::WidgetPlace& place : layout::widgets) {
@@ -183,9 +202,14 @@ std::string layoutJson()
         json.raw(",").key("verticalScrollBar").raw(place.verticalScrollBar ? "true" : "false").raw("}");
     }
     json.raw("]");
+}
 
+/// Every key region: its code, names, hint, keyboard character, place and
+/// the square that lights.
+void appendKeys(Json& json)
+{
     json.raw(",").key("keys").raw("[");
-    first = true;
+    bool first = true;
     for (const layout::KeyRegionPlace& place : layout::keyRegions) {
         const KeyInfo& info = keyInfo(place.key);
         json.raw(first ? "{" : ",{");
@@ -199,10 +223,13 @@ std::string layoutJson()
         json.raw(",").key("square").rect(layout::square(place.rect)).raw("}");
     }
     json.raw("]");
+}
 
-    // The Tab order as the stops' ids in the page.
+/// The Tab order as the stops' ids in the page.
+void appendTabOrder(Json& json)
+{
     json.raw(",").key("tabOrder").raw("[");
-    first = true;
+    bool first = true;
     for (const layout::FocusStop& stop : layout::tabOrder) {
         json.raw(first ? "" : ",");
         first = false;
@@ -212,9 +239,13 @@ std::string layoutJson()
             json.string(widgetName(std::get<Widget>(stop)));
     }
     json.raw("]");
+}
 
+/// Every timer, with whether it only lights and darkens.
+void appendTimers(Json& json)
+{
     json.raw(",").key("timers").raw("[");
-    first = true;
+    bool first = true;
     for (const Timer timer : AllTimers) {
         json.raw(first ? "{" : ",{");
         first = false;
@@ -222,13 +253,36 @@ std::string layoutJson()
         json.raw(",").key("onlyBlinks").raw(onlyBlinks(timer) ? "true" : "false").raw("}");
     }
     json.raw("]");
+}
 
+/// The focus codes that stand beside the places of the Tab order.
+void appendFocusCodes(Json& json)
+{
     json.raw(",").key("focusCodes").raw("{");
     json.key("nowhere").number(static_cast<int>(FocusCode::Nowhere));
     json.raw(",").key("elsewhere").number(static_cast<int>(FocusCode::Elsewhere));
     json.raw(",").key("notToMove").number(static_cast<int>(FocusCode::NotToMove));
     json.raw(",").key("unseen").number(static_cast<int>(FocusCode::Unseen));
-    json.raw("}}");
+    json.raw("}");
+}
+
+} // namespace
+
+std::string layoutJson()
+{
+    Json json;
+    json.raw("{");
+    appendPlaces(json);
+    appendFaces(json);
+    json.raw(",").key("warningTitle").string(WarningTitle);
+    appendPlateAndColours(json);
+    appendWords(json);
+    appendWidgets(json);
+    appendKeys(json);
+    appendTabOrder(json);
+    appendTimers(json);
+    appendFocusCodes(json);
+    json.raw("}");
     return json.text();
 }
 

@@ -4,10 +4,19 @@
 /** @typedef {[number, number, number, number]} Rect left, top, width, height */
 
 /**
+ * @typedef {object} Font a font of the layout table
+ * @property {string} name the face the desktop names
+ * @property {string[]} families the families that stand in for it, best first
+ * @property {number} pixelSize
+ * @property {boolean} bold
+ */
+
+/**
  * Puts an absolutely positioned element at a rectangle of its parent.
  * @param {HTMLElement} element
  * @param {Rect} rect
- * @param {[number, number]} [origin] the parent's top-left corner in stage coordinates
+ * @param {[number, number, ...number[]]} [origin] the parent's top-left corner in stage coordinates; a
+ *   rectangle stands for its corner
  */
 export function place(element, [left, top, width, height], [originLeft, originTop] = [0, 0]) {
   Object.assign(element.style, {
@@ -18,12 +27,18 @@ export function place(element, [left, top, width, height], [originLeft, originTo
   });
 }
 
-/** An element with an id, classes and attributes. */
+/**
+ * An element with an id, classes and attributes.
+ * @template {keyof HTMLElementTagNameMap} Tag
+ * @param {Tag} tag
+ * @param {{id?: string, className?: string, attributes?: Record<string, string | number>}} [options]
+ * @returns {HTMLElementTagNameMap[Tag]}
+ */
 export function element(tag, { id, className, attributes = {} } = {}) {
   const created = document.createElement(tag);
   if (id) created.id = id;
   if (className) created.className = className;
-  for (const [name, value] of Object.entries(attributes)) created.setAttribute(name, value);
+  for (const [name, value] of Object.entries(attributes)) created.setAttribute(name, String(value));
   return created;
 }
 

@@ -16,12 +16,13 @@ import { keepForOffline } from './offline.js';
 /**
  * The core as the page calls it, with `changed` called after every input
  * it took: what the page shows beside the window follows.
- * @template {{pressAt: Function, pressKey: Function, click: Function, tick: Function, type: Function}} C
+ * @template {import('./page.js').Core} C
  * @param {C} core
  * @param {(answer: import('./core.js').Answer) => void} changed
  * @returns {C}
  */
 function watched(core, changed) {
+  /** @param {import('./core.js').Answer} answer */
   const after = (answer) => {
     if (answer.taken !== 0) changed(answer);
     return answer;
@@ -36,12 +37,14 @@ function watched(core, changed) {
   };
 }
 
+/** @type {{page: Page | null}} */
 const host = { page: null };
 let welcomePainted = false;
 const painted = welcomeOnScreen().then(() => void (welcomePainted = true));
 const [core] = await Promise.all([loadCore(host), welcomeLaidOut()]);
 const { layout } = core;
 
+/** @param {string} id */
 const byId = (id) => /** @type {HTMLElement} */ (document.getElementById(id));
 const stage = byId('TelvoraDemoForm');
 // The page is built over the written welcome, which looks the same, and
@@ -62,13 +65,20 @@ const showProgress = () => {
   controls.update(core.roundControls());
   practice.update();
 };
-// After an input, only if it drew more than a key's flash or the cursor's
-// blink. Practising, the tutorial's round stays kept as it was, to go back
-// to.
-const inputShown = (answer) => {
-  if (!answer.changed) return;
+/**
+ * What follows the round after a step: the controls, and the round kept.
+ * Practising, the tutorial's round stays kept as it was, to go back to.
+ */
+const roundShown = () => {
   showProgress();
   if (core.practicePlace() === '') record.keep(core.tutorialPlace());
+};
+/**
+ * After an input, only if it drew more than a key's flash or the cursor's blink.
+ * @param {import('./core.js').Answer} answer
+ */
+const inputShown = (answer) => {
+  if (answer.changed) roundShown();
 };
 
 const page = new Page(layout, stage, watched(core, inputShown), () => {
@@ -140,7 +150,7 @@ const controls = new RoundControls(
     choose: (choice) => {
       page.warning.close();
       core.choose(choice, unseen);
-      inputShown({ changed: true });
+      roundShown();
       page.core.settle();
     },
   },

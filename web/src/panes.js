@@ -9,7 +9,7 @@ import { flowedLines, linesOf, unicodeText } from './text.js';
 export class MemoBox {
   /**
    * @param {{name: string, spoken: string, rect: import('./geometry.js').Rect, background: string,
-   *   textColour: string, font: {name: string, pixelSize: number, bold: boolean}, sunken: boolean,
+   *   textColour: string, font: import('./geometry.js').Font, sunken: boolean,
    *   verticalScrollBar: boolean}} widget
    */
   constructor(widget) {

@@ -6,7 +6,7 @@
 /**
  * @typedef {object} PracticeCore what the page calls on the core (core.js)
  * @property {() => string} practicePlace
- * @property {() => (object | undefined)} practiceBoard
+ * @property {() => (import('./core.js').PracticeBoard | undefined)} practiceBoard
  */
 
 /** The practice's place in the browser's storage, and whether it is going on. */
@@ -67,7 +67,9 @@ export class PracticeKeeper {
     const shown = JSON.stringify(asked ?? null);
     if (shown === this.shownBoard) return;
     this.shownBoard = shown;
-    for (const name of ['task', 'board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result']) {
+    /** @type {(keyof import('./core.js').PracticeBoard)[]} */
+    const names = ['task', 'board', 'pair', 'direction', 'level', 'strain', 'doublet', 'result'];
+    for (const name of names) {
       if (asked) this.board.dataset[name] = String(asked[name]);
       else delete this.board.dataset[name];
     }

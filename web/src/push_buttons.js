@@ -8,7 +8,7 @@ import { asciiBytes, unicodeText } from './text.js';
 export class PushButton {
   /**
    * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
-   *   font: {name: string, pixelSize: number, bold: boolean}}} widget
+   *   font: import('./geometry.js').Font}} widget
    * @param {string} caption at creation
    * @param {() => void} clicked
    */

@@ -109,6 +109,7 @@ export class ResumeOffer {
     this.offer.hidden = false;
     if (takeFocus) goOn.focus();
     return new Promise((resolve) => {
+      /** @param {boolean} choice */
       const choose = (choice) => () => {
         goOn.onclick = null;
         startAgain.onclick = null;

@@ -21,7 +21,7 @@ import { linesOf, unicodeText } from './text.js';
 export class ScreenField {
   /**
    * @param {{name: string, rect: import('./geometry.js').Rect, background: string, textColour: string,
-   *   font: {name: string, families: string[], pixelSize: number, bold: boolean}}} widget
+   *   font: import('./geometry.js').Font}} widget
    * @param {CellGeometry} cells
    */
   constructor(widget, cells) {

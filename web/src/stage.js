@@ -97,23 +97,83 @@ function terminalViews(layout) {
 }
 
 /**
+ * @typedef {object} TerminalView a part of the picture a terminal shows, in window pixels
+ * @property {string} name `whole` or `compact`
+ * @property {number} left
+ * @property {number} top
+ * @property {number} width
+ * @property {number} height
+ * @property {number} drop how far the screen is lowered over the name plate
+ */
+
+/**
+ * Fits the stage to the viewport now, and again whenever the viewport, the
+ * window's place or the round's controls change size.
  * @param {HTMLElement} stage the child of a fixed element that fills the viewport
  * @param {{client: number[], picture: number[], plate: {rect: number[]}, keys: {rect: number[]}[]}} layout
  *   the core's layout table
  * @param {() => void} refitted called once the stage has fitted itself to new sizes
  */
 export function fitToViewport(stage, layout, refitted) {
-  const [clientWidth, clientHeight] = layout.client;
-  const [pictureLeft, pictureTop] = layout.picture;
-  const views = terminalViews(layout);
-  const smallestKey = Math.min(...layout.keys.flatMap(({ rect }) => [rect[2], rect[3]]));
-  // The window's place, below or beside the round's controls, in the
-  // page's scrolling viewport.
-  const area = /** @type {HTMLElement} */ (stage.parentElement);
-  const viewport = /** @type {HTMLElement} */ (area.parentElement);
-  const controls = /** @type {HTMLElement} */ (document.getElementById('RoundControls'));
+  const fitting = new StageFit(stage, layout, refitted);
+  const fit = () => fitting.fit();
+  fit();
+  // The window's place changes with the viewport, and as the round's
+  // controls come or go; the layout changes with the viewport's shape.
+  const resized = new ResizeObserver(fit);
+  for (const observed of [fitting.viewport, fitting.area, fitting.controls]) resized.observe(observed);
+}
 
-  const fitWindow = () => {
+/** The stage fitted to its viewport in the layout the style sheet chose. */
+class StageFit {
+  /**
+   * @param {HTMLElement} stage
+   * @param {{client: number[], picture: number[], plate: {rect: number[]}, keys: {rect: number[]}[]}} layout
+   * @param {() => void} refitted
+   */
+  constructor(stage, layout, refitted) {
+    this.stage = stage;
+    this.refitted = refitted;
+    const [clientWidth, clientHeight] = layout.client;
+    const [pictureLeft, pictureTop] = layout.picture;
+    this.clientWidth = clientWidth;
+    this.clientHeight = clientHeight;
+    this.pictureLeft = pictureLeft;
+    this.pictureTop = pictureTop;
+    this.views = terminalViews(layout);
+    this.smallestKey = Math.min(...layout.keys.flatMap(({ rect }) => [rect[2], rect[3]]));
+    // The window's place, below or beside the round's controls, in the
+    // page's scrolling viewport.
+    this.area = /** @type {HTMLElement} */ (stage.parentElement);
+    this.viewport = /** @type {HTMLElement} */ (this.area.parentElement);
+    this.controls = /** @type {HTMLElement} */ (document.getElementById('RoundControls'));
+  }
+
+  /** Fits the stage to the sizes of now, unless it is fitted to them already. */
+  fit() {
+    const { stage, viewport, area, controls } = this;
+    // The sizes it fits to, noted for the page's tests: the browser reports
+    // a resize a moment after it happens, and a test waits until the stage
+    // has fitted itself to the sizes of now. Written only when they change,
+    // so that a fit that changes nothing leaves the page alone.
+    const chosen = styledLayout();
+    const fittedTo = `${chosen} ${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight} ${controls.offsetHeight}`;
+    if (stage.dataset.fittedTo === fittedTo) return;
+    stage.dataset.fittedTo = fittedTo;
+    viewport.style.setProperty('--controls-height', `${controls.offsetHeight}px`);
+    if (chosen === 'window') this.fitWindow();
+    else if (chosen === 'column') this.fitColumn();
+    else this.fitSide();
+    if (chosen !== chosenLayout.name) {
+      chosenLayout.name = chosen;
+      chosenLayout.dispatchEvent(new Event('change'));
+    }
+    this.refitted();
+  }
+
+  /** The window's client area scaled whole, as the desktop shows it. */
+  fitWindow() {
+    const { stage, area, clientWidth, clientHeight } = this;
     stage.removeAttribute('data-terminal');
     stage.style.minHeight = '';
     const { clientWidth: width, clientHeight: height } = area;
@@ -129,75 +189,82 @@ export function fitToViewport(stage, layout, refitted) {
       transform: `translate(${left}px, ${top}px) scale(${scale})`,
     });
     stage.style.setProperty('--stage-scale', String(scale));
-  };
+  }
+
+  /**
+   * The stage at its own size, for the terminal to be scaled alone in a
+   * column or side by side.
+   */
+  unscaleStage() {
+    Object.assign(this.stage.style, { width: '', height: '', transform: '' });
+    this.stage.style.setProperty('--stage-scale', '1');
+  }
 
   /**
    * Shows the terminal's view at a scale.
-   * @param {{name: string, left: number, top: number, width: number, height: number, drop: number}} view
+   * @param {TerminalView} view
    * @param {number} scale
    * @param {boolean} [screenHigh] whether the stage fills the screen below the controls
    */
-  const showTerminal = (view, scale, screenHigh = false) => {
+  showTerminal(view, scale, screenHigh = false) {
+    const { stage } = this;
     stage.dataset.terminal = view.name;
-    stage.style.minHeight = screenHigh ? `${viewport.clientHeight}px` : '';
-    for (const [name, value] of [
+    stage.style.minHeight = screenHigh ? `${this.viewport.clientHeight}px` : '';
+    for (const [name, value] of /** @type {[string, number][]} */ ([
       ['--terminal-scale', scale],
-      ['--view-left', view.left - pictureLeft],
-      ['--view-top', view.top - pictureTop],
+      ['--view-left', view.left - this.pictureLeft],
+      ['--view-top', view.top - this.pictureTop],
       ['--view-width', view.width],
       ['--view-height', view.height],
       ['--screen-drop', view.drop],
-    ])
+    ]))
       stage.style.setProperty(name, String(name === '--terminal-scale' ? scale : `${value}px`));
-  };
+  }
 
-  // In CSS px: the reader's text size, a fingertip, and the scale at which
-  // the smallest key is one (rounded up, so that it is a whole one).
-  const sizes = () => {
+  /**
+   * In CSS px: the reader's text size, a fingertip, and the scale at which
+   * the smallest key is one (rounded up, so that it is a whole one); the
+   * stage's padding across and down, and the gap between its rows.
+   */
+  sizes() {
     const root = getComputedStyle(document.documentElement);
     const rem = parseFloat(root.fontSize);
     const fingertip = parseFloat(root.getPropertyValue('--fingertip'));
-    const style = getComputedStyle(stage);
+    const style = getComputedStyle(this.stage);
     return {
       rem,
       fingertip,
-      keysFit: Math.ceil((1000 * fingertip) / smallestKey) / 1000,
-      keysLeast: Math.ceil((1000 * smallestTarget) / smallestKey) / 1000,
+      keysFit: Math.ceil((1000 * fingertip) / this.smallestKey) / 1000,
+      keysLeast: Math.ceil((1000 * smallestTarget) / this.smallestKey) / 1000,
       across: parseFloat(style.paddingLeft) + parseFloat(style.paddingRight),
       down: parseFloat(style.paddingTop) + parseFloat(style.paddingBottom),
       gap: parseFloat(style.rowGap),
     };
-  };
+  }
 
-  const fitColumn = () => {
-    Object.assign(stage.style, { width: '', height: '', transform: '' });
-    stage.style.setProperty('--stage-scale', '1');
-    const { rem, fingertip, keysFit, keysLeast, across, down, gap } = sizes();
-    // The column's width; a scroll bar that the column brings is not taken
-    // from it: the terminal would shrink, and the scroll bar go again.
-    const width = viewport.getBoundingClientRect().width - across;
-    const height = viewport.clientHeight - down;
-    const controlsHeight = area.offsetTop;
-    // Where the prompt is narrow for the reader's text, VERDER stands below
-    // it. (The stage may be fitted before the page is built on it.)
-    const rowOf = (id) => {
-      const part = stage.querySelector(id);
-      return part ? getComputedStyle(part).gridRowStart : '';
-    };
-    const stacked = rowOf('#VerderButton') !== rowOf('#InstructionBox2');
-    const buttonRow = Math.max(fingertip, 2.75 * rem);
-    const promptRow = Math.max(promptLines * promptLineInRem * rem, stacked ? 0 : buttonRow);
-    /** Room for the panes below the terminal with so many lines of the red text. */
-    const panes = (lines) =>
-      promptRow + (stacked ? gap + buttonRow : 0) + 2 * gap + (redPaddingInRem + lines * redLineInRem) * rem;
+  /**
+   * A phone held upright: the terminal above the panes, as large as leaves
+   * room for them, the whole picture where its keys are then a fingertip.
+   */
+  fitColumn() {
+    this.unscaleStage();
+    const sizes = this.sizes();
+    const { keysFit, keysLeast } = sizes;
+    const { width, height, controlsHeight, panes } = this.columnRoom(sizes);
+    /** @param {TerminalView} view */
     const byWidth = (view) => width / view.width;
+    /**
+     * @param {TerminalView} view
+     * @param {number} above the height above the terminal
+     * @param {number} room the height the panes take below it
+     */
     const byHeight = (view, above, room) => (height - above - room) / view.height;
-    const { whole, compact } = views;
+    const { whole, compact } = this.views;
     // The whole terminal with the controls above it, keys a fingertip or
     // larger on a tall screen.
     if (Math.min(byWidth(whole), byHeight(whole, controlsHeight, panes(redLinesInView))) >= keysFit) {
       const roomy = byHeight(whole, controlsHeight, Math.max(panes(redLinesInView), panesShareOfHeight * height));
-      showTerminal(whole, Math.min(byWidth(whole), Math.max(roomy, keysFit)));
+      this.showTerminal(whole, Math.min(byWidth(whole), Math.max(roomy, keysFit)));
       return;
     }
     // Compact, with the controls in view, or scrolled away above it: the
@@ -205,54 +272,66 @@ export function fitToViewport(stage, layout, refitted) {
     for (const above of [controlsHeight, 0]) {
       const scale = Math.min(byWidth(compact), byHeight(compact, above, panes(redLinesInView)));
       if (scale >= keysFit) {
-        showTerminal(compact, scale, above === 0);
+        this.showTerminal(compact, scale, above === 0);
         return;
       }
     }
     // A large text: keys smaller, but never below the least target.
     const byText = byHeight(compact, 0, panes(redLinesInViewAtLeast));
-    showTerminal(compact, Math.min(byWidth(compact), Math.max(keysLeast, Math.min(keysFit, byText))), true);
-  };
+    this.showTerminal(compact, Math.min(byWidth(compact), Math.max(keysLeast, Math.min(keysFit, byText))), true);
+  }
 
-  const fitSide = () => {
-    Object.assign(stage.style, { width: '', height: '', transform: '' });
-    stage.style.setProperty('--stage-scale', '1');
-    const { keysFit, across, down } = sizes();
+  /**
+   * The room in the one column, in CSS px: its width and height, the
+   * controls' height above the window's place, and the height the panes
+   * take below the terminal with so many lines of the red text.
+   * @param {ReturnType<StageFit['sizes']>} sizes
+   */
+  columnRoom({ rem, fingertip, across, down, gap }) {
+    const { stage, viewport, area } = this;
+    // The column's width; a scroll bar that the column brings is not taken
+    // from it: the terminal would shrink, and the scroll bar go again.
+    const width = viewport.getBoundingClientRect().width - across;
+    const height = viewport.clientHeight - down;
+    const controlsHeight = area.offsetTop;
+    // Where the prompt is narrow for the reader's text, VERDER stands below
+    // it. (The stage may be fitted before the page is built on it.)
+    /** @param {string} id */
+    const rowOf = (id) => {
+      const part = stage.querySelector(id);
+      return part ? getComputedStyle(part).gridRowStart : '';
+    };
+    const stacked = rowOf('#VerderButton') !== rowOf('#InstructionBox2');
+    const buttonRow = Math.max(fingertip, 2.75 * rem);
+    const promptRow = Math.max(promptLines * promptLineInRem * rem, stacked ? 0 : buttonRow);
+    /**
+     * Room for the panes below the terminal with so many lines of the red text.
+     * @param {number} lines
+     */
+    const panes = (lines) =>
+      promptRow + (stacked ? gap + buttonRow : 0) + 2 * gap + (redPaddingInRem + lines * redLineInRem) * rem;
+    return { width, height, controlsHeight, panes };
+  }
+
+  /**
+   * The terminal at the viewport's full height, the panes beside it: the
+   * whole picture where its keys are then a fingertip.
+   */
+  fitSide() {
+    this.unscaleStage();
+    const { viewport } = this;
+    const { keysFit, across, down } = this.sizes();
     const width = viewport.clientWidth - across;
     const height = viewport.clientHeight - down;
     // The terminal takes at most this share of the width; the texts the rest.
     const terminalShare = 0.6;
+    /** @param {TerminalView} view */
     const scaleOf = (view) => Math.min(height / view.height, (terminalShare * width) / view.width);
-    const view = scaleOf(views.whole) >= keysFit ? views.whole : views.compact;
+    const view = scaleOf(this.views.whole) >= keysFit ? this.views.whole : this.views.compact;
     const scale = scaleOf(view);
-    showTerminal(view, scale);
+    this.showTerminal(view, scale);
     viewport.style.setProperty('--terminal-column', `${view.width * scale}px`);
-  };
-
-  const fit = () => {
-    // The sizes it fits to, noted for the page's tests: the browser reports
-    // a resize a moment after it happens, and a test waits until the stage
-    // has fitted itself to the sizes of now. Written only when they change,
-    // so that a fit that changes nothing leaves the page alone.
-    const chosen = styledLayout();
-    const fittedTo = `${chosen} ${viewport.clientWidth}x${viewport.clientHeight} ${area.clientWidth}x${area.clientHeight} ${controls.offsetHeight}`;
-    if (stage.dataset.fittedTo === fittedTo) return;
-    stage.dataset.fittedTo = fittedTo;
-    viewport.style.setProperty('--controls-height', `${controls.offsetHeight}px`);
-    if (chosen === 'window') fitWindow();
-    else if (chosen === 'column') fitColumn();
-    else fitSide();
-    if (chosen !== chosenLayout.name) {
-      chosenLayout.name = chosen;
-      chosenLayout.dispatchEvent(new Event('change'));
-    }
-    refitted();
-  };
-  fit();
-  // The window's place changes with the viewport, and as the round's
-  // controls come or go; the layout changes with the viewport's shape.
-  const resized = new ResizeObserver(fit);
-  for (const observed of [viewport, area, controls]) resized.observe(observed);
+  }
 }
 
 /**
@@ -279,9 +358,11 @@ export function bringStepIntoView(stage) {
   const needed = stage.querySelectorAll(
     '#LCDText, .key:not([aria-disabled="true"]), #InstructionBox2, #VerderButton:not([hidden]), #HintButton:not([hidden]), #VerderComing:not([hidden])',
   );
-  /** @type {{top: number, bottom: number}} in the page's own coordinates */
+  /** @typedef {{top: number, bottom: number}} Span in the page's own coordinates */
+  /** @type {Span} */
   let span = { top: Infinity, bottom: -Infinity };
   const scrolled = viewport.scrollTop - viewport.getBoundingClientRect().top;
+  /** @param {number} top @param {number} bottom in the viewport's coordinates */
   const add = (top, bottom) => {
     span = { top: Math.min(span.top, top + scrolled), bottom: Math.max(span.bottom, bottom + scrolled) };
   };
@@ -290,6 +371,7 @@ export function bringStepIntoView(stage) {
     if (box.height > 0) add(box.top, box.bottom);
   }
   if (span.top === Infinity) return;
+  /** @param {number} top where the page is scrolled to @param {Span} wanted */
   const fits = (top, { top: from, bottom: to }) => from >= top - 0.5 && to <= top + viewport.clientHeight + 0.5;
   // Where the page is, if it shows what is needed and does not cut the
   // controls; else as it was, the controls in view or scrolled away, so
@@ -301,6 +383,7 @@ export function bringStepIntoView(stage) {
   const redBox = red.getBoundingClientRect();
   const lineHeight = parseFloat(getComputedStyle(red).lineHeight);
   const redTop = redBox.top + parseFloat(getComputedStyle(red).paddingTop);
+  /** @param {number} lines of the red text */
   const withRed = (lines) => ({
     top: span.top,
     bottom: Math.max(span.bottom, Math.min(redBox.bottom, redTop + lines * lineHeight) + scrolled),

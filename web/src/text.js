@@ -24,7 +24,10 @@ export function linesOf(text) {
   return text.split('\r\n');
 }
 
-/** The bytes of an ASCII text, for the few captions the page itself sets. */
+/**
+ * The bytes of an ASCII text, for the few captions the page itself sets.
+ * @param {string} text
+ */
 export function asciiBytes(text) {
   return Uint8Array.from(text, (c) => c.charCodeAt(0));
 }

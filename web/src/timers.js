@@ -39,7 +39,10 @@ class TickTimer {
     this.beat = undefined;
   }
 
-  /** Ticks every `milliseconds`, the first time a full interval from now. */
+  /**
+   * Ticks every `milliseconds`, the first time a full interval from now.
+   * @param {number} milliseconds
+   */
   start(milliseconds) {
     this.stop();
     this.beat = this.beatFor(milliseconds);
@@ -67,6 +70,7 @@ export class Timers {
   constructor(count, tick) {
     /** @type {Map<number, Beat>} the beats begun in this task, by their pace */
     this.beginning = new Map();
+    /** @param {number} milliseconds */
     const beatFor = (milliseconds) => {
       let beat = this.beginning.get(milliseconds);
       // A beat whose timers all stopped has ended.

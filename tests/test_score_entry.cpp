@@ -210,7 +210,7 @@ void ScoreEntryTest::aWholeBoardIsScoredAndConfirmed()
     QCOMPARE(entry.score(), std::optional<int>(1090));
     enter(entry, "JA");
     QCOMPARE(entry.stage(), ScoreEntry::Stage::Complete);
-    QVERIFY(entry.entered() == (EnteredBoard{11, 5, false, false, {6, Strain::Clubs, Doubling::Doubled}, 0}));
+    QVERIFY(entry.entered() == (PlayedBoard{11, 5, false, false, {6, Strain::Clubs, Doubling::Doubled}, 0}));
 }
 
 void ScoreEntryTest::eastsNeeGoesBackToTheContract()
@@ -253,7 +253,7 @@ void ScoreEntryTest::randomPressesKeepTheEntrySound()
                 QVERIFY2(board >= 9 && board <= 12, qPrintable(where));
             }
             if (entry.score()) {
-                const EnteredBoard& entered = entry.entered();
+                const PlayedBoard& entered = entry.entered();
                 const Vulnerability vulnerable = vulnerabilityOf(entered.board);
                 const int expected = entered.passedOut
                     ? 0

@@ -185,7 +185,7 @@ ScreenDrawing draw(const ContractScreen& entry)
 
 ScreenDrawing draw(const SummaryScreen& shown)
 {
-    const EnteredBoard& summary = shown.entered;
+    const PlayedBoard& summary = shown.entered;
     ScreenDrawing drawing;
     const std::string board = std::to_string(summary.board);
     // A two-digit board takes the blank after SPEL, so that the contract

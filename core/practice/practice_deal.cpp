@@ -50,18 +50,18 @@ private:
 
 constexpr int roundsInSeries = 8; // boards 1 to 32, pairs up to 20
 
-TableResult dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
+PlayedBoard dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
 {
-    TableResult table;
+    PlayedBoard table;
     table.board = board;
     // Now and then all four players pass.
     if (dice.below(100) < 3) {
         table.passedOut = true;
-        table.declarerPair = 0;
+        table.pair = 0;
         return table;
     }
     table.northSouth = dice.below(2) == 0;
-    table.declarerPair = table.northSouth ? northSouthPair : eastWestPair;
+    table.pair = table.northSouth ? northSouthPair : eastWestPair;
     // Mostly partscores and games, now and then a slam.
     table.contract.level = dice.weighted<int>({{1, 10}, {2, 22}, {3, 22}, {4, 26}, {5, 9}, {6, 8}, {7, 3}});
     table.contract.strain = dice.weighted<Strain>({{Strain::Clubs, 18}, {Strain::Diamonds, 18},
@@ -109,7 +109,7 @@ PracticeRound dealRound(std::uint64_t seed, int index)
     }
     // One board, never the first, is checked as East; mostly North slipped.
     round.eastsBoard = 1 + dice.below(BoardsInRound - 1);
-    const TableResult& checked = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    const PlayedBoard& checked = round.boards[static_cast<std::size_t>(round.eastsBoard)];
     // A passed-out board may be entered by either pair: nothing to slip on.
     if (checked.passedOut)
         return round;
@@ -122,16 +122,16 @@ PracticeRound dealRound(std::uint64_t seed, int index)
 TableRound tableOf(const PracticeRound& round)
 {
     TableRound table{.boards = {}, .northSouthPair = round.northSouthPair, .eastWestPair = round.eastWestPair};
-    for (const TableResult& board : round.boards)
+    for (const PlayedBoard& board : round.boards)
         table.boards.push_back(board.board);
     return table;
 }
 
-EnteredBoard northsEntry(const PracticeRound& round)
+PlayedBoard northsEntry(const PracticeRound& round)
 {
-    const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
-    EnteredBoard entered{.board = table.board,
-        .pair = table.passedOut ? round.northSouthPair : table.declarerPair,
+    const PlayedBoard& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    PlayedBoard entered{.board = table.board,
+        .pair = table.passedOut ? round.northSouthPair : table.pair,
         .northSouth = table.passedOut || table.northSouth,
         .passedOut = table.passedOut,
         .contract = table.contract,

@@ -54,7 +54,7 @@ KeyCode strainKey(Strain strain)
 }
 
 /// Every key of a right entry of `table` with the declarers `pair`, in order.
-std::vector<KeyCode> rightKeys(const TableResult& table, int pair, bool northSouth)
+std::vector<KeyCode> rightKeys(const PlayedBoard& table, int pair, bool northSouth)
 {
     std::vector<KeyCode> keys;
     addDigits(keys, table.board);
@@ -165,7 +165,7 @@ PracticeSession::PracticeSession(PracticePlace place)
     }
 }
 
-const TableResult& PracticeSession::table() const
+const PlayedBoard& PracticeSession::table() const
 {
     return round_.boards.at(static_cast<std::size_t>(place_.boardIndex));
 }
@@ -199,7 +199,7 @@ bool PracticeSession::press(KeyCode key)
     }
     // East's answer to a board North entered ends East's task, JA or NEE.
     const bool eastAnswers = entry_.eastsCheck() && entry_.stage() == ScoreEntry::Stage::Summary;
-    const EnteredBoard byNorth = entry_.entered();
+    const PlayedBoard byNorth = entry_.entered();
     if (!entry_.press(key)) {
         ignored_ = awaitedInWords(entry_.awaiting());
         return false;
@@ -399,7 +399,8 @@ std::optional<KeyCode> PracticeSession::hintedKey() const
     return std::nullopt;
 }
 
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now)
+std::optional<KeyCode> nextRightKey(
+    const PracticeRound& round, const PlayedBoard& table, const ScoreEntry& now)
 {
     if (now.message().has_value() || now.stage() == ScoreEntry::Stage::Complete)
         return std::nullopt;
@@ -413,7 +414,7 @@ std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResul
         ways.push_back(rightKeys(table, round.northSouthPair, true));
         ways.push_back(rightKeys(table, round.eastWestPair, false));
     } else {
-        ways.push_back(rightKeys(table, table.declarerPair, table.northSouth));
+        ways.push_back(rightKeys(table, table.pair, table.northSouth));
     }
     std::optional<KeyCode> next;
     std::optional<std::size_t> longest;

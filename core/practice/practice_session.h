@@ -77,7 +77,7 @@ public:
     const PracticeRound& round() const { return round_; }
     /// The board being asked, 1 to 4 in the round.
     int boardNumberInRound() const { return place_.boardIndex + 1; }
-    const TableResult& table() const;
+    const PlayedBoard& table() const;
     const ScoreEntry& entry() const { return entry_; }
     /// Where to come back to after a break: the start of the board still
     /// to be entered (the next one once a board is judged right).
@@ -127,7 +127,8 @@ private:
 /// The key that brings the entry one step nearer to `table`, as the
 /// terminal takes keys: NEE while what is entered differs from it; nothing
 /// while a message shows or once the entry is complete.
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now);
+std::optional<KeyCode> nextRightKey(
+    const PracticeRound& round, const PlayedBoard& table, const ScoreEntry& now);
 
 /// A key as a prompt names it: "'JA'", "het hartenteken".
 std::string keyInPrompt(KeyCode key);

@@ -54,7 +54,7 @@ std::string entryInWords(bool passedOut, Contract contract, int result)
 
 /// What happened at the table, after "aan tafel": "werd 4 harten precies
 /// gemaakt", "ging 3 schoppen 2 down", "werd er gepast".
-std::string outcomeInWords(const TableResult& table)
+std::string outcomeInWords(const PlayedBoard& table)
 {
     if (table.passedOut)
         return "werd er gepast";
@@ -66,7 +66,7 @@ std::string outcomeInWords(const TableResult& table)
     return "werd " + played + " gemaakt met " + counted(table.result, "overslag", "overslagen");
 }
 
-bool vulnerableDeclarers(const TableResult& table)
+bool vulnerableDeclarers(const PlayedBoard& table)
 {
     return declarersVulnerable(table.board, table.northSouth);
 }
@@ -83,13 +83,13 @@ std::string contractInWords(Contract contract)
     return words;
 }
 
-std::string tableInWords(const TableResult& table)
+std::string tableInWords(const PlayedBoard& table)
 {
     const std::string board = "Spel " + std::to_string(table.board) + ": ";
     if (table.passedOut)
         return board + "alle vier spelers hebben gepast.";
-    std::string told = board + "paar " + std::to_string(table.declarerPair) + " zat "
-        + direction(table.northSouth) + " en speelde " + contractInWords(table.contract) + ". ";
+    std::string told = board + "paar " + std::to_string(table.pair) + " zat " + direction(table.northSouth)
+        + " en speelde " + contractInWords(table.contract) + ". ";
     if (table.result == 0)
         told += "Het contract werd precies gemaakt.";
     else if (table.result > 0)
@@ -99,7 +99,7 @@ std::string tableInWords(const TableResult& table)
     return told;
 }
 
-std::string scoreInWords(const TableResult& table)
+std::string scoreInWords(const PlayedBoard& table)
 {
     if (table.passedOut)
         return "0: een gepast spel levert geen punten op.";
@@ -128,22 +128,22 @@ std::string scoreInWords(const TableResult& table)
     return withSign(parts.total()) + ": " + listed(made) + when;
 }
 
-bool enteredRight(const EnteredBoard& entered, const TableResult& table)
+bool enteredRight(const PlayedBoard& entered, const PlayedBoard& table)
 {
     if (entered.board != table.board || entered.passedOut != table.passedOut)
         return false;
     if (table.passedOut)
         return true;
-    return entered.pair == table.declarerPair && entered.northSouth == table.northSouth
+    return entered.pair == table.pair && entered.northSouth == table.northSouth
         && entered.contract == table.contract && entered.result == table.result;
 }
 
-std::string rightEntryInWords(const TableResult& table)
+std::string rightEntryInWords(const PlayedBoard& table)
 {
     const std::string board = "De goede invoer: spel " + std::to_string(table.board) + ", ";
     if (table.passedOut)
         return board + "een van beide paren met zijn richting, en PAS. De score is " + scoreInWords(table);
-    return board + "paar " + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + ", "
+    return board + "paar " + std::to_string(table.pair) + " " + direction(table.northSouth) + ", "
         + entryInWords(false, table.contract, table.result) + ". De score is " + scoreInWords(table);
 }
 
@@ -151,7 +151,8 @@ namespace {
 
 /// What differs between an entry and the table, a sentence each, with who
 /// entered it ("U", "Noord").
-std::vector<std::string> differencesOf(const EnteredBoard& entered, const TableResult& table, const std::string& who)
+std::vector<std::string> differencesOf(
+    const PlayedBoard& entered, const PlayedBoard& table, const std::string& who)
 {
     std::vector<std::string> differences;
     if (entered.board != table.board) {
@@ -159,10 +160,10 @@ std::vector<std::string> differencesOf(const EnteredBoard& entered, const TableR
             + std::to_string(table.board) + " gespeeld.");
     }
     if (!table.passedOut && !entered.passedOut
-        && (entered.pair != table.declarerPair || entered.northSouth != table.northSouth)) {
+        && (entered.pair != table.pair || entered.northSouth != table.northSouth)) {
         differences.push_back(who + " voerde paar " + std::to_string(entered.pair) + " "
-            + direction(entered.northSouth) + " in; aan tafel speelde paar "
-            + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + " het contract.");
+            + direction(entered.northSouth) + " in; aan tafel speelde paar " + std::to_string(table.pair)
+            + " " + direction(table.northSouth) + " het contract.");
     }
     const bool sameOutcome = entered.passedOut == table.passedOut
         && (table.passedOut || (entered.contract == table.contract && entered.result == table.result));
@@ -183,7 +184,7 @@ std::string joined(const std::vector<std::string>& sentences)
 
 } // namespace
 
-std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
+std::string verdictOn(const PlayedBoard& entered, const PlayedBoard& table)
 {
     if (enteredRight(entered, table))
         return "Goed! " + scoreInWords(table);
@@ -199,7 +200,7 @@ std::string eastsTaskInWords()
            "resultaat en de score. Klopt alles, druk dan op 'JA'. Klopt er iets niet, druk dan op 'NEE'.";
 }
 
-std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table, bool eastAgreed)
+std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table, bool eastAgreed)
 {
     if (enteredRight(byNorth, table)) {
         if (eastAgreed) {

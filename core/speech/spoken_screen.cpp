@@ -121,7 +121,7 @@ std::string said(const ContractScreen& entry)
 
 std::string said(const SummaryScreen& shown)
 {
-    const EnteredBoard& summary = shown.entered;
+    const PlayedBoard& summary = shown.entered;
     std::string contract = "pas";
     if (!summary.passedOut) {
         const Contract& c = summary.contract;

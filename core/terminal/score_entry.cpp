@@ -28,7 +28,7 @@ ScoreEntry::ScoreEntry(TableRound table)
 {
 }
 
-ScoreEntry::ScoreEntry(TableRound table, const EnteredBoard& byNorth)
+ScoreEntry::ScoreEntry(TableRound table, const PlayedBoard& byNorth)
     : table_(std::move(table))
     , eastsCheck_(true)
     , stage_(Stage::Summary)

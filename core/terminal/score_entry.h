@@ -73,7 +73,7 @@ public:
 
     explicit ScoreEntry(TableRound table);
     /// A board North has entered, at East's check of its summary.
-    ScoreEntry(TableRound table, const EnteredBoard& byNorth);
+    ScoreEntry(TableRound table, const PlayedBoard& byNorth);
 
     /// A key pressed; false when it meant nothing now and did nothing.
     bool press(KeyCode key);
@@ -96,7 +96,7 @@ public:
     int typedLevel() const { return level_; }
     char typedMark() const { return mark_; }
     /// The board as entered so far; complete once `stage()` is Complete.
-    const EnteredBoard& entered() const { return entered_; }
+    const PlayedBoard& entered() const { return entered_; }
     /// The score of the board as entered, from the declarers' side, from
     /// the summary on.
     std::optional<int> score() const;
@@ -123,7 +123,7 @@ private:
     std::optional<ScreenMessage> message_;
     Objection objection_ = Objection::None;
     int objected_ = 0;
-    EnteredBoard entered_;
+    PlayedBoard entered_;
     // What is typed of the fields being entered.
     std::string board_;
     std::string pair_;

@@ -6,6 +6,7 @@
 // drawn once into the screen's text and fields (screen_drawing.h) and said
 // once in words (speech/spoken_screen.h); nothing reads the characters back.
 
+#include "bridge/played_board.h"
 #include "bridge/scoring.h"
 
 #include <cstdint>
@@ -14,18 +15,6 @@
 #include <variant>
 
 namespace telvora {
-
-/// A board as entered on the terminal: who declared, the contract and the
-/// result, or that all four passed.
-struct EnteredBoard {
-    int board = 0;
-    int pair = 0;
-    bool northSouth = true;
-    bool passedOut = false;
-    Contract contract;
-    int result = 0; ///< tricks more (+) or fewer (-) than bid
-    bool operator==(const EnteredBoard&) const = default;
-};
 
 /// A message the terminal shows for a while instead of the entry, and the
 /// round's end, which stays.
@@ -78,12 +67,12 @@ struct ContractScreen {
 
 /// The board as entered, with its score from the declarers' side.
 struct SummaryScreen {
-    EnteredBoard entered;
+    PlayedBoard entered;
     int score = 0;
     bool operator==(const SummaryScreen&) const = default;
 };
 
-using Screen
-    = std::variant<BlankScreen, SeatingScreen, MessageScreen, BoardAndPairScreen, ContractScreen, SummaryScreen>;
+using Screen = std::variant<BlankScreen, SeatingScreen, MessageScreen, BoardAndPairScreen, ContractScreen,
+    SummaryScreen>;
 
 } // namespace telvora

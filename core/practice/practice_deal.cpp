@@ -76,7 +76,8 @@ PlayedBoard dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPai
         table.result = dice.weighted<int>({{0, 60}, {1, 28}, {2, 9}, {3, 3}});
     }
     // Never more tricks than there are, nor fewer than none.
-    table.result = std::clamp(table.result, -(6 + table.contract.level), 7 - table.contract.level);
+    table.result = std::clamp(
+        table.result, -mostUndertricks(table.contract.level), mostOvertricks(table.contract.level));
     return table;
 }
 
@@ -147,7 +148,8 @@ PlayedBoard northsEntry(const PracticeRound& round)
     case Slip::Level:
         contract.level += contract.level < 7 ? 1 : -1;
         // Never more tricks than there are, nor fewer than none.
-        entered.result = std::clamp(entered.result, -(6 + contract.level), 7 - contract.level);
+        entered.result
+            = std::clamp(entered.result, -mostUndertricks(contract.level), mostOvertricks(contract.level));
         break;
     case Slip::Suit: {
         constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
@@ -160,7 +162,7 @@ PlayedBoard northsEntry(const PracticeRound& round)
         break;
     }
     case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;
-    case Slip::Tricks: entered.result += entered.result < 7 - contract.level ? 1 : -1; break;
+    case Slip::Tricks: entered.result += entered.result < mostOvertricks(contract.level) ? 1 : -1; break;
     }
     return entered;
 }

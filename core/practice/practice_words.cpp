@@ -255,11 +255,11 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
         const int level = entry.typedLevel();
         if (entry.typedMark() == '+') {
             return "ONGELDIG! Met een contract op niveau " + std::to_string(level) + " zijn hoogstens "
-                + counted(7 - level, "overslag", "overslagen") + " mogelijk; " + number
+                + counted(mostOvertricks(level), "overslag", "overslagen") + " mogelijk; " + number
                 + " kan niet. Voer het aantal overslagen opnieuw in.";
         }
         return "ONGELDIG! Een contract op niveau " + std::to_string(level) + " kan hoogstens "
-            + std::to_string(6 + level) + " down gaan; " + number
+            + std::to_string(mostUndertricks(level)) + " down gaan; " + number
             + " kan niet. Voer het aantal slagen down opnieuw in.";
     }
     }

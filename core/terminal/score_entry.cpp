@@ -250,7 +250,7 @@ bool ScoreEntry::pressOnContract(KeyCode key)
         return false;
     // Over- or undertricks: no more than there are tricks left to make or
     // to lose.
-    const int most = mark_ == '+' ? 7 - level_ : 6 + level_;
+    const int most = mark_ == '+' ? mostOvertricks(level_) : mostUndertricks(level_);
     const std::string tricks = tricks_ + std::to_string(*digit);
     if (tricks.size() > mostDigits || (tricks_.empty() && *digit == 0))
         return false;

@@ -1,6 +1,7 @@
 // The terminal through a round: switched on it shows the seating, it takes
 // the round's boards one by one and no board twice, goes blank between two
-// boards and shows the round's end once all are recorded.
+// boards and shows the round's end once all are recorded; and how long each
+// of its messages shows.
 
 #include "face/screen_drawing.h"
 #include "terminal/terminal.h"
@@ -8,6 +9,8 @@
 #include <QTest>
 
 using namespace telvora;
+
+Q_DECLARE_METATYPE(std::optional<int>)
 
 namespace {
 
@@ -43,6 +46,8 @@ private slots:
     void switchedOnItShowsTheSeating();
     void aRecordedBoardIsNotTakenAgain();
     void theRoundEndsWithItsLastBoard();
+    void eachMessageShowsForItsTime_data();
+    void eachMessageShowsForItsTime();
 };
 
 void TerminalTest::switchedOnItShowsTheSeating()
@@ -92,6 +97,24 @@ void TerminalTest::theRoundEndsWithItsLastBoard()
     QCOMPARE(linesOf(terminal), "   EINDE RONDE | ");
     QVERIFY(!terminal.press(ConfirmButton));
     QCOMPARE(linesOf(terminal), "   EINDE RONDE | ");
+}
+
+void TerminalTest::eachMessageShowsForItsTime_data()
+{
+    QTest::addColumn<ScreenMessage>("message");
+    QTest::addColumn<std::optional<int>>("seconds");
+    QTest::newRow("CONTRAZIT!") << ScreenMessage::WrongDirection << std::optional(2);
+    QTest::newRow("ONGELDIG!") << ScreenMessage::Refused << std::optional(2);
+    QTest::newRow("CONTROLE DOOR OOST") << ScreenMessage::CheckByEast << std::optional(3);
+    QTest::newRow("INVOER COMPLEET") << ScreenMessage::EntryComplete << std::optional(3);
+    QTest::newRow("EINDE RONDE stays") << ScreenMessage::RoundOver << std::optional<int>();
+}
+
+void TerminalTest::eachMessageShowsForItsTime()
+{
+    QFETCH(ScreenMessage, message);
+    QFETCH(std::optional<int>, seconds);
+    QCOMPARE(secondsShown(message), seconds);
 }
 
 QTEST_APPLESS_MAIN(TerminalTest)

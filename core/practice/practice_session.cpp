@@ -16,16 +16,6 @@ constexpr std::string_view eastChecks
       "de richting van de leiders, het contract, het resultaat en de score. Klopt alles, dan drukt Oost "
       "op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord het contract opnieuw in.";
 
-/// How long each of the terminal's messages shows, in seconds.
-int secondsOf(std::optional<ScreenMessage> message)
-{
-    if (message == ScreenMessage::WrongDirection || message == ScreenMessage::Refused)
-        return 2;
-    if (message == ScreenMessage::CheckByEast || message == ScreenMessage::EntryComplete)
-        return 3;
-    return 0;
-}
-
 std::optional<int> number(std::string_view text, int most)
 {
     int value = 0;
@@ -381,8 +371,8 @@ std::optional<int> PracticeSession::messageSeconds() const
 {
     if (phase_ == Phase::Off || phase_ == Phase::RoundShown || phase_ == Phase::RoundOver)
         return std::nullopt;
-    const int seconds = secondsOf(entry_.message());
-    return seconds > 0 ? std::optional<int>(seconds) : std::nullopt;
+    const std::optional<ScreenMessage> message = entry_.message();
+    return message ? secondsShown(*message) : std::nullopt;
 }
 
 std::optional<KeyCode> PracticeSession::hintedKey() const

@@ -20,6 +20,21 @@ namespace telvora {
 /// round's end, which stays.
 enum class ScreenMessage : std::uint8_t { WrongDirection, Refused, CheckByEast, EntryComplete, RoundOver };
 
+/// How long the terminal shows a message before it goes on, in seconds:
+/// an objection briefly, what East is to do and the entry's end a little
+/// longer; nothing for the round's end, which stays.
+constexpr std::optional<int> secondsShown(ScreenMessage message)
+{
+    switch (message) {
+    case ScreenMessage::WrongDirection:
+    case ScreenMessage::Refused: return 2;
+    case ScreenMessage::CheckByEast:
+    case ScreenMessage::EntryComplete: return 3;
+    case ScreenMessage::RoundOver: break;
+    }
+    return std::nullopt;
+}
+
 /// Nothing on the screen: switched off, or between two boards.
 struct BlankScreen {
     bool operator==(const BlankScreen&) const = default;

@@ -1,5 +1,7 @@
 #include "practice/practice_words.h"
 
+#include "terminal/screen_texts.h"
+
 #include <array>
 #include <vector>
 
@@ -13,7 +15,8 @@ std::string strainInWords(Strain strain)
     return names[static_cast<std::size_t>(strain)];
 }
 
-std::string direction(bool northSouth)
+/// A direction as a sentence says it: "Noord-Zuid", "Oost-West".
+std::string directionInWords(bool northSouth)
 {
     return northSouth ? "Noord-Zuid" : "Oost-West";
 }
@@ -88,8 +91,8 @@ std::string tableInWords(const PlayedBoard& table)
     const std::string board = "Spel " + std::to_string(table.board) + ": ";
     if (table.passedOut)
         return board + "alle vier spelers hebben gepast.";
-    std::string told = board + "paar " + std::to_string(table.pair) + " zat " + direction(table.northSouth)
-        + " en speelde " + contractInWords(table.contract) + ". ";
+    std::string told = board + "paar " + std::to_string(table.pair) + " zat "
+        + directionInWords(table.northSouth) + " en speelde " + contractInWords(table.contract) + ". ";
     if (table.result == 0)
         told += "Het contract werd precies gemaakt.";
     else if (table.result > 0)
@@ -143,7 +146,7 @@ std::string rightEntryInWords(const PlayedBoard& table)
     const std::string board = "De goede invoer: spel " + std::to_string(table.board) + ", ";
     if (table.passedOut)
         return board + "een van beide paren met zijn richting, en PAS. De score is " + scoreInWords(table);
-    return board + "paar " + std::to_string(table.pair) + " " + direction(table.northSouth) + ", "
+    return board + "paar " + std::to_string(table.pair) + " " + directionInWords(table.northSouth) + ", "
         + entryInWords(false, table.contract, table.result) + ". De score is " + scoreInWords(table);
 }
 
@@ -162,8 +165,8 @@ std::vector<std::string> differencesOf(
     if (!table.passedOut && !entered.passedOut
         && (entered.pair != table.pair || entered.northSouth != table.northSouth)) {
         differences.push_back(who + " voerde paar " + std::to_string(entered.pair) + " "
-            + direction(entered.northSouth) + " in; aan tafel speelde paar " + std::to_string(table.pair)
-            + " " + direction(table.northSouth) + " het contract.");
+            + directionInWords(entered.northSouth) + " in; aan tafel speelde paar "
+            + std::to_string(table.pair) + " " + directionInWords(table.northSouth) + " het contract.");
     }
     const bool sameOutcome = entered.passedOut == table.passedOut
         && (table.passedOut || (entered.contract == table.contract && entered.result == table.result));
@@ -239,13 +242,15 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
             + " (Oost-West). Voer het paarnummer en de richting opnieuw in en druk op 'JA'.";
     case Objection::WrongDirection: {
         const bool northSouth = entry.objected() == round.northSouthPair;
-        const std::string right = northSouth ? "NZ" : "OW";
-        const std::string wrong = northSouth ? "OW" : "NZ";
+        const std::string right = directionLetters(northSouth);
+        const std::string wrong = directionLetters(!northSouth);
         return "CONTRAZIT! betekent: volgens het speelschema zit paar " + number + " in deze ronde "
-            + direction(northSouth) + ", niet " + direction(!northSouth)
-            + ". Na de melding gaat de Telvora gewoon door naar het contract, maar de richting is dan nog fout. "
-            + "Bij dit spel zat paar " + number + " " + direction(northSouth) + ": druk op 'NEE' tot " + wrong
-            + " verdwenen is, druk op '" + right + "' en daarna op 'JA'. (Zaten de paren echt verkeerd om, "
+            + directionInWords(northSouth) + ", niet " + directionInWords(!northSouth)
+            + ". Na de melding gaat de Telvora gewoon door naar het contract, maar de richting is dan nog "
+              "fout. "
+            + "Bij dit spel zat paar " + number + " " + directionInWords(northSouth) + ": druk op 'NEE' tot "
+            + wrong + " verdwenen is, druk op '" + right
+            + "' en daarna op 'JA'. (Zaten de paren echt verkeerd om, "
             + "dan laat u de richting staan; de Telvora meldt het aan de paren.)";
     }
     case Objection::LevelRefused:

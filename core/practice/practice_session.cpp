@@ -31,18 +31,6 @@ void addDigits(std::vector<KeyCode>& keys, int value)
         keys.push_back(digitKey(c - '0'));
 }
 
-KeyCode strainKey(Strain strain)
-{
-    switch (strain) {
-    case Strain::Clubs: return KeyCode::ClubButton;
-    case Strain::Diamonds: return KeyCode::DiamondButton;
-    case Strain::Hearts: return KeyCode::HeartButton;
-    case Strain::Spades: return KeyCode::SpadeButton;
-    case Strain::NoTrump: return KeyCode::SansButton;
-    }
-    return KeyCode::SansButton;
-}
-
 /// Every key of a right entry of `table` with the declarers `pair`, in order.
 std::vector<KeyCode> rightKeys(const PlayedBoard& table, int pair, bool northSouth)
 {

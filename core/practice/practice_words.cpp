@@ -310,8 +310,7 @@ std::string keyMeaning(KeyCode key, const ScoreEntry& entry)
     case KeyCode::DiamondButton:
     case KeyCode::HeartButton:
     case KeyCode::SpadeButton:
-    case KeyCode::SansButton:
-        return "het contract was " + strainInWords(static_cast<Strain>(static_cast<int>(key) - 1));
+    case KeyCode::SansButton: return "het contract was " + strainInWords(*strainOf(key));
     case KeyCode::PassButton: return "er is niet geboden";
     case KeyCode::ContractButton: return "het contract is precies gemaakt";
     case KeyCode::PlusButton: return "het contract is gemaakt met overslagen";

@@ -9,18 +9,6 @@ namespace {
 
 constexpr std::size_t mostDigits = 2;
 
-std::optional<Strain> strainOf(KeyCode key)
-{
-    switch (key) {
-    case KeyCode::ClubButton: return Strain::Clubs;
-    case KeyCode::DiamondButton: return Strain::Diamonds;
-    case KeyCode::HeartButton: return Strain::Hearts;
-    case KeyCode::SpadeButton: return Strain::Spades;
-    case KeyCode::SansButton: return Strain::NoTrump;
-    default: return std::nullopt;
-    }
-}
-
 } // namespace
 
 ScoreEntry::ScoreEntry(TableRound table)

@@ -108,6 +108,19 @@ private:
     bool pressOnBoard(KeyCode key);
     bool pressOnPair(KeyCode key);
     bool pressOnContract(KeyCode key);
+    /// The contract's parts, each taken in its turn: the level or PAS, the
+    /// strain, a doublet or redoublet, the result's mark (C, + or -), and
+    /// the number of over- or undertricks.
+    bool pressOnLevel(KeyCode key);
+    bool pressOnStrain(KeyCode key);
+    bool pressOnDoubling(KeyCode key);
+    bool pressOnMark(KeyCode key);
+    bool pressOnTricks(KeyCode key);
+    /// NEE: the last part of the contract typed is taken back; with none,
+    /// the direction.
+    void takeBackOnContract();
+    /// JA: a whole contract and result goes to East's check.
+    bool confirmContract();
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
     void show(ScreenMessage message) { message_ = message; }

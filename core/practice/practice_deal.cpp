@@ -128,15 +128,28 @@ TableRound tableOf(const PracticeRound& round)
     return table;
 }
 
+SeatingScreen seatingOf(const PracticeRound& round)
+{
+    return {.round = round.round,
+        .firstBoard = round.firstBoard(),
+        .lastBoard = round.lastBoard(),
+        .northSouthPair = round.northSouthPair,
+        .eastWestPair = round.eastWestPair};
+}
+
+PlayedBoard rightEntryOf(const PracticeRound& round, int index)
+{
+    PlayedBoard entered = round.boards.at(static_cast<std::size_t>(index));
+    if (entered.passedOut) {
+        entered.pair = round.northSouthPair;
+        entered.northSouth = true;
+    }
+    return entered;
+}
+
 PlayedBoard northsEntry(const PracticeRound& round)
 {
-    const PlayedBoard& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
-    PlayedBoard entered{.board = table.board,
-        .pair = table.passedOut ? round.northSouthPair : table.pair,
-        .northSouth = table.passedOut || table.northSouth,
-        .passedOut = table.passedOut,
-        .contract = table.contract,
-        .result = table.result};
+    PlayedBoard entered = rightEntryOf(round, round.eastsBoard);
     Contract& contract = entered.contract;
     switch (round.northsSlip) {
     case Slip::None: break;

@@ -10,6 +10,7 @@
 #include "bridge/played_board.h"
 #include "bridge/scoring.h"
 #include "terminal/score_entry.h"
+#include "terminal/screen.h"
 
 #include <array>
 #include <cstdint>
@@ -46,8 +47,16 @@ struct PracticeRound {
     int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
 };
 
-/// What the terminal at the round's table takes: every board of the round.
+/// What a terminal at the round's table takes before it has recorded any
+/// board: every board of the round.
 TableRound tableOf(const PracticeRound& round);
+
+/// The round as the terminal's seating shows it.
+SeatingScreen seatingOf(const PracticeRound& round);
+
+/// The `index`th board (0 to 3) of the round entered right: as it was
+/// played, a passed-out board by the North-South pair.
+PlayedBoard rightEntryOf(const PracticeRound& round, int index);
 
 /// The board of the round that East checks, as North entered it: what
 /// happened at the table, with North's slip if any.

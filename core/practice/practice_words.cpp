@@ -69,6 +69,13 @@ std::string outcomeInWords(const PlayedBoard& table)
     return "werd " + played + " gemaakt met " + counted(table.result, "overslag", "overslagen");
 }
 
+/// Whether `board` is one of the round's: a board the terminal wipes
+/// although it is, it has recorded already.
+bool boardOfRound(int board, const PracticeRound& round)
+{
+    return board >= round.firstBoard() && board <= round.lastBoard();
+}
+
 bool vulnerableDeclarers(const PlayedBoard& table)
 {
     return declarersVulnerable(table.board, table.northSouth);
@@ -233,6 +240,12 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
     switch (entry.objection()) {
     case Objection::None: break;
     case Objection::BoardNotInRound:
+        if (boardOfRound(entry.objected(), round)) {
+            return "De Telvora wiste spelnummer " + number
+                + ": dat spel is in deze ronde al ingevoerd, en de "
+                + "Telvora neemt een spel maar één keer aan. Voer het spelnummer van dit spel in en druk op "
+                  "'JA'.";
+        }
         return "De Telvora wiste spelnummer " + number + ": dat spel hoort niet bij deze ronde. Aan deze tafel "
             + "worden de spellen " + std::to_string(round.firstBoard()) + " tot en met "
             + std::to_string(round.lastBoard()) + " gespeeld. Voer het spelnummer opnieuw in en druk op 'JA'.";
@@ -277,6 +290,9 @@ std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round)
     switch (entry.objection()) {
     case Objection::None: break;
     case Objection::BoardNotInRound:
+        if (boardOfRound(entry.objected(), round))
+            return "Spel " + std::to_string(entry.objected())
+                + " is al ingevoerd: voer het spelnummer van dit spel in";
         return "Voer een spelnummer van " + std::to_string(round.firstBoard()) + " tot en met "
             + std::to_string(round.lastBoard()) + " in";
     case Objection::PairNotAtTable:

@@ -42,8 +42,9 @@ std::string eastsTaskInWords();
 /// East does next at a real table, and the right entry with its score.
 std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table, bool eastAgreed);
 
-/// Why the terminal objected at the last key it took, what that means at
-/// this table and how to put it right; "" when it did not object.
+/// Why the terminal objected at the last key it took (a board wiped: not
+/// one of the round's, or one it has recorded), what that means at this
+/// table and how to put it right; "" when it did not object.
 std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round);
 
 /// What to do after the objection, short enough for the prompt; "" when

@@ -40,8 +40,12 @@ void PracticeDealTest::theSameSeriesGivesTheSameBoards()
     QCOMPARE(pinned.northSouthPair, 6);
     QCOMPARE(pinned.eastWestPair, 5);
     QVERIFY(pinned.boards[0]
-        == (TableResult{13, false, pinned.boards[0].declarerPair, pinned.boards[0].northSouth,
-            {3, Strain::NoTrump, Doubling::None}, 1}));
+        == (PlayedBoard{.board = 13,
+            .pair = pinned.boards[0].pair,
+            .northSouth = pinned.boards[0].northSouth,
+            .passedOut = false,
+            .contract = {3, Strain::NoTrump, Doubling::None},
+            .result = 1}));
 }
 
 void PracticeDealTest::everyRoundIsOneAClubCouldPlay()
@@ -55,11 +59,11 @@ void PracticeDealTest::everyRoundIsOneAClubCouldPlay()
             QVERIFY2(std::max(round.northSouthPair, round.eastWestPair) <= 20, qPrintable(where));
             QVERIFY2(std::min(round.northSouthPair, round.eastWestPair) >= 1, qPrintable(where));
             for (std::size_t i = 0; i < round.boards.size(); ++i) {
-                const TableResult& board = round.boards[i];
+                const PlayedBoard& board = round.boards[i];
                 QCOMPARE(board.board, 4 * round.round - 3 + static_cast<int>(i));
                 if (board.passedOut)
                     continue;
-                QCOMPARE(board.declarerPair, board.northSouth ? round.northSouthPair : round.eastWestPair);
+                QCOMPARE(board.pair, board.northSouth ? round.northSouthPair : round.eastWestPair);
                 QVERIFY2(board.contract.level >= 1 && board.contract.level <= 7, qPrintable(where));
                 QVERIFY2(board.result <= 7 - board.contract.level, qPrintable(where));
                 QVERIFY2(board.result >= -(6 + board.contract.level), qPrintable(where));
@@ -79,7 +83,7 @@ void PracticeDealTest::theBoardsHaveAPlayersSpread()
     int overtricks = 0;
     std::set<Strain> strains;
     for (int series = 0; series < 1000; ++series) {
-        for (const TableResult& board : dealRound(static_cast<std::uint64_t>(series), 0).boards) {
+        for (const PlayedBoard& board : dealRound(static_cast<std::uint64_t>(series), 0).boards) {
             ++boards;
             if (board.passedOut) {
                 ++passed;
@@ -115,7 +119,7 @@ void PracticeDealTest::everyRoundHasABoardForEastToCheck()
         const PracticeRound round = dealRound(static_cast<std::uint64_t>(series), series % 3);
         const QString where = QStringLiteral("series %1").arg(series);
         QVERIFY2(round.eastsBoard >= 1 && round.eastsBoard < BoardsInRound, qPrintable(where));
-        const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+        const PlayedBoard& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
         // Either pair may enter a passed-out board: nothing to slip on.
         if (table.passedOut)
             QCOMPARE(round.northsSlip, Slip::None);
@@ -174,11 +178,11 @@ void PracticeDealTest::northsSlipChangesOneThing()
     round.eastsBoard = 1;
     round.northsSlip = static_cast<Slip>(slip);
     round.boards[1] = {.board = 14,
-        .declarerPair = 6,
+        .pair = 6,
         .northSouth = true,
         .contract = {level, static_cast<Strain>(strain), static_cast<Doubling>(doubling)},
         .result = result};
-    const EnteredBoard byNorth = northsEntry(round);
+    const PlayedBoard byNorth = northsEntry(round);
     const char* strains[] = {"K", "R", "H", "S", "SA"};
     const QString mark = byNorth.result == 0 ? QStringLiteral("C")
         : byNorth.result > 0                 ? QStringLiteral("+%1").arg(byNorth.result)

@@ -1,7 +1,8 @@
 // Practice on one's own as the core runs it on the widgets: the screen drawn
 // as the session says, the hint that always leads to a right entry, the
-// series' names and kept places, and a seeded random player of whole
-// rounds that checks the widgets after every input.
+// series' names and kept places, the boards the terminal has recorded, and
+// a seeded random player of whole rounds that checks the widgets after
+// every input.
 
 #include "practice/practice_session.h"
 #include "practice/practice_words.h"
@@ -187,6 +188,63 @@ private slots:
             QVERIFY2(explanation.contains(explained), qPrintable(explanation));
         // What happened at the table stays in view above it.
         QVERIFY(explanation.startsWith(QString::fromStdString(before)));
+        QCOMPARE(QString::fromStdString(session.instruction()), prompt);
+    }
+
+    void theTerminalTakesABoardOnlyUntilItIsRecorded_data()
+    {
+        // Series "bridgeclub": boards 13 to 16; board 13 is 3 sans atout +1
+        // by pair 5 East-West.
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("explained");
+        QTest::addColumn<QString>("prompt");
+        const QString recorded = "De Telvora wiste spelnummer 13: dat spel is in deze ronde al ingevoerd";
+        const QString enterThis = "Spel 13 is al ingevoerd: voer het spelnummer van dit spel in";
+        QTest::newRow("recorded before a break") << "bridgeclub/0/1/1/0"
+                                                 << "1 3 JA"
+                                                 << "SPEL: _ | PAAR: " << recorded << enterThis;
+        QTest::newRow("recorded just now") << ""
+                                           << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time JA VERDER 1 3 JA"
+                                           << "SPEL: _ | PAAR: " << recorded << enterThis;
+        QTest::newRow("judged wrong, so taken back") << ""
+                                                     << "JA JA 1 3 JA 5 OW JA 3 SA C JA time JA VERDER 1 3 JA"
+                                                     << "SPEL: 13 | PAAR: _"
+                                                     << ""
+                                                     << "Voer dit spel in";
+        QTest::newRow("another board, judged wrong, taken back")
+            << ""
+            << "JA JA 1 5 JA 6 NZ JA 3 SA C JA time JA time VERDER 1 5 JA"
+            << "SPEL: 15 | PAAR: _"
+            << ""
+            << "Voer dit spel in";
+    }
+
+    void theTerminalTakesABoardOnlyUntilItIsRecorded()
+    {
+        QFETCH(QString, kept);
+        QFETCH(QString, keys);
+        QFETCH(QString, screen);
+        QFETCH(QString, explained);
+        QFETCH(QString, prompt);
+        PracticeSession session(kept.isEmpty() ? PracticePlace{.series = "bridgeclub"}
+                                               : *PracticePlace::fromKept(kept.toStdString()));
+        for (const Action& action : actions(keys.toStdString())) {
+            if (action.type == Action::Type::TimeOver)
+                session.messageOver();
+            else if (action.type == Action::Type::Verder)
+                session.goOn();
+            else
+                session.press(action.key);
+        }
+        const auto [first, second] = screenLines(session.screen());
+        QCOMPARE(QString::fromStdString(first + " | " + second), screen);
+        const QString explanation = QString::fromStdString(session.explanation());
+        if (explained.isEmpty())
+            QVERIFY2(!explanation.contains(QStringLiteral("wiste")), qPrintable(explanation));
+        else
+            QVERIFY2(explanation.contains(explained), qPrintable(explanation));
         QCOMPARE(QString::fromStdString(session.instruction()), prompt);
     }
 

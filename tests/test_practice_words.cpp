@@ -7,20 +7,30 @@
 
 using namespace telvora;
 
-Q_DECLARE_METATYPE(telvora::TableResult)
-Q_DECLARE_METATYPE(telvora::EnteredBoard)
+Q_DECLARE_METATYPE(telvora::PlayedBoard)
 
 namespace {
 
 /// Board 9 (East-West vulnerable) of a round with pair 6 North-South.
-TableResult played(int level, Strain strain, Doubling doubling, int result, bool northSouth = true)
+PlayedBoard played(int level, Strain strain, Doubling doubling, int result, bool northSouth = true)
 {
-    return {9, false, northSouth ? 6 : 5, northSouth, {level, strain, doubling}, result};
+    return {.board = 9,
+        .pair = northSouth ? 6 : 5,
+        .northSouth = northSouth,
+        .passedOut = false,
+        .contract = {level, strain, doubling},
+        .result = result};
 }
 
-EnteredBoard entry(const TableResult& table)
+/// Board 9, passed out: no pair declared.
+PlayedBoard passedOutBoard()
 {
-    return {table.board, table.declarerPair, table.northSouth, table.passedOut, table.contract, table.result};
+    return {.board = 9, .pair = 0, .northSouth = true, .passedOut = true, .contract = {}, .result = 0};
+}
+
+PlayedBoard entry(const PlayedBoard& table)
+{
+    return {table.board, table.pair, table.northSouth, table.passedOut, table.contract, table.result};
 }
 
 } // namespace
@@ -39,7 +49,7 @@ private slots:
 
 void PracticeWordsTest::told_data()
 {
-    QTest::addColumn<TableResult>("table");
+    QTest::addColumn<PlayedBoard>("table");
     QTest::addColumn<QString>("story");
     QTest::addColumn<QString>("score");
     using enum Strain;
@@ -61,64 +71,63 @@ void PracticeWordsTest::told_data()
         << played(3, NoTrump, Redoubled, -2, false)
         << "Spel 9: paar 5 zat Oost-West en speelde 3 sans atout geredoubleerd. Het contract ging 2 down."
         << "-1000: 2 slagen down, geredoubleerd (kwetsbaar).";
-    QTest::newRow("passed out") << TableResult{9, true, 0, true, {}, 0}
-                                << "Spel 9: alle vier spelers hebben gepast."
+    QTest::newRow("passed out") << passedOutBoard() << "Spel 9: alle vier spelers hebben gepast."
                                 << "0: een gepast spel levert geen punten op.";
 }
 
 void PracticeWordsTest::told()
 {
-    QFETCH(TableResult, table);
+    QFETCH(PlayedBoard, table);
     QTEST(QString::fromStdString(tableInWords(table)), "story");
     QTEST(QString::fromStdString(scoreInWords(table)), "score");
 }
 
 void PracticeWordsTest::aRightEntryIsCalledRight()
 {
-    const TableResult table = played(4, Strain::Hearts, Doubling::None, 1);
+    const PlayedBoard table = played(4, Strain::Hearts, Doubling::None, 1);
     QVERIFY(enteredRight(entry(table), table));
     QCOMPARE(QString::fromStdString(verdictOn(entry(table), table)),
         "Goed! +450: 120 contractpunten, 30 voor 1 overslag en 300 manchepremie (niet kwetsbaar).");
     // A passed-out board is right whatever pair was entered with it.
-    const TableResult passed{9, true, 0, true, {}, 0};
+    const PlayedBoard passed = passedOutBoard();
     QVERIFY(enteredRight({9, 6, true, true, {}, 0}, passed));
 }
 
 void PracticeWordsTest::aWrongEntrySaysWhatDiffers_data()
 {
-    QTest::addColumn<EnteredBoard>("entered");
+    QTest::addColumn<PlayedBoard>("entered");
     QTest::addColumn<QString>("says");
-    const TableResult table = played(4, Strain::Hearts, Doubling::None, 0);
-    EnteredBoard overtrick = entry(table);
+    const PlayedBoard table = played(4, Strain::Hearts, Doubling::None, 0);
+    PlayedBoard overtrick = entry(table);
     overtrick.result = 1;
     QTest::newRow("the result") << overtrick
                                 << "U voerde 4 harten met 1 overslag in; aan tafel werd 4 harten precies gemaakt.";
-    EnteredBoard down = entry(table);
+    PlayedBoard down = entry(table);
     down.result = -2;
     QTest::newRow("down, said as the table's result is")
         << down << "U voerde 4 harten 2 down in; aan tafel werd 4 harten precies gemaakt.";
-    EnteredBoard direction = entry(table);
+    PlayedBoard direction = entry(table);
     direction.northSouth = false;
     QTest::newRow("the direction")
         << direction << "U voerde paar 6 Oost-West in; aan tafel speelde paar 6 Noord-Zuid het contract.";
-    EnteredBoard doubled = entry(table);
+    PlayedBoard doubled = entry(table);
     doubled.contract.doubling = Doubling::Doubled;
     QTest::newRow("the doublet")
         << doubled << "U voerde 4 harten gedoubleerd precies in; aan tafel werd 4 harten precies gemaakt.";
-    EnteredBoard passed = entry(table);
+    PlayedBoard passed = entry(table);
     passed.passedOut = true;
     QTest::newRow("passed for played")
         << passed << "U voerde pas in; aan tafel werd 4 harten precies gemaakt.";
-    EnteredBoard board = entry(table);
+    PlayedBoard board = entry(table);
     board.board = 10;
     QTest::newRow("the board") << board << "U voerde spel 10 in; aan tafel werd spel 9 gespeeld.";
 }
 
 void PracticeWordsTest::aWrongEntrySaysWhatDiffers()
 {
-    QFETCH(EnteredBoard, entered);
+    QFETCH(PlayedBoard, entered);
     QFETCH(QString, says);
-    const TableResult table = played(4, Strain::Hearts, Doubling::None, 0);
+    const PlayedBoard table = played(4, Strain::Hearts, Doubling::None, 0);
     QVERIFY(!enteredRight(entered, table));
     const QString verdict = QString::fromStdString(verdictOn(entered, table));
     QVERIFY2(verdict.startsWith("Niet goed. "), qPrintable(verdict));
@@ -132,7 +141,7 @@ void PracticeWordsTest::aWrongEntrySaysWhatDiffers()
 
 void PracticeWordsTest::theRightEntryOfAPassedOutBoard()
 {
-    const TableResult passed{9, true, 0, true, {}, 0};
+    const PlayedBoard passed = passedOutBoard();
     QCOMPARE(QString::fromStdString(rightEntryInWords(passed)),
         QStringLiteral("De goede invoer: spel 9, een van beide paren met zijn richting, en PAS. De score is 0: een "
                        "gepast spel levert geen punten op."));

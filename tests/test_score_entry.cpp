@@ -1,7 +1,8 @@
 // The terminal's entry rules: every key in its order, NEE at each stage, the
 // checks of board, pair and direction, the entries no terminal takes, and
-// the summary with its score; how its screen is drawn; then random presses,
-// after each of which the screen fits and the entry holds.
+// the summary with its score; how its screen is drawn; the key of each
+// strain; then random presses, after each of which the screen fits and the
+// entry holds.
 
 #include "terminal/score_entry.h"
 #include "face/screen_drawing.h"
@@ -84,6 +85,8 @@ private slots:
     void aWholeBoardIsScoredAndConfirmed();
     void eastsNeeGoesBackToTheContract();
     void aMessageLocksTheKeys();
+    void eachStrainHasOneKey_data();
+    void eachStrainHasOneKey();
     void randomPressesKeepTheEntrySound();
 };
 
@@ -210,7 +213,7 @@ void ScoreEntryTest::aWholeBoardIsScoredAndConfirmed()
     QCOMPARE(entry.score(), std::optional<int>(1090));
     enter(entry, "JA");
     QCOMPARE(entry.stage(), ScoreEntry::Stage::Complete);
-    QVERIFY(entry.entered() == (EnteredBoard{11, 5, false, false, {6, Strain::Clubs, Doubling::Doubled}, 0}));
+    QVERIFY(entry.entered() == (PlayedBoard{11, 5, false, false, {6, Strain::Clubs, Doubling::Doubled}, 0}));
 }
 
 void ScoreEntryTest::eastsNeeGoesBackToTheContract()
@@ -235,6 +238,28 @@ void ScoreEntryTest::aMessageLocksTheKeys()
     QVERIFY(entry.press(KeyCode::FourButton));
 }
 
+void ScoreEntryTest::eachStrainHasOneKey_data()
+{
+    QTest::addColumn<Strain>("strain");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("clubs") << Strain::Clubs << "\u2663";
+    QTest::newRow("diamonds") << Strain::Diamonds << "\u2666";
+    QTest::newRow("hearts") << Strain::Hearts << "\u2665";
+    QTest::newRow("spades") << Strain::Spades << "\u2660";
+    QTest::newRow("sans atout") << Strain::NoTrump << "SA";
+}
+
+void ScoreEntryTest::eachStrainHasOneKey()
+{
+    QFETCH(Strain, strain);
+    QFETCH(QString, label);
+    // The key labelled with the strain enters it, and no other key does.
+    const KeyCode key = strainKey(strain);
+    QCOMPARE(QString::fromUtf8(keyInfo(key).label), label);
+    for (int code = FirstKey; code <= LastKey; ++code)
+        QCOMPARE(strainOf(keyAt(code)) == strain, keyAt(code) == key);
+}
+
 void ScoreEntryTest::randomPressesKeepTheEntrySound()
 {
     for (unsigned seed = 1; seed <= 300; ++seed) {
@@ -253,7 +278,7 @@ void ScoreEntryTest::randomPressesKeepTheEntrySound()
                 QVERIFY2(board >= 9 && board <= 12, qPrintable(where));
             }
             if (entry.score()) {
-                const EnteredBoard& entered = entry.entered();
+                const PlayedBoard& entered = entry.entered();
                 const Vulnerability vulnerable = vulnerabilityOf(entered.board);
                 const int expected = entered.passedOut
                     ? 0

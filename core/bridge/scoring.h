@@ -44,9 +44,21 @@ struct ScoreParts {
     int total() const { return contractPoints + overtricks + insult + partscoreOrGame + slam - undertricks; }
 };
 
+/// The most tricks a contract at `level` can make over what it bid, and
+/// the most it can go down: of the 13 tricks, the bid counts those after
+/// the first 6.
+constexpr int mostOvertricks(int level)
+{
+    return 7 - level;
+}
+constexpr int mostUndertricks(int level)
+{
+    return 6 + level;
+}
+
 /// The score of `contract` with `result` tricks more (+) or fewer (-) than
-/// it bid: 0 is made exactly. `result` lies between -(6 + level) and
-/// 7 - level.
+/// it bid: 0 is made exactly. `result` lies between -mostUndertricks and
+/// mostOvertricks of its level.
 ScoreParts scoreOf(Contract contract, int result, bool vulnerable);
 
 /// A score as the summary and the verdict write it: "+450", "-100", "0".

@@ -31,11 +31,6 @@ std::string twoLines(const std::string& first, const std::string& second)
     return first + "\r" + second;
 }
 
-std::string direction(bool northSouth)
-{
-    return northSouth ? "NZ" : "OW";
-}
-
 /// A line of two parts with the widest gap, then the widest indent, that
 /// keep it within the screen's columns: "  NZ: 5   OW: 6", "  NZ: 19  OW: 20".
 std::string fitted(std::string indent, const std::string& left, std::string gap, const std::string& right)
@@ -132,7 +127,7 @@ ScreenDrawing draw(const BoardAndPairScreen& entry)
     }
     std::string pair = entry.pair;
     if (entry.northSouth)
-        pair += " " + direction(*entry.northSouth);
+        pair += " " + directionLetters(*entry.northSouth);
     drawing.text = twoLines(std::string(BoardLabel) + entry.board, std::string(PairLabel) + pair + "_");
     drawing.cursor = atEnd(Widget::LCDText, drawing.text);
     return drawing;
@@ -141,8 +136,8 @@ ScreenDrawing draw(const BoardAndPairScreen& entry)
 ScreenDrawing draw(const ContractScreen& entry)
 {
     ScreenDrawing drawing;
-    const std::string forWhom
-        = "spel " + std::to_string(entry.board) + ", " + std::to_string(entry.pair) + " " + direction(entry.northSouth);
+    const std::string forWhom = "spel " + std::to_string(entry.board) + ", " + std::to_string(entry.pair)
+        + " " + directionLetters(entry.northSouth);
     if (entry.passed) {
         drawing.text = twoLines(std::string(ContractLabel) + "PAS_", forWhom);
         drawing.cursor = Widgets::Place{Widget::LCDText, ContractLabel.size() + 4};
@@ -185,7 +180,7 @@ ScreenDrawing draw(const ContractScreen& entry)
 
 ScreenDrawing draw(const SummaryScreen& shown)
 {
-    const EnteredBoard& summary = shown.entered;
+    const PlayedBoard& summary = shown.entered;
     ScreenDrawing drawing;
     const std::string board = std::to_string(summary.board);
     // A two-digit board takes the blank after SPEL, so that the contract
@@ -202,7 +197,8 @@ ScreenDrawing draw(const SummaryScreen& shown)
     }
     // The score at the line's end, two blanks before it where the sixteen
     // columns leave room, else one.
-    const std::string door = "door " + std::to_string(summary.pair) + " " + direction(summary.northSouth);
+    const std::string door
+        = "door " + std::to_string(summary.pair) + " " + directionLetters(summary.northSouth);
     const std::string score = withSign(shown.score);
     drawing.text = twoLines(first, door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score);
     return drawing;

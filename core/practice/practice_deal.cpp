@@ -50,18 +50,18 @@ private:
 
 constexpr int roundsInSeries = 8; // boards 1 to 32, pairs up to 20
 
-TableResult dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
+PlayedBoard dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
 {
-    TableResult table;
+    PlayedBoard table;
     table.board = board;
     // Now and then all four players pass.
     if (dice.below(100) < 3) {
         table.passedOut = true;
-        table.declarerPair = 0;
+        table.pair = 0;
         return table;
     }
     table.northSouth = dice.below(2) == 0;
-    table.declarerPair = table.northSouth ? northSouthPair : eastWestPair;
+    table.pair = table.northSouth ? northSouthPair : eastWestPair;
     // Mostly partscores and games, now and then a slam.
     table.contract.level = dice.weighted<int>({{1, 10}, {2, 22}, {3, 22}, {4, 26}, {5, 9}, {6, 8}, {7, 3}});
     table.contract.strain = dice.weighted<Strain>({{Strain::Clubs, 18}, {Strain::Diamonds, 18},
@@ -76,7 +76,8 @@ TableResult dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPai
         table.result = dice.weighted<int>({{0, 60}, {1, 28}, {2, 9}, {3, 3}});
     }
     // Never more tricks than there are, nor fewer than none.
-    table.result = std::clamp(table.result, -(6 + table.contract.level), 7 - table.contract.level);
+    table.result = std::clamp(
+        table.result, -mostUndertricks(table.contract.level), mostOvertricks(table.contract.level));
     return table;
 }
 
@@ -109,7 +110,7 @@ PracticeRound dealRound(std::uint64_t seed, int index)
     }
     // One board, never the first, is checked as East; mostly North slipped.
     round.eastsBoard = 1 + dice.below(BoardsInRound - 1);
-    const TableResult& checked = round.boards[static_cast<std::size_t>(round.eastsBoard)];
+    const PlayedBoard& checked = round.boards[static_cast<std::size_t>(round.eastsBoard)];
     // A passed-out board may be entered by either pair: nothing to slip on.
     if (checked.passedOut)
         return round;
@@ -122,20 +123,33 @@ PracticeRound dealRound(std::uint64_t seed, int index)
 TableRound tableOf(const PracticeRound& round)
 {
     TableRound table{.boards = {}, .northSouthPair = round.northSouthPair, .eastWestPair = round.eastWestPair};
-    for (const TableResult& board : round.boards)
+    for (const PlayedBoard& board : round.boards)
         table.boards.push_back(board.board);
     return table;
 }
 
-EnteredBoard northsEntry(const PracticeRound& round)
+SeatingScreen seatingOf(const PracticeRound& round)
 {
-    const TableResult& table = round.boards[static_cast<std::size_t>(round.eastsBoard)];
-    EnteredBoard entered{.board = table.board,
-        .pair = table.passedOut ? round.northSouthPair : table.declarerPair,
-        .northSouth = table.passedOut || table.northSouth,
-        .passedOut = table.passedOut,
-        .contract = table.contract,
-        .result = table.result};
+    return {.round = round.round,
+        .firstBoard = round.firstBoard(),
+        .lastBoard = round.lastBoard(),
+        .northSouthPair = round.northSouthPair,
+        .eastWestPair = round.eastWestPair};
+}
+
+PlayedBoard rightEntryOf(const PracticeRound& round, int index)
+{
+    PlayedBoard entered = round.boards.at(static_cast<std::size_t>(index));
+    if (entered.passedOut) {
+        entered.pair = round.northSouthPair;
+        entered.northSouth = true;
+    }
+    return entered;
+}
+
+PlayedBoard northsEntry(const PracticeRound& round)
+{
+    PlayedBoard entered = rightEntryOf(round, round.eastsBoard);
     Contract& contract = entered.contract;
     switch (round.northsSlip) {
     case Slip::None: break;
@@ -147,7 +161,8 @@ EnteredBoard northsEntry(const PracticeRound& round)
     case Slip::Level:
         contract.level += contract.level < 7 ? 1 : -1;
         // Never more tricks than there are, nor fewer than none.
-        entered.result = std::clamp(entered.result, -(6 + contract.level), 7 - contract.level);
+        entered.result
+            = std::clamp(entered.result, -mostUndertricks(contract.level), mostOvertricks(contract.level));
         break;
     case Slip::Suit: {
         constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
@@ -160,7 +175,7 @@ EnteredBoard northsEntry(const PracticeRound& round)
         break;
     }
     case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;
-    case Slip::Tricks: entered.result += entered.result < 7 - contract.level ? 1 : -1; break;
+    case Slip::Tricks: entered.result += entered.result < mostOvertricks(contract.level) ? 1 : -1; break;
     }
     return entered;
 }

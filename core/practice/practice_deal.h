@@ -4,28 +4,19 @@
 // series ("reeks") gives the same boards on every computer, so that a club's
 // teacher can hand out one link and everyone practises the same boards.
 // For each board it says what happened at the table, as a player would tell
-// it: who declared, the contract and the result, or that all four passed.
+// it: who declared, the contract and the result, or that all four passed
+// (a `PlayedBoard`).
 
+#include "bridge/played_board.h"
 #include "bridge/scoring.h"
 #include "terminal/score_entry.h"
+#include "terminal/screen.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 namespace telvora {
-
-/// What happened at the table on one board.
-struct TableResult {
-    int board = 1;
-    bool passedOut = false;
-    int declarerPair = 1;
-    bool northSouth = true; ///< the declarers sat North-South
-    Contract contract;
-    /// Tricks more (+) or fewer (-) than the contract bid; 0: made exactly.
-    int result = 0;
-    bool operator==(const TableResult&) const = default;
-};
 
 /// A slip of the kinds members make in entering a board, which East's
 /// check is there to catch.
@@ -45,7 +36,7 @@ struct PracticeRound {
     int round = 1;
     int northSouthPair = 1;
     int eastWestPair = 2;
-    std::array<TableResult, BoardsInRound> boards{};
+    std::array<PlayedBoard, BoardsInRound> boards{};
     /// The board (0 to 3) that North enters and the user checks as East,
     /// and North's slip in entering it, if any.
     int eastsBoard = BoardsInRound - 1;
@@ -56,12 +47,20 @@ struct PracticeRound {
     int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
 };
 
-/// What the terminal at the round's table takes: every board of the round.
+/// What a terminal at the round's table takes before it has recorded any
+/// board: every board of the round.
 TableRound tableOf(const PracticeRound& round);
+
+/// The round as the terminal's seating shows it.
+SeatingScreen seatingOf(const PracticeRound& round);
+
+/// The `index`th board (0 to 3) of the round entered right: as it was
+/// played, a passed-out board by the North-South pair.
+PlayedBoard rightEntryOf(const PracticeRound& round, int index);
 
 /// The board of the round that East checks, as North entered it: what
 /// happened at the table, with North's slip if any.
-EnteredBoard northsEntry(const PracticeRound& round);
+PlayedBoard northsEntry(const PracticeRound& round);
 
 /// The seed of a series named by the user; any text gives a seed.
 std::uint64_t seedOfSeries(std::string_view series);

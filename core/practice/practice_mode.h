@@ -17,7 +17,7 @@ namespace telvora {
 /// The board practice asks for now, with the round it belongs to.
 struct AskedBoard {
     PracticeRound round;
-    TableResult table;
+    PlayedBoard table;
     /// Whether the user checks it as East, North having entered it, rather
     /// than enter it.
     bool eastsCheck = false;

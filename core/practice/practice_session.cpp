@@ -16,16 +16,6 @@ constexpr std::string_view eastChecks
       "de richting van de leiders, het contract, het resultaat en de score. Klopt alles, dan drukt Oost "
       "op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord het contract opnieuw in.";
 
-/// How long each of the terminal's messages shows, in seconds.
-int secondsOf(std::optional<ScreenMessage> message)
-{
-    if (message == ScreenMessage::WrongDirection || message == ScreenMessage::Refused)
-        return 2;
-    if (message == ScreenMessage::CheckByEast || message == ScreenMessage::EntryComplete)
-        return 3;
-    return 0;
-}
-
 std::optional<int> number(std::string_view text, int most)
 {
     int value = 0;
@@ -41,20 +31,8 @@ void addDigits(std::vector<KeyCode>& keys, int value)
         keys.push_back(digitKey(c - '0'));
 }
 
-KeyCode strainKey(Strain strain)
-{
-    switch (strain) {
-    case Strain::Clubs: return KeyCode::ClubButton;
-    case Strain::Diamonds: return KeyCode::DiamondButton;
-    case Strain::Hearts: return KeyCode::HeartButton;
-    case Strain::Spades: return KeyCode::SpadeButton;
-    case Strain::NoTrump: return KeyCode::SansButton;
-    }
-    return KeyCode::SansButton;
-}
-
 /// Every key of a right entry of `table` with the declarers `pair`, in order.
-std::vector<KeyCode> rightKeys(const TableResult& table, int pair, bool northSouth)
+std::vector<KeyCode> rightKeys(const PlayedBoard& table, int pair, bool northSouth)
 {
     std::vector<KeyCode> keys;
     addDigits(keys, table.board);
@@ -151,44 +129,65 @@ std::optional<PracticePlace> practiceToOpen(
 
 PracticeSession::PracticeSession(PracticePlace place)
     : place_(std::move(place))
-    , entry_(tableOf(round_))
+    , terminal_(SeatingScreen{})
 {
     place_.series = seriesName(place_.series);
     if (place_.series.empty())
         place_.series = randomSeries();
     round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
-    if (place_.boardIndex == 0 && place_.right == 0 && place_.helped == 0) {
-        phase_ = Phase::Off;
-    } else {
-        // Back at a board after a break: the terminal is on and waits for it.
+    // The boards before the one asked were entered right: the terminal
+    // keeps them recorded.
+    std::vector<int> recorded;
+    for (int index = 0; index < place_.boardIndex; ++index)
+        recorded.push_back(round_.boards.at(static_cast<std::size_t>(index)).board);
+    terminal_ = Terminal(seatingOf(round_), std::move(recorded));
+    // Back at a board after a break: the terminal is on and waits for it.
+    if (place_.boardIndex != 0 || place_.right != 0 || place_.helped != 0)
         startBoard();
-    }
 }
 
-const TableResult& PracticeSession::table() const
+PracticeSession::Phase PracticeSession::phase() const
+{
+    if (judgedRight_)
+        return Phase::Verdict;
+    switch (terminal_.state()) {
+    case Terminal::State::Off: return Phase::Off;
+    case Terminal::State::Seating: return Phase::RoundShown;
+    case Terminal::State::Entering: return Phase::Entering;
+    case Terminal::State::RoundOver: return Phase::RoundOver;
+    }
+    return Phase::Off;
+}
+
+const PlayedBoard& PracticeSession::table() const
 {
     return round_.boards.at(static_cast<std::size_t>(place_.boardIndex));
 }
 
 void PracticeSession::startBoard()
 {
-    entry_ = eastsTurn() ? ScoreEntry(tableOf(round_), northsEntry(round_)) : ScoreEntry(tableOf(round_));
-    phase_ = Phase::Entering;
+    if (eastsTurn())
+        terminal_.beginCheck(northsEntry(round_));
+    else
+        terminal_.beginBoard();
     hintAsked_ = false;
 }
 
 bool PracticeSession::press(KeyCode key)
 {
     ignored_.reset();
-    switch (phase_) {
+    const Phase now = phase();
+    switch (now) {
     case Phase::Off:
     case Phase::RoundShown:
         if (key != KeyCode::ConfirmButton) {
             ignored_ = "'JA'";
             return false;
         }
-        if (phase_ == Phase::Off)
-            phase_ = Phase::RoundShown;
+        // JA switches the terminal on, and at the seating begins the
+        // round's first board.
+        if (now == Phase::Off)
+            terminal_.press(key);
         else
             startBoard();
         hintAsked_ = false;
@@ -197,73 +196,108 @@ bool PracticeSession::press(KeyCode key)
     case Phase::Verdict:
     case Phase::RoundOver: return false;
     }
+    const ScoreEntry& entry = terminal_.entry();
     // East's answer to a board North entered ends East's task, JA or NEE.
-    const bool eastAnswers = entry_.eastsCheck() && entry_.stage() == ScoreEntry::Stage::Summary;
-    const EnteredBoard byNorth = entry_.entered();
-    if (!entry_.press(key)) {
-        ignored_ = awaitedInWords(entry_.awaiting());
+    const bool eastAnswers = entry.eastsCheck() && entry.stage() == ScoreEntry::Stage::Summary;
+    const PlayedBoard byNorth = entry.entered();
+    if (!terminal_.press(key)) {
+        ignored_ = awaitedInWords(entry.awaiting());
         return false;
     }
     hintAsked_ = false;
     if (eastAnswers) {
         const bool agreed = key == KeyCode::ConfirmButton;
         judge(agreed == enteredRight(byNorth, table()), eastsVerdictOn(byNorth, table(), agreed));
-    } else if (entry_.stage() == ScoreEntry::Stage::Complete) {
-        judge(enteredRight(entry_.entered(), table()), verdictOn(entry_.entered(), table()));
+    } else if (entry.stage() == ScoreEntry::Stage::Complete) {
+        judge(enteredRight(entry.entered(), table()), verdictOn(entry.entered(), table()));
     }
     return true;
 }
 
 void PracticeSession::judge(bool right, std::string verdict)
 {
-    lastRight_ = right;
-    if (lastRight_ && firstTry_ && !helpedThisBoard_)
+    if (right && firstTry_ && !helpedThisBoard_)
         ++place_.right;
-    else if (lastRight_)
+    else if (right)
         ++place_.helped;
+    judgedRight_ = right;
     verdict_ = std::move(verdict);
-    phase_ = Phase::Verdict;
+    completeShown_ = false;
 }
 
 void PracticeSession::messageOver()
 {
-    if (entry_.message().has_value())
-        entry_.messageOver();
+    if (!terminal_.entering() || !terminal_.entry().message().has_value())
+        return;
+    // While the verdict stands INVOER COMPLEET goes, but the terminal
+    // records the board only at VERDER: after the round's last board, its
+    // end shows with the round's tally, not beside the board's verdict.
+    if (judgedRight_) {
+        completeShown_ = true;
+        return;
+    }
+    terminal_.messageOver();
 }
 
 void PracticeSession::goOn()
 {
-    if (phase_ == Phase::Verdict) {
-        if (!lastRight_) {
-            firstTry_ = false;
-            startBoard();
-            return;
-        }
-        firstTry_ = true;
-        helpedThisBoard_ = false;
-        if (place_.boardIndex + 1 < BoardsInRound) {
-            ++place_.boardIndex;
-            startBoard();
-        } else {
-            phase_ = Phase::RoundOver;
-        }
+    if (phase() == Phase::Verdict) {
+        afterVerdict();
         return;
     }
-    if (phase_ == Phase::RoundOver) {
+    if (phase() == Phase::RoundOver) {
         place_ = {place_.series, place_.roundIndex + 1, 0, 0};
         round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
         // The terminal stays on: it shows the new round at once.
-        phase_ = Phase::RoundShown;
+        terminal_ = Terminal(seatingOf(round_));
+        terminal_.press(KeyCode::ConfirmButton);
         hintAsked_ = false;
+    }
+}
+
+void PracticeSession::afterVerdict()
+{
+    const bool right = *judgedRight_;
+    judgedRight_.reset();
+    completeShown_ = false;
+    // East confirmed the board (JA): the terminal records it as its
+    // message goes. After East's NEE it waits for North's contract.
+    const bool confirmed = terminal_.entry().stage() == ScoreEntry::Stage::Complete;
+    const int entered = terminal_.entry().entered().board;
+    if (confirmed)
+        terminal_.messageOver();
+    if (!right) {
+        if (confirmed)
+            terminal_.reopen(entered);
+        firstTry_ = false;
+        startBoard();
+        return;
+    }
+    if (!confirmed) {
+        // East was right to refuse North's entry. At the table North now
+        // enters the board again and East confirms it: so the terminal
+        // records it, unseen, as practice goes on.
+        terminal_.beginCheck(rightEntryOf(round_, place_.boardIndex));
+        terminal_.press(KeyCode::ConfirmButton);
+        terminal_.messageOver();
+    }
+    firstTry_ = true;
+    helpedThisBoard_ = false;
+    // After the round's last board the terminal, every board recorded,
+    // shows the round's end.
+    if (place_.boardIndex + 1 < BoardsInRound) {
+        ++place_.boardIndex;
+        startBoard();
     }
 }
 
 PracticePlace PracticeSession::place() const
 {
-    const bool boardDone = (phase_ == Phase::Verdict && lastRight_) || phase_ == Phase::RoundOver;
+    const Phase now = phase();
+    const bool boardDone = (now == Phase::Verdict && *judgedRight_) || now == Phase::RoundOver;
     if (!boardDone)
         return place_;
-    if (phase_ == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
+    if (now == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
         return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right, place_.helped};
     return {place_.series, place_.roundIndex + 1, 0, 0};
 }
@@ -273,7 +307,7 @@ void PracticeSession::askHint()
     if (!keysTaken())
         return;
     hintAsked_ = true;
-    if (phase_ == Phase::Entering)
+    if (phase() == Phase::Entering)
         helpedThisBoard_ = true;
 }
 
@@ -285,7 +319,7 @@ std::string PracticeSession::tally() const
 
 std::string PracticeSession::explanation() const
 {
-    switch (phase_) {
+    switch (phase()) {
     case Phase::Off:
     case Phase::RoundShown:
         return "Zelf oefenen, reeks " + place_.series + ", oefenronde " + std::to_string(place_.roundIndex + 1)
@@ -298,11 +332,11 @@ std::string PracticeSession::explanation() const
             + (ignored_ ? "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + "." : std::string());
     case Phase::Entering: {
         std::string told = tally() + ".\r\r" + tableInWords(table());
-        if (const std::string objection = objectionInWords(entry_, round_); !objection.empty())
+        if (const std::string objection = objectionInWords(entry(), round_); !objection.empty())
             told += "\r\r" + objection;
-        if (entry_.eastsCheck())
+        if (entry().eastsCheck())
             told += "\r\r" + eastsTaskInWords();
-        else if (entry_.stage() == ScoreEntry::Stage::Check || entry_.stage() == ScoreEntry::Stage::Summary)
+        else if (entry().stage() == ScoreEntry::Stage::Check || entry().stage() == ScoreEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
         // What the terminal waits for is the prompt's to say.
         if (ignored_)
@@ -323,35 +357,36 @@ std::string PracticeSession::explanation() const
 
 std::string PracticeSession::instruction() const
 {
+    const Phase now = phase();
     if (const auto key = hintedKey()) {
-        const std::string meaning = phase_ == Phase::Off ? "zet de Telvora aan"
-            : phase_ == Phase::RoundShown               ? "begin met de invoer"
-                                                        : keyMeaning(*key, entry_);
+        const std::string meaning = now == Phase::Off ? "zet de Telvora aan"
+            : now == Phase::RoundShown                ? "begin met de invoer"
+                                                      : keyMeaning(*key, entry());
         const std::string letter = lettersNamed_
             ? " (op het toetsenbord: " + std::string(1, keyInfo(*key).shortcut) + ")"
             : std::string();
         return "Druk op " + keyInPrompt(*key) + letter + ": " + meaning;
     }
-    switch (phase_) {
+    switch (now) {
     case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
     case Phase::RoundShown: return ignored_ ? "Begin met de invoer: druk op 'JA'" : "Begin met de invoer";
     case Phase::Entering: {
-        if (hintAsked_ && entry_.message().has_value())
+        if (hintAsked_ && entry().message().has_value())
             return "Wacht tot de Telvora verdergaat";
-        if (const std::string prompt = objectionPrompt(entry_, round_); !prompt.empty())
+        if (const std::string prompt = objectionPrompt(entry(), round_); !prompt.empty())
             return prompt;
         if (ignored_)
             return "De Telvora wacht op " + *ignored_;
-        if (entry_.stage() == ScoreEntry::Stage::Check)
+        if (entry().stage() == ScoreEntry::Stage::Check)
             return "Oost controleert de invoer";
-        if (entry_.stage() == ScoreEntry::Stage::Summary)
+        if (entry().stage() == ScoreEntry::Stage::Summary)
             return "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
         return "Voer dit spel in";
     }
     case Phase::Verdict:
         // The verdict in a word where it is always in view; the red pane
         // tells why.
-        if (!lastRight_)
+        if (!*judgedRight_)
             return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
         return place_.boardIndex + 1 < BoardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
                                                       : "Goed! Druk op VERDER om de ronde af te sluiten";
@@ -362,44 +397,35 @@ std::string PracticeSession::instruction() const
 
 Screen PracticeSession::screen() const
 {
-    switch (phase_) {
-    case Phase::Off: return BlankScreen{};
-    case Phase::RoundShown:
-        return SeatingScreen{.round = round_.round,
-            .firstBoard = round_.firstBoard(),
-            .lastBoard = round_.lastBoard(),
-            .northSouthPair = round_.northSouthPair,
-            .eastWestPair = round_.eastWestPair};
-    case Phase::Entering:
-    case Phase::Verdict: return entry_.screen();
-    case Phase::RoundOver: return MessageScreen{ScreenMessage::RoundOver};
-    }
-    return BlankScreen{};
+    if (completeShown_)
+        return BlankScreen{};
+    return terminal_.screen();
 }
 
 std::optional<int> PracticeSession::messageSeconds() const
 {
-    if (phase_ == Phase::Off || phase_ == Phase::RoundShown || phase_ == Phase::RoundOver)
+    if (completeShown_ || !terminal_.entering())
         return std::nullopt;
-    const int seconds = secondsOf(entry_.message());
-    return seconds > 0 ? std::optional<int>(seconds) : std::nullopt;
+    const std::optional<ScreenMessage> message = entry().message();
+    return message ? secondsShown(*message) : std::nullopt;
 }
 
 std::optional<KeyCode> PracticeSession::hintedKey() const
 {
     if (!hintAsked_)
         return std::nullopt;
-    switch (phase_) {
+    switch (phase()) {
     case Phase::Off:
     case Phase::RoundShown: return KeyCode::ConfirmButton;
-    case Phase::Entering: return nextRightKey(round_, table(), entry_);
+    case Phase::Entering: return nextRightKey(round_, table(), entry());
     case Phase::Verdict:
     case Phase::RoundOver: break;
     }
     return std::nullopt;
 }
 
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now)
+std::optional<KeyCode> nextRightKey(
+    const PracticeRound& round, const PlayedBoard& table, const ScoreEntry& now)
 {
     if (now.message().has_value() || now.stage() == ScoreEntry::Stage::Complete)
         return std::nullopt;
@@ -413,7 +439,7 @@ std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResul
         ways.push_back(rightKeys(table, round.northSouthPair, true));
         ways.push_back(rightKeys(table, round.eastWestPair, false));
     } else {
-        ways.push_back(rightKeys(table, table.declarerPair, table.northSouth));
+        ways.push_back(rightKeys(table, table.pair, table.northSouth));
     }
     std::optional<KeyCode> next;
     std::optional<std::size_t> longest;

@@ -2,15 +2,18 @@
 
 // Practice on one's own ("Zelf oefenen"): round after round of dealt boards,
 // each told as it happened at the table, which the user enters on the
-// terminal with no key-by-key prompt. The terminal takes each entry by its
-// own rules; once East has confirmed it, the program says whether it was
-// right, how the score is built up, or what differs. A wrong board is
-// offered again.
+// terminal with no key-by-key prompt. The terminal (terminal.h) takes each
+// round as at a table: its seating, each board by its own rules, East's
+// check, the round's end. Practice adds what is its own: once East has
+// answered, whether the entry was right, how the score is built up, or what
+// differs; the tally; the hint; where to come back to. A wrong board is
+// taken back on the terminal and offered again.
 
-#include "terminal/key_set.h"
 #include "practice/practice_deal.h"
-#include "terminal/score_entry.h"
 #include "practice/series_name.h"
+#include "terminal/key_set.h"
+#include "terminal/score_entry.h"
+#include "terminal/terminal.h"
 
 #include <optional>
 #include <string>
@@ -49,11 +52,12 @@ std::optional<PracticePlace> practiceToOpen(
 
 class PracticeSession {
 public:
+    /// Where the round stands: the terminal's state, or the verdict.
     enum class Phase : std::uint8_t {
         Off,        ///< the terminal waits to be switched on
         RoundShown, ///< "RONDE ...": the round's boards and pairs
         Entering,   ///< a board is being entered
-        Verdict,    ///< the entry is complete and judged
+        Verdict,    ///< East has answered and the entry is judged
         RoundOver,  ///< "EINDE RONDE" and the round's tally
     };
 
@@ -73,12 +77,13 @@ public:
     /// for a user with a mouse, not one who taps the screen.
     void nameKeyboardLetters(bool named) { lettersNamed_ = named; }
 
-    Phase phase() const { return phase_; }
+    Phase phase() const;
     const PracticeRound& round() const { return round_; }
     /// The board being asked, 1 to 4 in the round.
     int boardNumberInRound() const { return place_.boardIndex + 1; }
-    const TableResult& table() const;
-    const ScoreEntry& entry() const { return entry_; }
+    const PlayedBoard& table() const;
+    /// The board on the terminal: being entered, or the last one entered.
+    const ScoreEntry& entry() const { return terminal_.entry(); }
     /// Where to come back to after a break: the start of the board still
     /// to be entered (the next one once a board is judged right).
     PracticePlace place() const;
@@ -96,7 +101,7 @@ public:
     std::optional<int> messageSeconds() const;
     /// Whether the terminal's keys take presses now (not while VERDER is
     /// to be pressed).
-    bool keysTaken() const { return phase_ != Phase::Verdict && phase_ != Phase::RoundOver; }
+    bool keysTaken() const { return phase() != Phase::Verdict && phase() != Phase::RoundOver; }
     bool verderShown() const { return !keysTaken(); }
     /// The key that flashes because the user asked; nothing when none.
     std::optional<KeyCode> hintedKey() const;
@@ -105,19 +110,26 @@ public:
     bool eastsTurn() const { return place_.boardIndex == round_.eastsBoard; }
 
 private:
+    /// The board asked begins on the terminal: entered, or checked by East.
     void startBoard();
     /// The verdict on the board: right or not, and in words.
     void judge(bool right, std::string verdict);
+    /// VERDER after a verdict: the terminal records the board East
+    /// confirmed; a wrong one is taken back and asked again.
+    void afterVerdict();
 
     PracticePlace place_;
     PracticeRound round_;
-    Phase phase_ = Phase::Off;
-    ScoreEntry entry_;
+    Terminal terminal_;
+    /// While the verdict stands: whether the board was right.
+    std::optional<bool> judgedRight_;
+    std::string verdict_;
+    /// INVOER COMPLEET has had its time while the verdict stands: the
+    /// screen is blank until VERDER.
+    bool completeShown_ = false;
     bool firstTry_ = true;
     /// A hint was asked for the board being entered.
     bool helpedThisBoard_ = false;
-    bool lastRight_ = false;
-    std::string verdict_;
     bool hintAsked_ = false;
     bool lettersNamed_ = true;
     /// The last key did nothing: what the terminal waited for then.
@@ -127,7 +139,8 @@ private:
 /// The key that brings the entry one step nearer to `table`, as the
 /// terminal takes keys: NEE while what is entered differs from it; nothing
 /// while a message shows or once the entry is complete.
-std::optional<KeyCode> nextRightKey(const PracticeRound& round, const TableResult& table, const ScoreEntry& now);
+std::optional<KeyCode> nextRightKey(
+    const PracticeRound& round, const PlayedBoard& table, const ScoreEntry& now);
 
 /// A key as a prompt names it: "'JA'", "het hartenteken".
 std::string keyInPrompt(KeyCode key);

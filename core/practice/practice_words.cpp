@@ -1,5 +1,7 @@
 #include "practice/practice_words.h"
 
+#include "terminal/screen_texts.h"
+
 #include <array>
 #include <vector>
 
@@ -13,7 +15,8 @@ std::string strainInWords(Strain strain)
     return names[static_cast<std::size_t>(strain)];
 }
 
-std::string direction(bool northSouth)
+/// A direction as a sentence says it: "Noord-Zuid", "Oost-West".
+std::string directionInWords(bool northSouth)
 {
     return northSouth ? "Noord-Zuid" : "Oost-West";
 }
@@ -54,7 +57,7 @@ std::string entryInWords(bool passedOut, Contract contract, int result)
 
 /// What happened at the table, after "aan tafel": "werd 4 harten precies
 /// gemaakt", "ging 3 schoppen 2 down", "werd er gepast".
-std::string outcomeInWords(const TableResult& table)
+std::string outcomeInWords(const PlayedBoard& table)
 {
     if (table.passedOut)
         return "werd er gepast";
@@ -66,7 +69,14 @@ std::string outcomeInWords(const TableResult& table)
     return "werd " + played + " gemaakt met " + counted(table.result, "overslag", "overslagen");
 }
 
-bool vulnerableDeclarers(const TableResult& table)
+/// Whether `board` is one of the round's: a board the terminal wipes
+/// although it is, it has recorded already.
+bool boardOfRound(int board, const PracticeRound& round)
+{
+    return board >= round.firstBoard() && board <= round.lastBoard();
+}
+
+bool vulnerableDeclarers(const PlayedBoard& table)
 {
     return declarersVulnerable(table.board, table.northSouth);
 }
@@ -83,13 +93,13 @@ std::string contractInWords(Contract contract)
     return words;
 }
 
-std::string tableInWords(const TableResult& table)
+std::string tableInWords(const PlayedBoard& table)
 {
     const std::string board = "Spel " + std::to_string(table.board) + ": ";
     if (table.passedOut)
         return board + "alle vier spelers hebben gepast.";
-    std::string told = board + "paar " + std::to_string(table.declarerPair) + " zat "
-        + direction(table.northSouth) + " en speelde " + contractInWords(table.contract) + ". ";
+    std::string told = board + "paar " + std::to_string(table.pair) + " zat "
+        + directionInWords(table.northSouth) + " en speelde " + contractInWords(table.contract) + ". ";
     if (table.result == 0)
         told += "Het contract werd precies gemaakt.";
     else if (table.result > 0)
@@ -99,7 +109,7 @@ std::string tableInWords(const TableResult& table)
     return told;
 }
 
-std::string scoreInWords(const TableResult& table)
+std::string scoreInWords(const PlayedBoard& table)
 {
     if (table.passedOut)
         return "0: een gepast spel levert geen punten op.";
@@ -128,22 +138,22 @@ std::string scoreInWords(const TableResult& table)
     return withSign(parts.total()) + ": " + listed(made) + when;
 }
 
-bool enteredRight(const EnteredBoard& entered, const TableResult& table)
+bool enteredRight(const PlayedBoard& entered, const PlayedBoard& table)
 {
     if (entered.board != table.board || entered.passedOut != table.passedOut)
         return false;
     if (table.passedOut)
         return true;
-    return entered.pair == table.declarerPair && entered.northSouth == table.northSouth
+    return entered.pair == table.pair && entered.northSouth == table.northSouth
         && entered.contract == table.contract && entered.result == table.result;
 }
 
-std::string rightEntryInWords(const TableResult& table)
+std::string rightEntryInWords(const PlayedBoard& table)
 {
     const std::string board = "De goede invoer: spel " + std::to_string(table.board) + ", ";
     if (table.passedOut)
         return board + "een van beide paren met zijn richting, en PAS. De score is " + scoreInWords(table);
-    return board + "paar " + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + ", "
+    return board + "paar " + std::to_string(table.pair) + " " + directionInWords(table.northSouth) + ", "
         + entryInWords(false, table.contract, table.result) + ". De score is " + scoreInWords(table);
 }
 
@@ -151,7 +161,8 @@ namespace {
 
 /// What differs between an entry and the table, a sentence each, with who
 /// entered it ("U", "Noord").
-std::vector<std::string> differencesOf(const EnteredBoard& entered, const TableResult& table, const std::string& who)
+std::vector<std::string> differencesOf(
+    const PlayedBoard& entered, const PlayedBoard& table, const std::string& who)
 {
     std::vector<std::string> differences;
     if (entered.board != table.board) {
@@ -159,10 +170,10 @@ std::vector<std::string> differencesOf(const EnteredBoard& entered, const TableR
             + std::to_string(table.board) + " gespeeld.");
     }
     if (!table.passedOut && !entered.passedOut
-        && (entered.pair != table.declarerPair || entered.northSouth != table.northSouth)) {
+        && (entered.pair != table.pair || entered.northSouth != table.northSouth)) {
         differences.push_back(who + " voerde paar " + std::to_string(entered.pair) + " "
-            + direction(entered.northSouth) + " in; aan tafel speelde paar "
-            + std::to_string(table.declarerPair) + " " + direction(table.northSouth) + " het contract.");
+            + directionInWords(entered.northSouth) + " in; aan tafel speelde paar "
+            + std::to_string(table.pair) + " " + directionInWords(table.northSouth) + " het contract.");
     }
     const bool sameOutcome = entered.passedOut == table.passedOut
         && (table.passedOut || (entered.contract == table.contract && entered.result == table.result));
@@ -183,7 +194,7 @@ std::string joined(const std::vector<std::string>& sentences)
 
 } // namespace
 
-std::string verdictOn(const EnteredBoard& entered, const TableResult& table)
+std::string verdictOn(const PlayedBoard& entered, const PlayedBoard& table)
 {
     if (enteredRight(entered, table))
         return "Goed! " + scoreInWords(table);
@@ -199,7 +210,7 @@ std::string eastsTaskInWords()
            "resultaat en de score. Klopt alles, druk dan op 'JA'. Klopt er iets niet, druk dan op 'NEE'.";
 }
 
-std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table, bool eastAgreed)
+std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table, bool eastAgreed)
 {
     if (enteredRight(byNorth, table)) {
         if (eastAgreed) {
@@ -229,6 +240,12 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
     switch (entry.objection()) {
     case Objection::None: break;
     case Objection::BoardNotInRound:
+        if (boardOfRound(entry.objected(), round)) {
+            return "De Telvora wiste spelnummer " + number
+                + ": dat spel is in deze ronde al ingevoerd, en de "
+                + "Telvora neemt een spel maar één keer aan. Voer het spelnummer van dit spel in en druk op "
+                  "'JA'.";
+        }
         return "De Telvora wiste spelnummer " + number + ": dat spel hoort niet bij deze ronde. Aan deze tafel "
             + "worden de spellen " + std::to_string(round.firstBoard()) + " tot en met "
             + std::to_string(round.lastBoard()) + " gespeeld. Voer het spelnummer opnieuw in en druk op 'JA'.";
@@ -238,13 +255,15 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
             + " (Oost-West). Voer het paarnummer en de richting opnieuw in en druk op 'JA'.";
     case Objection::WrongDirection: {
         const bool northSouth = entry.objected() == round.northSouthPair;
-        const std::string right = northSouth ? "NZ" : "OW";
-        const std::string wrong = northSouth ? "OW" : "NZ";
+        const std::string right = directionLetters(northSouth);
+        const std::string wrong = directionLetters(!northSouth);
         return "CONTRAZIT! betekent: volgens het speelschema zit paar " + number + " in deze ronde "
-            + direction(northSouth) + ", niet " + direction(!northSouth)
-            + ". Na de melding gaat de Telvora gewoon door naar het contract, maar de richting is dan nog fout. "
-            + "Bij dit spel zat paar " + number + " " + direction(northSouth) + ": druk op 'NEE' tot " + wrong
-            + " verdwenen is, druk op '" + right + "' en daarna op 'JA'. (Zaten de paren echt verkeerd om, "
+            + directionInWords(northSouth) + ", niet " + directionInWords(!northSouth)
+            + ". Na de melding gaat de Telvora gewoon door naar het contract, maar de richting is dan nog "
+              "fout. "
+            + "Bij dit spel zat paar " + number + " " + directionInWords(northSouth) + ": druk op 'NEE' tot "
+            + wrong + " verdwenen is, druk op '" + right
+            + "' en daarna op 'JA'. (Zaten de paren echt verkeerd om, "
             + "dan laat u de richting staan; de Telvora meldt het aan de paren.)";
     }
     case Objection::LevelRefused:
@@ -254,11 +273,11 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
         const int level = entry.typedLevel();
         if (entry.typedMark() == '+') {
             return "ONGELDIG! Met een contract op niveau " + std::to_string(level) + " zijn hoogstens "
-                + counted(7 - level, "overslag", "overslagen") + " mogelijk; " + number
+                + counted(mostOvertricks(level), "overslag", "overslagen") + " mogelijk; " + number
                 + " kan niet. Voer het aantal overslagen opnieuw in.";
         }
         return "ONGELDIG! Een contract op niveau " + std::to_string(level) + " kan hoogstens "
-            + std::to_string(6 + level) + " down gaan; " + number
+            + std::to_string(mostUndertricks(level)) + " down gaan; " + number
             + " kan niet. Voer het aantal slagen down opnieuw in.";
     }
     }
@@ -271,6 +290,9 @@ std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round)
     switch (entry.objection()) {
     case Objection::None: break;
     case Objection::BoardNotInRound:
+        if (boardOfRound(entry.objected(), round))
+            return "Spel " + std::to_string(entry.objected())
+                + " is al ingevoerd: voer het spelnummer van dit spel in";
         return "Voer een spelnummer van " + std::to_string(round.firstBoard()) + " tot en met "
             + std::to_string(round.lastBoard()) + " in";
     case Objection::PairNotAtTable:
@@ -304,8 +326,7 @@ std::string keyMeaning(KeyCode key, const ScoreEntry& entry)
     case KeyCode::DiamondButton:
     case KeyCode::HeartButton:
     case KeyCode::SpadeButton:
-    case KeyCode::SansButton:
-        return "het contract was " + strainInWords(static_cast<Strain>(static_cast<int>(key) - 1));
+    case KeyCode::SansButton: return "het contract was " + strainInWords(*strainOf(key));
     case KeyCode::PassButton: return "er is niet geboden";
     case KeyCode::ContractButton: return "het contract is precies gemaakt";
     case KeyCode::PlusButton: return "het contract is gemaakt met overslagen";

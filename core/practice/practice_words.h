@@ -17,22 +17,22 @@ std::string contractInWords(Contract contract);
 /// What happened at the table, as a player tells it: "Spel 9: paar 6 zat
 /// Noord-Zuid en speelde 4 harten. Het contract werd gemaakt met 1
 /// overslag."
-std::string tableInWords(const TableResult& table);
+std::string tableInWords(const PlayedBoard& table);
 
 /// The score from the declarers' side and how it is built up: "+450: 120
 /// contractpunten, 30 voor 1 overslag en 300 manchepremie (niet
 /// kwetsbaar)."
-std::string scoreInWords(const TableResult& table);
+std::string scoreInWords(const PlayedBoard& table);
 
 /// The right entry of the board and its score built up: "De goede invoer:
 /// spel 13, paar 5 Oost-West, 3 sans atout met 1 overslag. De score is
 /// +630: ...".
-std::string rightEntryInWords(const TableResult& table);
+std::string rightEntryInWords(const PlayedBoard& table);
 
 /// The verdict on an entry East confirmed: "Goed!" with the score in words,
 /// or what differs from the table, that East should have pressed NEE, and
 /// the right entry with its score.
-std::string verdictOn(const EnteredBoard& entered, const TableResult& table);
+std::string verdictOn(const PlayedBoard& entered, const PlayedBoard& table);
 
 /// What East does at a board North entered, for the red pane.
 std::string eastsTaskInWords();
@@ -40,10 +40,11 @@ std::string eastsTaskInWords();
 /// The verdict on East's answer to a board North entered: JA (`eastAgreed`)
 /// or NEE, whether that was right, what North got wrong if anything, what
 /// East does next at a real table, and the right entry with its score.
-std::string eastsVerdictOn(const EnteredBoard& byNorth, const TableResult& table, bool eastAgreed);
+std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table, bool eastAgreed);
 
-/// Why the terminal objected at the last key it took, what that means at
-/// this table and how to put it right; "" when it did not object.
+/// Why the terminal objected at the last key it took (a board wiped: not
+/// one of the round's, or one it has recorded), what that means at this
+/// table and how to put it right; "" when it did not object.
 std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round);
 
 /// What to do after the objection, short enough for the prompt; "" when
@@ -59,6 +60,6 @@ std::string awaitedInWords(ScoreEntry::Awaiting awaiting);
 std::string keyMeaning(KeyCode key, const ScoreEntry& entry);
 
 /// Whether the entry says what happened at the table.
-bool enteredRight(const EnteredBoard& entered, const TableResult& table);
+bool enteredRight(const PlayedBoard& entered, const PlayedBoard& table);
 
 } // namespace telvora

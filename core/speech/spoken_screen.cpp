@@ -18,9 +18,10 @@ std::string lowered(std::string text)
     return text;
 }
 
-std::string direction(bool northSouth)
+/// A direction as a screen reader says the screen's letters for it.
+std::string spokenDirection(bool northSouth)
 {
-    return spokenText(northSouth ? "NZ" : "OW");
+    return spokenText(directionLetters(northSouth));
 }
 
 std::string strain(Strain strain)
@@ -67,7 +68,7 @@ std::string board(int number)
 
 std::string pair(int number, bool northSouth)
 {
-    return "paar " + std::to_string(number) + " " + direction(northSouth);
+    return "paar " + std::to_string(number) + " " + spokenDirection(northSouth);
 }
 
 std::string said(const BlankScreen&)
@@ -78,8 +79,8 @@ std::string said(const BlankScreen&)
 std::string said(const SeatingScreen& seating)
 {
     return "ronde " + std::to_string(seating.round) + ", spellen " + std::to_string(seating.firstBoard)
-        + " tot en met " + std::to_string(seating.lastBoard) + "; " + direction(true) + ": paar "
-        + std::to_string(seating.northSouthPair) + ", " + direction(false) + ": paar "
+        + " tot en met " + std::to_string(seating.lastBoard) + "; " + spokenDirection(true) + ": paar "
+        + std::to_string(seating.northSouthPair) + ", " + spokenDirection(false) + ": paar "
         + std::to_string(seating.eastWestPair);
 }
 
@@ -100,7 +101,7 @@ std::string said(const BoardAndPairScreen& entry)
     std::string words = entry.board.empty() ? "spel" : "spel " + entry.board;
     words += entry.pair.empty() ? "; paar" : "; paar " + entry.pair;
     if (entry.northSouth)
-        words += " " + direction(*entry.northSouth);
+        words += " " + spokenDirection(*entry.northSouth);
     return words;
 }
 
@@ -121,7 +122,7 @@ std::string said(const ContractScreen& entry)
 
 std::string said(const SummaryScreen& shown)
 {
-    const EnteredBoard& summary = shown.entered;
+    const PlayedBoard& summary = shown.entered;
     std::string contract = "pas";
     if (!summary.passedOut) {
         const Contract& c = summary.contract;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "bridge/scoring.h"
+
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -51,6 +55,27 @@ constexpr std::optional<int> digitOf(KeyCode key)
     for (int digit = 0; digit <= 9; ++digit) {
         if (digitKey(digit) == key)
             return digit;
+    }
+    return std::nullopt;
+}
+
+/// The key of each strain, in the order of `Strain`: the four suits from
+/// clubs to spades, then sans atout.
+inline constexpr std::array<KeyCode, 5> StrainKeys{KeyCode::ClubButton, KeyCode::DiamondButton,
+    KeyCode::HeartButton, KeyCode::SpadeButton, KeyCode::SansButton};
+
+/// The key that enters `strain`.
+constexpr KeyCode strainKey(Strain strain)
+{
+    return StrainKeys.at(static_cast<std::size_t>(strain));
+}
+
+/// The strain a key enters, if it is one of the five.
+constexpr std::optional<Strain> strainOf(KeyCode key)
+{
+    for (std::size_t strain = 0; strain < StrainKeys.size(); ++strain) {
+        if (StrainKeys.at(strain) == key)
+            return static_cast<Strain>(strain);
     }
     return std::nullopt;
 }

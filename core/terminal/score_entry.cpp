@@ -9,18 +9,6 @@ namespace {
 
 constexpr std::size_t mostDigits = 2;
 
-std::optional<Strain> strainOf(KeyCode key)
-{
-    switch (key) {
-    case KeyCode::ClubButton: return Strain::Clubs;
-    case KeyCode::DiamondButton: return Strain::Diamonds;
-    case KeyCode::HeartButton: return Strain::Hearts;
-    case KeyCode::SpadeButton: return Strain::Spades;
-    case KeyCode::SansButton: return Strain::NoTrump;
-    default: return std::nullopt;
-    }
-}
-
 } // namespace
 
 ScoreEntry::ScoreEntry(TableRound table)
@@ -28,7 +16,7 @@ ScoreEntry::ScoreEntry(TableRound table)
 {
 }
 
-ScoreEntry::ScoreEntry(TableRound table, const EnteredBoard& byNorth)
+ScoreEntry::ScoreEntry(TableRound table, const PlayedBoard& byNorth)
     : table_(std::move(table))
     , eastsCheck_(true)
     , stage_(Stage::Summary)
@@ -180,77 +168,111 @@ bool ScoreEntry::pressOnPair(KeyCode key)
 
 bool ScoreEntry::pressOnContract(KeyCode key)
 {
-    const auto digit = digitOf(key);
     if (key == KeyCode::CancelButton) {
-        if (!tricks_.empty())
-            tricks_.pop_back();
-        else if (mark_ != 0)
-            mark_ = 0;
-        else if (doubling_ != Doubling::None)
-            doubling_ = Doubling::None;
-        else if (strain_)
-            strain_.reset();
-        else if (level_ != 0 || passed_) {
-            level_ = 0;
-            passed_ = false;
-        } else {
-            // Back to the direction, to be entered again.
-            direction_.reset();
-            stage_ = Stage::Pair;
-        }
+        takeBackOnContract();
         return true;
     }
-    if (key == KeyCode::ConfirmButton) {
-        if (!contractComplete())
-            return false;
-        entered_.passedOut = passed_;
-        entered_.contract = passed_ ? Contract{} : Contract{level_, *strain_, doubling_};
-        entered_.result = mark_ == 'C' || passed_ ? 0 : (mark_ == '+' ? 1 : -1) * std::stoi(tricks_);
-        show(ScreenMessage::CheckByEast);
-        stage_ = Stage::Check;
-        return true;
-    }
+    if (key == KeyCode::ConfirmButton)
+        return confirmContract();
+    // The contract's parts in their order; a passed board has none.
     if (passed_)
         return false;
-    if (level_ == 0) {
-        if (key == KeyCode::PassButton) {
-            passed_ = true;
-            return true;
-        }
-        if (!digit)
-            return false;
-        if (*digit < 1 || *digit > 7) {
-            show(ScreenMessage::Refused);
-            object(Objection::LevelRefused, *digit);
-            return true;
-        }
-        level_ = *digit;
+    if (level_ == 0)
+        return pressOnLevel(key);
+    if (!strain_)
+        return pressOnStrain(key);
+    if (mark_ == 0)
+        return pressOnDoubling(key) || pressOnMark(key);
+    return pressOnTricks(key);
+}
+
+void ScoreEntry::takeBackOnContract()
+{
+    if (!tricks_.empty()) {
+        tricks_.pop_back();
+    } else if (mark_ != 0) {
+        mark_ = 0;
+    } else if (doubling_ != Doubling::None) {
+        doubling_ = Doubling::None;
+    } else if (strain_) {
+        strain_.reset();
+    } else if (level_ != 0 || passed_) {
+        level_ = 0;
+        passed_ = false;
+    } else {
+        // Back to the direction, to be entered again.
+        direction_.reset();
+        stage_ = Stage::Pair;
+    }
+}
+
+bool ScoreEntry::confirmContract()
+{
+    if (!contractComplete())
+        return false;
+    entered_.passedOut = passed_;
+    entered_.contract = passed_ ? Contract{} : Contract{level_, *strain_, doubling_};
+    entered_.result = mark_ == 'C' || passed_ ? 0 : (mark_ == '+' ? 1 : -1) * std::stoi(tricks_);
+    show(ScreenMessage::CheckByEast);
+    stage_ = Stage::Check;
+    return true;
+}
+
+bool ScoreEntry::pressOnLevel(KeyCode key)
+{
+    if (key == KeyCode::PassButton) {
+        passed_ = true;
         return true;
     }
-    if (!strain_) {
-        strain_ = strainOf(key);
-        return strain_.has_value();
-    }
-    if (mark_ == 0) {
-        if (key == KeyCode::DoubletButton && doubling_ == Doubling::None) {
-            doubling_ = Doubling::Doubled;
-            return true;
-        }
-        if (key == KeyCode::RedoubletButton && doubling_ != Doubling::Redoubled) {
-            doubling_ = Doubling::Redoubled;
-            return true;
-        }
-        if (key == KeyCode::ContractButton || key == KeyCode::PlusButton || key == KeyCode::MinusButton) {
-            mark_ = key == KeyCode::ContractButton ? 'C' : key == KeyCode::PlusButton ? '+' : '-';
-            return true;
-        }
+    const auto digit = digitOf(key);
+    if (!digit)
         return false;
+    if (*digit < 1 || *digit > 7) {
+        show(ScreenMessage::Refused);
+        object(Objection::LevelRefused, *digit);
+        return true;
     }
+    level_ = *digit;
+    return true;
+}
+
+bool ScoreEntry::pressOnStrain(KeyCode key)
+{
+    strain_ = strainOf(key);
+    return strain_.has_value();
+}
+
+bool ScoreEntry::pressOnDoubling(KeyCode key)
+{
+    if (key == KeyCode::DoubletButton && doubling_ == Doubling::None) {
+        doubling_ = Doubling::Doubled;
+        return true;
+    }
+    if (key == KeyCode::RedoubletButton && doubling_ != Doubling::Redoubled) {
+        doubling_ = Doubling::Redoubled;
+        return true;
+    }
+    return false;
+}
+
+bool ScoreEntry::pressOnMark(KeyCode key)
+{
+    switch (key) {
+    case KeyCode::ContractButton: mark_ = 'C'; return true;
+    case KeyCode::PlusButton: mark_ = '+'; return true;
+    case KeyCode::MinusButton: mark_ = '-'; return true;
+    default: return false;
+    }
+}
+
+bool ScoreEntry::pressOnTricks(KeyCode key)
+{
+    const auto digit = digitOf(key);
     if (mark_ == 'C' || !digit)
         return false;
     // Over- or undertricks: no more than there are tricks left to make or
     // to lose.
-    const int most = mark_ == '+' ? 7 - level_ : 6 + level_;
+    const int most = mark_ == '+' ? mostOvertricks(level_) : mostUndertricks(level_);
     const std::string tricks = tricks_ + std::to_string(*digit);
     if (tricks.size() > mostDigits || (tricks_.empty() && *digit == 0))
         return false;

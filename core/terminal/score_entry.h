@@ -73,7 +73,7 @@ public:
 
     explicit ScoreEntry(TableRound table);
     /// A board North has entered, at East's check of its summary.
-    ScoreEntry(TableRound table, const EnteredBoard& byNorth);
+    ScoreEntry(TableRound table, const PlayedBoard& byNorth);
 
     /// A key pressed; false when it meant nothing now and did nothing.
     bool press(KeyCode key);
@@ -96,7 +96,7 @@ public:
     int typedLevel() const { return level_; }
     char typedMark() const { return mark_; }
     /// The board as entered so far; complete once `stage()` is Complete.
-    const EnteredBoard& entered() const { return entered_; }
+    const PlayedBoard& entered() const { return entered_; }
     /// The score of the board as entered, from the declarers' side, from
     /// the summary on.
     std::optional<int> score() const;
@@ -108,6 +108,19 @@ private:
     bool pressOnBoard(KeyCode key);
     bool pressOnPair(KeyCode key);
     bool pressOnContract(KeyCode key);
+    /// The contract's parts, each taken in its turn: the level or PAS, the
+    /// strain, a doublet or redoublet, the result's mark (C, + or -), and
+    /// the number of over- or undertricks.
+    bool pressOnLevel(KeyCode key);
+    bool pressOnStrain(KeyCode key);
+    bool pressOnDoubling(KeyCode key);
+    bool pressOnMark(KeyCode key);
+    bool pressOnTricks(KeyCode key);
+    /// NEE: the last part of the contract typed is taken back; with none,
+    /// the direction.
+    void takeBackOnContract();
+    /// JA: a whole contract and result goes to East's check.
+    bool confirmContract();
     bool pressOnSummary(KeyCode key);
     bool contractComplete() const;
     void show(ScreenMessage message) { message_ = message; }
@@ -123,7 +136,7 @@ private:
     std::optional<ScreenMessage> message_;
     Objection objection_ = Objection::None;
     int objected_ = 0;
-    EnteredBoard entered_;
+    PlayedBoard entered_;
     // What is typed of the fields being entered.
     std::string board_;
     std::string pair_;

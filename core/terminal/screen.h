@@ -6,6 +6,7 @@
 // drawn once into the screen's text and fields (screen_drawing.h) and said
 // once in words (speech/spoken_screen.h); nothing reads the characters back.
 
+#include "bridge/played_board.h"
 #include "bridge/scoring.h"
 
 #include <cstdint>
@@ -15,21 +16,24 @@
 
 namespace telvora {
 
-/// A board as entered on the terminal: who declared, the contract and the
-/// result, or that all four passed.
-struct EnteredBoard {
-    int board = 0;
-    int pair = 0;
-    bool northSouth = true;
-    bool passedOut = false;
-    Contract contract;
-    int result = 0; ///< tricks more (+) or fewer (-) than bid
-    bool operator==(const EnteredBoard&) const = default;
-};
-
 /// A message the terminal shows for a while instead of the entry, and the
 /// round's end, which stays.
 enum class ScreenMessage : std::uint8_t { WrongDirection, Refused, CheckByEast, EntryComplete, RoundOver };
+
+/// How long the terminal shows a message before it goes on, in seconds:
+/// an objection briefly, what East is to do and the entry's end a little
+/// longer; nothing for the round's end, which stays.
+constexpr std::optional<int> secondsShown(ScreenMessage message)
+{
+    switch (message) {
+    case ScreenMessage::WrongDirection:
+    case ScreenMessage::Refused: return 2;
+    case ScreenMessage::CheckByEast:
+    case ScreenMessage::EntryComplete: return 3;
+    case ScreenMessage::RoundOver: break;
+    }
+    return std::nullopt;
+}
 
 /// Nothing on the screen: switched off, or between two boards.
 struct BlankScreen {
@@ -78,12 +82,12 @@ struct ContractScreen {
 
 /// The board as entered, with its score from the declarers' side.
 struct SummaryScreen {
-    EnteredBoard entered;
+    PlayedBoard entered;
     int score = 0;
     bool operator==(const SummaryScreen&) const = default;
 };
 
-using Screen
-    = std::variant<BlankScreen, SeatingScreen, MessageScreen, BoardAndPairScreen, ContractScreen, SummaryScreen>;
+using Screen = std::variant<BlankScreen, SeatingScreen, MessageScreen, BoardAndPairScreen, ContractScreen,
+    SummaryScreen>;
 
 } // namespace telvora

@@ -1,11 +1,12 @@
 #pragma once
 
 // What the terminal writes on its screen, whoever drives it: its width, the
-// labels before what is being entered, and the suits, as signs (UTF-8) and
-// as the screen's suit field stores them.
+// labels before what is being entered, the directions, and the suits, as
+// signs (UTF-8) and as the screen's suit field stores them.
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace telvora {
@@ -17,6 +18,13 @@ inline constexpr std::size_t ScreenColumns = 16;
 inline constexpr std::string_view BoardLabel = "SPEL: ";
 inline constexpr std::string_view PairLabel = "PAAR: ";
 inline constexpr std::string_view ContractLabel = "C+RES: ";
+
+/// A direction in the terminal's letters, as its screen writes it and its
+/// keys are labelled: "NZ" for North-South, else "OW".
+inline std::string directionLetters(bool northSouth)
+{
+    return northSouth ? "NZ" : "OW";
+}
 
 /// Suit texts as the terminal stores them: one character in the Symbol
 /// font's encoding, or the letters "SA".

@@ -1,13 +1,23 @@
 #include "terminal/terminal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace telvora {
 
 Terminal::Terminal(const SeatingScreen& round)
+    : Terminal(round, {})
+{
+}
+
+Terminal::Terminal(const SeatingScreen& round, std::vector<int> recorded)
     : round_(round)
+    , recorded_(std::move(recorded))
+    , roundBegun_(!recorded_.empty())
     , entry_(open())
 {
+    if (open().boards.empty())
+        state_ = State::RoundOver;
 }
 
 TableRound Terminal::open() const
@@ -28,7 +38,7 @@ bool Terminal::press(KeyCode key)
             return false;
         // The seating shows as the round begins; later, JA goes on with the
         // next board at once.
-        if (recorded_.empty())
+        if (!roundBegun_)
             state_ = State::Seating;
         else
             beginBoard();
@@ -60,6 +70,25 @@ void Terminal::beginBoard()
 {
     entry_ = ScoreEntry(open());
     state_ = State::Entering;
+    roundBegun_ = true;
+}
+
+void Terminal::beginCheck(const PlayedBoard& byNorth)
+{
+    entry_ = ScoreEntry(open(), byNorth);
+    state_ = State::Entering;
+    roundBegun_ = true;
+}
+
+bool Terminal::reopen(int board)
+{
+    const auto at = std::find(recorded_.begin(), recorded_.end(), board);
+    if (at == recorded_.end())
+        return false;
+    recorded_.erase(at);
+    if (state_ == State::RoundOver)
+        state_ = State::Off;
+    return true;
 }
 
 Screen Terminal::screen() const

@@ -14,6 +14,15 @@ bool showsMessage(const Screen& screen)
     return std::holds_alternative<MessageScreen>(screen);
 }
 
+/// How long a timed message stands: the step's own time, else as long as
+/// the terminal shows it.
+std::int32_t messageTime(const event& step, const Screen& screen)
+{
+    if (step.Param != 0)
+        return step.Param;
+    return secondsShown(std::get<MessageScreen>(screen).message).value_or(0);
+}
+
 Countdown seconds(std::int32_t count, int start)
 {
     return {MillisecondsPerSecond * count, start};
@@ -69,7 +78,7 @@ void Tutorial::enter(const event& step)
         caption_ = "Verder";
         break;
     case StepKind::PowerOffTimer: powerOff_ = seconds(step.Param, entered_); break;
-    case StepKind::TimedMessage: message_ = seconds(step.Param, entered_); break;
+    case StepKind::TimedMessage: message_ = seconds(messageTime(step, terminal_.screen()), entered_); break;
     case StepKind::TimedMessageLocked:
         // The step's keys, VERDER included, wait until the message is over.
         offer(KeySet{});

@@ -35,6 +35,8 @@ struct event {
     std::string Prompt; ///< for the blue pane: which key to press
     KeySet Keys;        ///< enabled and flashing during the step
     /// Seconds for the timed kinds and the power-off countdown; 0 elsewhere.
+    /// A timed message without them stands as long as the terminal shows
+    /// it; the tutorial gives its own where the user is to read a while.
     std::int32_t Param = 0;
 };
 

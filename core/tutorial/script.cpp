@@ -52,7 +52,7 @@ Script roundScript(Surroundings surroundings)
         makeStep(MarkEntry, T10, "Druk op '+'", PlusButton),
         makeStep(TricksEntry, T10, "Druk op '1'", OneButton),
         makeStep(Wait, T11, Confirm, ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 3),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(Summary, T12, Confirm, ConfirmButton),
         makeStep(TimedMessageLocked, T13, "Druk op VERDER om naar spel 2 te gaan", VerderButton, 15),
 
@@ -67,7 +67,7 @@ Script roundScript(Surroundings surroundings)
         makeStep(MarkEntry, T14, "Druk op 'D' voor doublet", DoubletButton),
         makeStep(MarkEntry, T15, "Druk op 'C' voor contract", ContractButton),
         makeStep(Wait, T11, Confirm, ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 3),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(Summary, T16, Confirm, ConfirmButton),
         makeStep(TimedMessageLocked, T17, PressVerder, VerderButton, 5),
 
@@ -81,7 +81,7 @@ Script roundScript(Surroundings surroundings)
         makeStep(PairEntry, T22, "Druk op '1', gevolgd door 'OW' en 'JA'", OneButton),
         makeStep(DirectionEntry, T22, "Druk op '1', gevolgd door 'OW' en 'JA'", OWButton),
         makeStep(Wait, T22, "Druk op '1', gevolgd door 'OW' en 'JA'", ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 2),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(ContractEntry, T23, "Druk 'NEE' om terug te gaan naar paarinvoer", CancelButton),
         makeStep(DirectionEntry, T24, "Druk op 'NZ' gevolgd door 'JA'", NZButton),
         makeStep(Wait, T24, "Druk op 'NZ' gevolgd door 'JA'", ConfirmButton),
@@ -90,7 +90,7 @@ Script roundScript(Surroundings surroundings)
         makeStep(MarkEntry, T25, "Druk op '-'", MinusButton),
         makeStep(TricksEntry, T25, "Druk op '2'", TwoButton),
         makeStep(Wait, T11, Confirm, ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 3),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(Summary, T26, Confirm, ConfirmButton),
         makeStep(TimedMessageLocked, T27, PressVerder, VerderButton, 5),
 
@@ -106,13 +106,13 @@ Script roundScript(Surroundings surroundings)
         makeStep(PairEntry, T31, "Vul een willekeurig paarnummer in", NumberKeys.without(ZeroButton)),
         makeStep(DirectionEntry, T31, "Voer een richting in", DirectionKeys),
         makeStep(Wait, T31, Confirm, ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 2),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(ContractEntry, T32withT33, "Druk op '5'", KeySet(FiveButton) | CancelButton),
         makeStep(SuitEntry, T32, "Druk op het klaverenteken", ClubButton),
         makeStep(MarkEntry, T32, "Druk op '+'", PlusButton),
         makeStep(TricksEntry, T32, "Druk op '1'", OneButton),
         makeStep(Wait, T11, Confirm, ConfirmButton),
-        makeStep(TimedMessage, None, None, NoKeys, 3),
+        makeStep(TimedMessage, None, None, NoKeys),
         makeStep(Summary, T16, Confirm, ConfirmButton),
 
         // End of the round.

@@ -290,7 +290,7 @@ std::string practiceBoardJson(const AskedBoard& asked)
 {
     const auto& [round, table, eastsCheck] = asked;
     // A passed-out board is entered by either pair: North-South's, say.
-    const int pair = table.passedOut ? round.northSouthPair : table.declarerPair;
+    const int pair = table.passedOut ? round.northSouthPair : table.pair;
     const bool northSouth = table.passedOut || table.northSouth;
     constexpr std::array<std::string_view, 5> strains{"K", "R", "H", "S", "SA"};
     constexpr std::array<std::string_view, 3> doublets{"", "X", "XX"};

@@ -48,7 +48,7 @@ std::optional<std::string> brokenRule(
 std::optional<std::string> brokenRule(
     const Session& session, const Script& script, const IsShown& isShown, bool closed);
 
-/// The same rules read from a run's recorder.
+/// The same rules for a run, over the widgets as its session set them.
 std::optional<std::string> brokenRule(const TutorialRun& run);
 
 } // namespace telvora::testing

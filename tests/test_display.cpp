@@ -2,7 +2,6 @@
 // info box and the blinking cursor.
 
 #include "describe.h"
-#include "speech/step_announcer.h"
 
 #include <QTest>
 
@@ -10,6 +9,16 @@ using namespace telvora;
 using namespace telvora::testing;
 
 Q_DECLARE_METATYPE(telvora::Screen)
+
+namespace {
+
+/// The face alone, over the widgets as the window creates them.
+struct Face {
+    WidgetModel widgets;
+    TerminalFace face{widgets};
+};
+
+} // namespace
 
 class DisplayTest : public QObject {
     Q_OBJECT
@@ -85,14 +94,14 @@ void DisplayTest::cursorBlink()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, position);
-    TutorialRun terminal;
+    Face terminal;
     terminal.widgets.setText(Widget::LCDText, text.toStdString());
-    terminal.form.CursorArea = Widget::LCDText;
-    terminal.form.CursorPos = static_cast<std::uint8_t>(position);
+    terminal.face.CursorArea = Widget::LCDText;
+    terminal.face.CursorPos = static_cast<std::uint8_t>(position);
 
-    terminal.tick(Timer::CursorTimer);
+    terminal.face.CursorTimerTimer();
     QTEST(QByteArray::fromStdString(terminal.widgets.text(Widget::LCDText)), "afterOne");
-    terminal.tick(Timer::CursorTimer);
+    terminal.face.CursorTimerTimer();
     QTEST(QByteArray::fromStdString(terminal.widgets.text(Widget::LCDText)), "afterTwo");
 }
 
@@ -110,14 +119,14 @@ void DisplayTest::cursorOutsideItsTextDoesNotBlink()
 {
     QFETCH(bool, hasArea);
     QFETCH(int, position);
-    TutorialRun terminal;
+    Face terminal;
     terminal.widgets.setText(Widget::Resultaat, "+1_");
     terminal.widgets.setText(Widget::LCDText, "SPEL: _");
     if (hasArea)
-        terminal.form.CursorArea = Widget::Resultaat;
-    terminal.form.CursorPos = static_cast<std::uint8_t>(position);
+        terminal.face.CursorArea = Widget::Resultaat;
+    terminal.face.CursorPos = static_cast<std::uint8_t>(position);
 
-    terminal.tick(Timer::CursorTimer);
+    terminal.face.CursorTimerTimer();
     QCOMPARE(terminal.widgets.text(Widget::Resultaat), "+1_");
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: _");
     QCOMPARE(terminal.widgets.redraws(Widget::Resultaat), 1);
@@ -144,11 +153,18 @@ void DisplayTest::aScreenShowsItsFields()
 {
     QFETCH(Screen, screen);
     QFETCH(QString, font);
-    TutorialRun terminal;
+    Face terminal;
     // After a suit's sign, whatever the field shows next is in its own font.
-    terminal.form.ShowScreen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = 2,
-        .strain = Strain::Spades, .doubling = Doubling::None, .mark = 0, .tricks = {}});
-    terminal.form.ShowScreen(screen);
+    terminal.face.ShowScreen(ContractScreen{.board = 1,
+        .pair = 1,
+        .northSouth = true,
+        .passed = false,
+        .level = 2,
+        .strain = Strain::Spades,
+        .doubling = Doubling::None,
+        .mark = 0,
+        .tricks = {}});
+    terminal.face.ShowScreen(screen);
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "C+RES: \r\nspel 1, 1 NZ");
     QTEST(QString::fromStdString(overlaysOf(terminal.widgets)), "overlays");
     if (!font.isEmpty())
@@ -157,38 +173,46 @@ void DisplayTest::aScreenShowsItsFields()
 
 void DisplayTest::anotherScreenHidesTheFieldsAndKeepsTheirTexts()
 {
-    TutorialRun terminal;
-    terminal.form.ShowScreen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = 4,
-        .strain = Strain::Hearts, .doubling = Doubling::Doubled, .mark = '+', .tricks = "1"});
-    terminal.form.ShowScreen(BlankScreen{});
+    Face terminal;
+    terminal.face.ShowScreen(ContractScreen{.board = 1,
+        .pair = 1,
+        .northSouth = true,
+        .passed = false,
+        .level = 4,
+        .strain = Strain::Hearts,
+        .doubling = Doubling::Doubled,
+        .mark = '+',
+        .tricks = "1"});
+    terminal.face.ShowScreen(BlankScreen{});
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "");
     QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets)), "-");
     for (Widget field : {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat})
         QVERIFY(!terminal.widgets.isVisible(field));
     QCOMPARE(terminal.widgets.text(Widget::Resultaat), "+1_");
-    QVERIFY(!terminal.form.CursorArea);
+    QVERIFY(!terminal.face.CursorArea);
 }
 
 void DisplayTest::theSameScreenAgainKeepsTheBlink()
 {
-    TutorialRun terminal;
+    Face terminal;
     const Screen board = BoardAndPairScreen{.board = "1", .boardConfirmed = false, .pair = {}, .northSouth = {}};
-    terminal.form.ShowScreen(board);
-    QCOMPARE(QString::fromStdString(cursorOf(terminal.form)), "LCDText 8");
-    terminal.tick(Timer::CursorTimer);
+    terminal.face.ShowScreen(board);
+    QCOMPARE(QString::fromStdString(cursorOf(terminal.face)), "LCDText 8");
+    terminal.face.CursorTimerTimer();
     const int redraws = terminal.widgets.redraws(Widget::LCDText);
-    terminal.form.ShowScreen(board);
+    terminal.face.ShowScreen(board);
     QCOMPARE(terminal.widgets.redraws(Widget::LCDText), redraws);
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1 \r\nPAAR: ");
 }
 
 void DisplayTest::infoBoxShowsAndHidesWithItsButton()
 {
-    TutorialRun terminal;
-    terminal.form.HideInfoBox();
+    Face terminal;
+    terminal.face.DisplayInfoBox("Welkom");
+    terminal.face.HideInfoBox();
     QVERIFY(!terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(!terminal.widgets.isVisible(Widget::BoxOKButton));
-    terminal.form.DisplayInfoBox("Tot ziens");
+    terminal.face.DisplayInfoBox("Tot ziens");
     QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
     QCOMPARE(terminal.widgets.text(Widget::InfoBox), "Tot ziens");
@@ -213,7 +237,7 @@ void DisplayTest::theCursorIsNeverHeard()
     terminal.play(happyPathTo(step));
     // Both phases of the blink are said alike.
     for (int blink = 0; blink < 2; ++blink) {
-        QTEST(QString::fromStdString(StepAnnouncer::spokenScreen(terminal.form)), "spoken");
+        QTEST(QString::fromStdString(terminal.session.screenReading()), "spoken");
         terminal.tick(Timer::CursorTimer);
     }
 }

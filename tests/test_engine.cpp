@@ -9,6 +9,9 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <array>
+
 using namespace telvora;
 using namespace telvora::testing;
 
@@ -17,13 +20,17 @@ namespace {
 using enum StepKind;
 using enum KeyCode;
 
-/// A terminal past its welcome screen whose script is `steps` from slot 0.
+/// A tutorial whose script is `steps`, past its welcome screen: its button
+/// entered the first step.
 struct Scripted : TutorialRun {
-    explicit Scripted(std::initializer_list<telvora::event> steps)
+    explicit Scripted(Script steps)
+        : TutorialRun(std::move(steps))
     {
-        form.Script = {};
-        std::copy(steps.begin(), steps.end(), form.Script.begin());
-        form.HideInfoBox();
+        play(actions("box"));
+    }
+    explicit Scripted(std::initializer_list<telvora::event> steps)
+        : Scripted(Script(steps))
+    {
     }
 };
 
@@ -37,19 +44,25 @@ telvora::event wait(KeySet keys, std::string info = "info")
     return step(Wait, keys, std::move(info));
 }
 
-/// Board 1 up to JA on its pair and direction: slots 0 to 6, then the
+/// Board 1 up to JA on its pair and direction: steps 0 to 6, then the
 /// steps a test adds.
+Script toThePairsJA(std::initializer_list<telvora::event> then)
+{
+    Script steps{wait(ConfirmButton, "switch on"), wait(ConfirmButton, "seating"),
+        step(BoardEntry, OneButton), wait(ConfirmButton), step(PairEntry, NumberKeys),
+        step(DirectionEntry, DirectionKeys), wait(ConfirmButton, "JA")};
+    steps.insert(steps.end(), then);
+    return steps;
+}
+
 struct ToThePairsJA : Scripted {
     explicit ToThePairsJA(std::initializer_list<telvora::event> then)
-        : Scripted{wait(ConfirmButton, "switch on"), wait(ConfirmButton, "seating"), step(BoardEntry, OneButton),
-            wait(ConfirmButton), step(PairEntry, NumberKeys), step(DirectionEntry, DirectionKeys),
-            wait(ConfirmButton, "JA")}
+        : Scripted(toThePairsJA(then))
     {
-        std::copy(then.begin(), then.end(), form.Script.begin() + 7);
     }
 };
 
-std::string screenOf(const WidgetModel& widgets)
+std::string screenOf(const Widgets& widgets)
 {
     const auto [first, second] = screenLines(widgets);
     return first + " | " + second;
@@ -61,7 +74,8 @@ class EngineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void emptySlotsArePassedWithoutTouchingAnything();
+    void emptyStepsArePassedWithoutTouchingAnything();
+    void emptyStepsArePassedToTheNextStep();
     void aStepFillsThePanesAndKeysAndShowsTheTerminal();
     void aBoardEntryBeginsABoard_data();
     void aBoardEntryBeginsABoard();
@@ -73,37 +87,48 @@ private slots:
     void neeAtTheContract_data();
     void neeAtTheContract();
     void aWipedPairWithNoStepToGoBackToMovesOn();
-    void nextEventStopsAtTheLastSlot();
+    void theScriptStopsAtItsLastStep();
     void powerOffCountdown();
 };
 
-void EngineTest::emptySlotsArePassedWithoutTouchingAnything()
+void EngineTest::emptyStepsArePassedWithoutTouchingAnything()
 {
-    Scripted terminal{};
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.form.CurrentEvent, LastSlot);
-    for (Widget area : {Widget::LCDText, Widget::InstructionBox, Widget::InstructionBox2})
-        QCOMPARE(terminal.widgets.redraws(area), 0);
-    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
-    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::LCDTimer));
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.form.CurrentEvent, LastSlot);
+    TutorialRun terminal(Script(3, telvora::event{}));
+    const auto redraws = [&terminal](Widget area) { return terminal.recorder.redraws(area); };
+    // The start draws every area once.
+    const std::array areas{Widget::LCDText, Widget::InstructionBox, Widget::InstructionBox2};
+    std::array<int, areas.size()> atStart{};
+    std::transform(areas.begin(), areas.end(), atStart.begin(), redraws);
+    terminal.play(actions("box"));
+    QCOMPARE(terminal.session.progress().step, 0);
+    for (std::size_t i = 0; i < areas.size(); ++i)
+        QCOMPARE(redraws(areas[i]), atStart[i]);
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "nothing");
+    QVERIFY(!terminal.widgets().isTimerEnabled(Timer::LCDTimer));
+}
+
+void EngineTest::emptyStepsArePassedToTheNextStep()
+{
+    Scripted terminal{{}, {}, {}, wait(ConfirmButton, "after")};
+    QCOMPARE(terminal.step(), 3);
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox), "after");
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "JA");
 }
 
 void EngineTest::aStepFillsThePanesAndKeysAndShowsTheTerminal()
 {
     Scripted terminal{{}, {Wait, "Uitleg\rregel 2", "Druk op 'JA'", KeySet(ConfirmButton) | VerderButton, 0},
         wait(ConfirmButton)};
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.form.CurrentEvent, 1);
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox), "Uitleg\r\nregel 2");
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox2), "Druk op 'JA'");
-    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "VERDER, JA");
-    QCOMPARE(terminal.form.HighlightKeys, KeySet(ConfirmButton) | VerderButton);
+    QCOMPARE(terminal.step(), 1);
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox), "Uitleg\r\nregel 2");
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox2), "Druk op 'JA'");
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "VERDER, JA");
+    // VERDER shows beside the keys; as a push button it does not flash.
+    QCOMPARE(terminal.session.flashingKeys(), KeySet(ConfirmButton));
     // The terminal is off, then JA switches it on: the round's seating.
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "");
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "");
     terminal.play(actions("JA"));
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "  RONDE 1, 1-4\r\n  NZ: 1   OW: 2");
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "  RONDE 1, 1-4\r\n  NZ: 1   OW: 2");
 }
 
 void EngineTest::aBoardEntryBeginsABoard_data()
@@ -117,66 +142,67 @@ void EngineTest::aBoardEntryBeginsABoard_data()
 void EngineTest::aBoardEntryBeginsABoard()
 {
     QFETCH(QString, before);
-    Scripted terminal{wait(AllKeys), wait(AllKeys), wait(AllKeys), wait(AllKeys), wait(AllKeys), wait(AllKeys),
-        wait(AllKeys), wait(AllKeys), wait(AllKeys), wait(AllKeys), wait(AllKeys)};
-    terminal.form.NextEvent();
-    terminal.play(actions(before.toStdString()));
-    terminal.form.Script[static_cast<std::size_t>(terminal.form.CurrentEvent + 1)] = step(BoardEntry, NumberKeys);
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: _\r\nPAAR: ");
-    QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets)), "-");
-    QCOMPARE(QString::fromStdString(cursorOf(terminal.form)), "LCDText 7");
+    // A step taking any key for each key typed before, then the board entry
+    // that the last of them leads to.
+    const std::vector<Action> typed = actions(before.toStdString());
+    Script steps(typed.size(), wait(AllKeys));
+    steps.push_back(step(BoardEntry, NumberKeys));
+    Scripted terminal(steps);
+    terminal.play(typed);
+    QCOMPARE(terminal.step(), static_cast<int>(typed.size()));
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: _\r\nPAAR: ");
+    QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets())), "-");
+    QCOMPARE(QString::fromStdString(cursorOf(terminal.session.blinkingCursor())), "LCDText 7");
 }
 
 void EngineTest::aTimedMessageStandsItsTimeThenMovesOn()
 {
     ToThePairsJA terminal({step(TimedMessage, {}, "", 3), step(ContractEntry, CancelButton, "next")});
-    terminal.form.NextEvent();
     terminal.play(actions("JA JA 1 JA 2 NZ JA"));
-    QCOMPARE(terminal.form.CurrentEvent, 7);
-    QCOMPARE(screenOf(terminal.widgets), "   CONTRAZIT! | ");
-    QVERIFY(!terminal.form.CursorArea);
-    QCOMPARE(terminal.widgets.interval(Timer::LCDTimer), 3000);
+    QCOMPARE(terminal.step(), 7);
+    QCOMPARE(screenOf(terminal.widgets()), "   CONTRAZIT! | ");
+    QVERIFY(!terminal.session.blinkingCursor());
+    QCOMPARE(terminal.widgets().interval(Timer::LCDTimer), 3000);
 
     terminal.advance(2999);
-    QCOMPARE(terminal.form.CurrentEvent, 7);
+    QCOMPARE(terminal.step(), 7);
     terminal.advance(1);
-    QCOMPARE(terminal.form.CurrentEvent, 8);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "C+RES: \r\nspel 1, 2 NZ");
-    QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets)), "ContractNr \"_\"");
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox), "next");
-    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::LCDTimer));
+    QCOMPARE(terminal.step(), 8);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "C+RES: \r\nspel 1, 2 NZ");
+    QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets())), "ContractNr \"_\"");
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox), "next");
+    QVERIFY(!terminal.widgets().isTimerEnabled(Timer::LCDTimer));
 }
 
 void EngineTest::aMessageTheTerminalDoesNotShowIsPassed()
 {
     ToThePairsJA terminal({step(TimedMessage, {}, "message", 3), step(ContractEntry, FourButton, "next")});
-    terminal.form.NextEvent();
     terminal.play(actions("JA JA 1 JA 1 NZ JA"));
-    QCOMPARE(terminal.form.CurrentEvent, 8);
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox), "next");
-    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::LCDTimer));
+    QCOMPARE(terminal.step(), 8);
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox), "next");
+    QVERIFY(!terminal.widgets().isTimerEnabled(Timer::LCDTimer));
 }
 
 void EngineTest::aLockedMessageKeepsTheKeysUntilItsTimeIsOver()
 {
-    // Slot 15: "INVOER COMPLEET" after board 1, 15 seconds, then VERDER.
+    // Step 15: "INVOER COMPLEET" after board 1, 15 seconds, then VERDER.
     TutorialRun terminal;
     terminal.play(happyPathTo(15));
-    QCOMPARE(terminal.form.Script[15].Kind, TimedMessageLocked);
-    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "nothing");
-    QCOMPARE(terminal.form.HighlightKeys, KeySet{});
+    QCOMPARE(terminal.script()[15].Kind, TimedMessageLocked);
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "nothing");
+    QCOMPARE(terminal.session.flashingKeys(), KeySet{});
     terminal.advance(14999);
-    QVERIFY(!terminal.widgets.isVisible(Widget::VerderButton));
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), " INVOER COMPLEET");
+    QVERIFY(!terminal.widgets().isVisible(Widget::VerderButton));
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), " INVOER COMPLEET");
 
     terminal.advance(1);
-    QCOMPARE(terminal.form.CurrentEvent, 15);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "");
-    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "VERDER");
-    QCOMPARE(terminal.form.HighlightKeys, VerderButton);
+    QCOMPARE(terminal.step(), 15);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "");
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "VERDER");
+    // VERDER alone is offered: no key flashes.
+    QCOMPARE(terminal.session.flashingKeys(), KeySet{});
     terminal.advance(60000);
-    QCOMPARE(terminal.form.CurrentEvent, 15);
+    QCOMPARE(terminal.step(), 15);
 }
 
 void EngineTest::jaOnThePair_data()
@@ -198,10 +224,9 @@ void EngineTest::jaOnThePair()
 {
     QFETCH(QString, pair);
     ToThePairsJA terminal({step(TimedMessage, {}, "", 2), step(ContractEntry, CancelButton)});
-    terminal.form.NextEvent();
     terminal.play(actions("JA JA 1 JA " + pair.toStdString() + " JA"));
-    QTEST(int(terminal.form.CurrentEvent), "step");
-    QTEST(QString::fromStdString(screenOf(terminal.widgets)), "screen");
+    QTEST(terminal.step(), "step");
+    QTEST(QString::fromStdString(screenOf(terminal.widgets())), "screen");
 }
 
 void EngineTest::neeAtTheContract_data()
@@ -217,17 +242,17 @@ void EngineTest::neeAtTheContract_data()
 void EngineTest::neeAtTheContract()
 {
     QFETCH(int, after);
-    ToThePairsJA terminal({step(TimedMessage, {}, "", 2),
-        step(ContractEntry, KeySet(FiveButton) | CancelButton), step(static_cast<StepKind>(after), DirectionKeys)});
-    terminal.form.NextEvent();
+    ToThePairsJA terminal(
+        {step(TimedMessage, {}, "", 2), step(ContractEntry, KeySet(FiveButton) | CancelButton),
+            step(static_cast<StepKind>(after), DirectionKeys)});
     terminal.play(actions("JA JA 1 JA 1 OW JA"));
     terminal.advance(2000);
-    QCOMPARE(terminal.form.CurrentEvent, 8);
+    QCOMPARE(terminal.step(), 8);
     terminal.play(actions("NEE"));
-    QTEST(int(terminal.form.CurrentEvent), "step");
+    QTEST(terminal.step(), "step");
     // Back to the direction, the pair kept.
-    QCOMPARE(screenOf(terminal.widgets), "SPEL: 1 | PAAR: 1_");
-    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets)), "NZ, OW");
+    QCOMPARE(screenOf(terminal.widgets()), "SPEL: 1 | PAAR: 1_");
+    QCOMPARE(QString::fromStdString(enabledOf(terminal.widgets())), "NZ, OW");
 }
 
 void EngineTest::aWipedPairWithNoStepToGoBackToMovesOn()
@@ -235,59 +260,57 @@ void EngineTest::aWipedPairWithNoStepToGoBackToMovesOn()
     // The pair is typed at plain steps: no pair entry to go back to.
     Scripted terminal{wait(ConfirmButton), wait(ConfirmButton), wait(OneButton), wait(ConfirmButton),
         wait(FiveButton), wait(NZButton), wait(ConfirmButton), wait(ConfirmButton, "after")};
-    terminal.form.NextEvent();
     terminal.play(actions("JA JA 1 JA 5 NZ JA"));
-    QCOMPARE(terminal.form.CurrentEvent, 7);
-    QCOMPARE(screenOf(terminal.widgets), "SPEL: 1 | PAAR: _");
+    QCOMPARE(terminal.step(), 7);
+    QCOMPARE(screenOf(terminal.widgets()), "SPEL: 1 | PAAR: _");
 }
 
-void EngineTest::nextEventStopsAtTheLastSlot()
+void EngineTest::theScriptStopsAtItsLastStep()
 {
-    Scripted terminal{};
-    terminal.form.Script[LastSlot] = wait(ConfirmButton);
-    terminal.form.CurrentEvent = LastSlot - 1;
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.form.CurrentEvent, LastSlot);
-    // JA moves on from the last slot: nothing follows it.
+    Scripted terminal{wait(ConfirmButton), wait(ConfirmButton)};
     terminal.play(actions("JA"));
-    QCOMPARE(terminal.form.CurrentEvent, LastSlot);
-    const int redraws = terminal.widgets.redraws(Widget::InstructionBox2);
-    terminal.form.NextEvent();
-    QCOMPARE(terminal.widgets.redraws(Widget::InstructionBox2), redraws);
+    const int last = static_cast<int>(terminal.script().size()) - 1;
+    QCOMPARE(terminal.step(), last);
+    // JA moves on from the last step: nothing follows it.
+    terminal.play(actions("JA"));
+    QCOMPARE(terminal.step(), last);
+    const int redraws = terminal.recorder.redraws(Widget::InstructionBox2);
+    terminal.play(actions("JA"));
+    QCOMPARE(terminal.step(), last);
+    QCOMPARE(terminal.recorder.redraws(Widget::InstructionBox2), redraws);
 }
 
 void EngineTest::powerOffCountdown()
 {
     Scripted terminal{step(PowerOffTimer, ConfirmButton, "info", 10), wait(ConfirmButton), wait(OneButton),
         wait(ConfirmButton), wait(ConfirmButton), step(PowerOffTimer, ConfirmButton, "info", 10), wait(ConfirmButton)};
-    terminal.form.NextEvent();
-    QVERIFY(terminal.widgets.isTimerEnabled(Timer::AutoPoweroffTimer));
-    QCOMPARE(terminal.widgets.interval(Timer::AutoPoweroffTimer), 10000);
+    QVERIFY(terminal.widgets().isTimerEnabled(Timer::AutoPoweroffTimer));
+    QCOMPARE(terminal.widgets().interval(Timer::AutoPoweroffTimer), 10000);
 
     // A new step every 5 seconds keeps the terminal on.
     for (const char* key : {"JA", "JA", "1"}) {
         terminal.advance(5000);
         terminal.play(actions(key));
     }
-    QVERIFY(terminal.widgets.warnings().empty());
+    QVERIFY(terminal.recorder.warnings().empty());
 
     terminal.advance(9999);
-    QVERIFY(terminal.widgets.warnings().empty());
+    QVERIFY(terminal.recorder.warnings().empty());
     terminal.advance(1);
-    QCOMPARE(terminal.widgets.warnings(),
+    QCOMPARE(terminal.recorder.warnings(),
         std::vector<std::string>{"Normaal gezien zou de telvora nu automatisch uitgaan."});
-    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::AutoPoweroffTimer));
-    QCOMPARE(terminal.form.CurrentEvent, 3);
+    QVERIFY(!terminal.widgets().isTimerEnabled(Timer::AutoPoweroffTimer));
+    QCOMPARE(terminal.step(), 3);
 
     // Steps no longer restart a countdown that has run out.
     terminal.play(actions("JA"));
     terminal.advance(60000);
-    QCOMPARE(terminal.widgets.warnings().size(), std::size_t{1});
+    QCOMPARE(terminal.recorder.warnings().size(), std::size_t{1});
 
     // Until the next power-off step.
     terminal.play(actions("JA"));
     terminal.advance(10000);
-    QCOMPARE(terminal.widgets.warnings().size(), std::size_t{2});
+    QCOMPARE(terminal.recorder.warnings().size(), std::size_t{2});
 }
 
 QTEST_APPLESS_MAIN(EngineTest)

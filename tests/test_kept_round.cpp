@@ -100,7 +100,7 @@ private slots:
 
         Run again;
         QVERIFY(again.session.resumeTutorial(kept));
-        QCOMPARE(again.session.form().CurrentEvent, played.session.form().CurrentEvent);
+        QCOMPARE(again.session.progress().step, played.session.progress().step);
         QCOMPARE(
             again.session.widgets().text(Widget::LCDText), played.session.widgets().text(Widget::LCDText));
         QCOMPARE(again.session.widgets().enabledKeys(), played.session.widgets().enabledKeys());
@@ -136,7 +136,7 @@ private slots:
         QFETCH(QString, kept);
         Run run;
         QVERIFY(!run.session.resumeTutorial(kept.toStdString()));
-        QCOMPARE(run.session.form().CurrentEvent, -1);
+        QCOMPARE(run.session.progress().step, 0);
         QVERIFY(run.session.widgets().isVisible(Widget::InfoBox));
         // As written, the same inputs are taken up: each case fails for its
         // fault alone.

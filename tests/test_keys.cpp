@@ -1,6 +1,7 @@
 // Enabling keys by the set a step names, and the flash of highlighted keys.
 
 #include "describe.h"
+#include "tutorial/tutorial.h"
 
 #include <QTest>
 
@@ -8,6 +9,16 @@ using namespace telvora;
 using namespace telvora::testing;
 
 Q_DECLARE_METATYPE(telvora::KeySet)
+
+namespace {
+
+/// The face alone, over the widgets as the window creates them.
+struct Face {
+    WidgetModel widgets;
+    TerminalFace face{widgets};
+};
+
+} // namespace
 
 class KeysTest : public QObject {
     Q_OBJECT
@@ -24,7 +35,7 @@ private slots:
     void keysTheTerminalDoesNotTakeNowLeaveItsScreen();
 
 private:
-    static std::vector<PenMode> modesAfterTicks(TutorialRun& terminal, KeyCode key, int ticks);
+    static std::vector<PenMode> modesAfterTicks(Face& terminal, KeyCode key, int ticks);
 };
 
 void KeysTest::enableButtonsEnablesExactlyTheSet_data()
@@ -43,11 +54,11 @@ void KeysTest::enableButtonsEnablesExactlyTheSet_data()
 void KeysTest::enableButtonsEnablesExactlyTheSet()
 {
     QFETCH(KeySet, keys);
-    TutorialRun terminal;
+    Face terminal;
     // Start from the opposite of the expected state, so that every key and
     // the button must change.
-    terminal.form.EnableButtons(KeySet(~keys.bits() & 0x3FFFFFF), true);
-    terminal.form.EnableButtons(keys, true);
+    terminal.face.EnableButtons(KeySet(~keys.bits() & 0x3FFFFFF), true);
+    terminal.face.EnableButtons(keys, true);
     QTEST(QString::fromStdString(enabledOf(terminal.widgets)), "enabled");
     QCOMPARE(terminal.widgets.enabledKeys(), keys);
 }
@@ -58,11 +69,11 @@ void KeysTest::flashTogglesTheMode()
     QCOMPARE(Flash(PenMode::Nop), PenMode::Xor);
 }
 
-std::vector<PenMode> KeysTest::modesAfterTicks(TutorialRun& terminal, KeyCode key, int ticks)
+std::vector<PenMode> KeysTest::modesAfterTicks(Face& terminal, KeyCode key, int ticks)
 {
     std::vector<PenMode> modes;
     for (int i = 0; i < ticks; ++i) {
-        terminal.tick(Timer::FlashTimer);
+        terminal.face.FlashTimerTimer();
         modes.push_back(terminal.widgets.penMode(key));
     }
     return modes;
@@ -70,8 +81,8 @@ std::vector<PenMode> KeysTest::modesAfterTicks(TutorialRun& terminal, KeyCode ke
 
 void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 {
-    TutorialRun terminal;
-    terminal.form.HighlightButtons(KeyCode::ConfirmButton);
+    Face terminal;
+    terminal.face.HighlightButtons(KeyCode::ConfirmButton);
     const auto modes = modesAfterTicks(terminal, KeyCode::ConfirmButton, 4);
     QCOMPARE(modes, (std::vector{PenMode::Xor, PenMode::Nop, PenMode::Xor, PenMode::Nop}));
     for (int code = FirstKey; code < static_cast<int>(KeyCode::ConfirmButton); ++code) {
@@ -82,10 +93,10 @@ void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 
 void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 {
-    TutorialRun terminal;
-    terminal.form.HighlightButtons(KeyCode::FourButton);
-    terminal.tick(Timer::FlashTimer);
-    terminal.form.HighlightButtons(KeyCode::HeartButton);
+    Face terminal;
+    terminal.face.HighlightButtons(KeyCode::FourButton);
+    terminal.face.FlashTimerTimer();
+    terminal.face.HighlightButtons(KeyCode::HeartButton);
     QCOMPARE(terminal.widgets.penMode(KeyCode::FourButton), PenMode::Xor); // lit until the tick
     QCOMPARE(modesAfterTicks(terminal, KeyCode::FourButton, 3),
         (std::vector{PenMode::Nop, PenMode::Nop, PenMode::Nop}));
@@ -93,26 +104,26 @@ void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 
 void KeysTest::highlightingRedrawsNothingUntilTheTick()
 {
-    TutorialRun terminal;
-    terminal.form.HighlightButtons(NumberKeys);
+    Face terminal;
+    terminal.face.HighlightButtons(NumberKeys);
     for (int code = FirstKey; code <= LastKey; ++code)
         QCOMPARE(terminal.widgets.redraws(keyAt(code)), 0);
-    terminal.tick(Timer::FlashTimer);
+    terminal.face.FlashTimerTimer();
     QCOMPARE(terminal.widgets.penMode(KeyCode::SevenButton), PenMode::Xor);
 }
 
 void KeysTest::keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn()
 {
-    TutorialRun terminal;
-    terminal.form.HighlightButtons(KeyCode::FiveButton);
-    terminal.tick(Timer::FlashTimer); // 5 lit
-    terminal.form.HighlightButtons(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
-    terminal.tick(Timer::FlashTimer);
+    Face terminal;
+    terminal.face.HighlightButtons(KeyCode::FiveButton);
+    terminal.face.FlashTimerTimer(); // 5 lit
+    terminal.face.HighlightButtons(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
+    terminal.face.FlashTimerTimer();
     QCOMPARE(terminal.widgets.penMode(KeyCode::FiveButton), PenMode::Nop);
     QCOMPARE(terminal.widgets.penMode(KeyCode::CancelButton), PenMode::Xor);
 
-    terminal.form.HighlightButtons(DirectionKeys);
-    terminal.tick(Timer::FlashTimer);
+    terminal.face.HighlightButtons(DirectionKeys);
+    terminal.face.FlashTimerTimer();
     QCOMPARE(terminal.widgets.penMode(KeyCode::NZButton), terminal.widgets.penMode(KeyCode::OWButton));
 }
 
@@ -127,18 +138,21 @@ void KeysTest::keysTheTerminalDoesNotTakeNowLeaveItsScreen_data()
 void KeysTest::keysTheTerminalDoesNotTakeNowLeaveItsScreen()
 {
     QFETCH(int, key);
-    TutorialRun terminal;
+    // The round, but the step that waits for the suit offers the key.
+    Script round = roundScript({});
+    round.at(9).Keys = keyAt(key);
+    TutorialRun terminal(round);
     terminal.play(happyPathTo(9)); // waiting for the suit, the screen half built
-    terminal.form.EnableButtons(keyAt(key), true);
-    const std::string screen = terminal.widgets.text(Widget::LCDText);
-    const std::string suit = terminal.widgets.text(Widget::ContractSymbol);
+    const std::string screen = terminal.widgets().text(Widget::LCDText);
+    const std::string suit = terminal.widgets().text(Widget::ContractSymbol);
 
     QVERIFY(terminal.perform(Action::press(keyAt(key))));
     // The script offered it and moves on; the screen stays as it was.
-    QCOMPARE(terminal.form.CurrentEvent, 10);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), screen);
-    QCOMPARE(terminal.widgets.text(Widget::ContractSymbol), suit);
-    QVERIFY(!std::get<ContractScreen>(terminal.form.Telvora.screen()).strain);
+    QCOMPARE(terminal.step(), 10);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), screen);
+    QCOMPARE(terminal.widgets().text(Widget::ContractSymbol), suit);
+    // The terminal still waits for the suit: the cursor blinks in its field.
+    QCOMPARE(QString::fromStdString(cursorOf(terminal.session.blinkingCursor())), "ContractSymbol 1");
 }
 
 QTEST_APPLESS_MAIN(KeysTest)

@@ -4,12 +4,11 @@
 // a seeded random player of whole rounds that checks the widgets after
 // every input.
 
+#include "face/screen_drawing.h"
 #include "practice/practice_session.h"
 #include "practice/practice_words.h"
-#include "speech/step_announcer.h"
-#include "practice/practice_mode.h"
+#include "session.h"
 #include "tutorial_run.h"
-#include "face/screen_drawing.h"
 #include "widget_model.h"
 
 #include <QTest>
@@ -36,16 +35,49 @@ std::array<std::string, 2> asRead(std::array<std::string, 2> lines)
     return lines;
 }
 
-/// Practice over the headless widgets.
+/// Inputs the session takes without telling: `Practising::told` tells what
+/// they changed.
+const FocusNow unseen{.unseen = true};
+
+/// Practice in a session over the headless widgets, and beside it a
+/// practice given every input the session took: the session keeps its
+/// practice to itself, and this one says what it should show.
 struct Practising {
     explicit Practising(const std::string& series)
-        : form(widgets, {.series = series})
+        : expected({.series = series})
     {
-        form.start();
+        // A hint names the keyboard's letters for a mouse, as in the session.
+        expected.nameKeyboardLetters(Surroundings{}.pointer == Pointer::Mouse);
+        run.startPractice({.series = series}, unseen);
     }
-    const PracticeSession& session() const { return form.session(); }
+    const PracticeSession& session() const { return expected; }
+    const Widgets& widgets() const { return run.widgets(); }
+
+    void press(KeyCode key)
+    {
+        if (run.press(key, unseen).taken)
+            (void)expected.press(key);
+    }
+    void verder()
+    {
+        if (run.click(Widget::VerderButton, unseen).taken)
+            expected.goOn();
+    }
+    void hint()
+    {
+        if (run.click(Widget::HintButton, unseen).taken)
+            expected.askHint();
+    }
+    void tick(Timer timer) { run.tick(timer, unseen); }
     /// Lets the screen's message end, as the display timer does.
-    void timeOver() { form.TimerTick(Timer::LCDTimer); }
+    void timeOver()
+    {
+        run.tick(Timer::LCDTimer, unseen);
+        expected.messageOver();
+    }
+    /// What a screen reader is told now of what changed since it was last
+    /// told, the focus staying where it is.
+    std::string told() { return run.settle({.elsewhere = true}).words; }
     /// Presses whatever the hint names until the verdict; false when the
     /// hint leads nowhere.
     bool followHints()
@@ -57,17 +89,18 @@ struct Practising {
                 timeOver();
                 continue;
             }
-            form.HintButtonClick();
+            hint();
             const auto key = session().hintedKey();
-            if (!key || !widgets.isKeyEnabled(*key) || !form.HighlightKeys.contains(*key))
+            if (!key || !widgets().isKeyEnabled(*key) || !run.flashingKeys().contains(*key))
                 return false;
-            form.KeyMouseDown(*key);
+            press(*key);
         }
         return false;
     }
 
-    WidgetModel widgets;
-    PracticeMode form;
+    Recorder recorder;
+    Session run{recorder};
+    PracticeSession expected;
 };
 
 } // namespace
@@ -475,20 +508,20 @@ private slots:
     void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()
     {
         Practising practice("club");
-        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
-        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+        practice.press(KeyCode::ConfirmButton);
+        practice.press(KeyCode::ConfirmButton);
         QVERIFY(practice.followHints());
         // Judged right, VERDER not yet pressed: back at the next board.
         // Judged right by following the hints: right with help.
-        QCOMPARE(practice.session().place(), (PracticePlace{"club", 0, 1, 0, 1}));
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 0, 1, 0, 1}));
         for (int board = 1; board < 4; ++board) {
-            practice.form.VerderButtonClick();
+            practice.verder();
             QVERIFY(practice.followHints());
         }
         // The round done: back at the start of the next.
-        QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
-        practice.form.VerderButtonClick();
-        QCOMPARE(practice.session().place(), (PracticePlace{"club", 1, 0, 0}));
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
+        practice.verder();
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
         for (const PracticePlace& place : {PracticePlace{"club", 0, 1, 0, 1}, PracticePlace{"club", 1, 0, 0}})
             QVERIFY(PracticePlace::fromKept(place.kept()));
     }
@@ -513,21 +546,21 @@ private slots:
         std::mt19937 random(20261217);
         for (int round = 0; round < 40; ++round) {
             Practising practice("hint" + std::to_string(round));
-            practice.form.KeyMouseDown(KeyCode::ConfirmButton);
-            practice.form.KeyMouseDown(KeyCode::ConfirmButton);
+            practice.press(KeyCode::ConfirmButton);
+            practice.press(KeyCode::ConfirmButton);
             const int mistakes = static_cast<int>(random() % 12);
             for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering; ++i) {
                 if (practice.session().entry().message().has_value())
                     practice.timeOver();
                 else
-                    practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(random() % LastKey)));
+                    practice.press(keyAt(1 + static_cast<int>(random() % LastKey)));
             }
             if (practice.session().phase() == PracticeSession::Phase::Verdict)
-                practice.form.VerderButtonClick();
+                practice.verder();
             QVERIFY(practice.followHints());
             // The verdict opens the red pane, in view with the terminal on a small screen.
-            QVERIFY2(practice.widgets.text(Widget::InstructionBox).starts_with("Goed! "),
-                practice.widgets.text(Widget::InstructionBox).c_str());
+            QVERIFY2(practice.widgets().text(Widget::InstructionBox).starts_with("Goed! "),
+                practice.widgets().text(Widget::InstructionBox).c_str());
         }
     }
 
@@ -551,25 +584,25 @@ private slots:
     void aScreenReaderHearsTheBoardTheScreenAndTheVerdict()
     {
         Practising practice("bridgeclub");
-        StepAnnouncer announcer;
-        (void)announcer.next(practice.form, practice.widgets);
-        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
-        practice.form.KeyMouseDown(KeyCode::ConfirmButton);
-        QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
-            QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp. Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het "
+        (void)practice.told();
+        practice.press(KeyCode::ConfirmButton);
+        practice.press(KeyCode::ConfirmButton);
+        QCOMPARE(QString::fromStdString(practice.told()),
+            QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp. Spel 13: paar 5 zat Oost-West "
+                           "en speelde 3 sans atout. Het "
                            "contract werd gemaakt met 1 overslag. Voer dit spel in. Scherm: spel; paar"));
         // A key that does nothing: why, and what the terminal waits for, once.
-        practice.form.KeyMouseDown(KeyCode::NZButton);
-        const QString ignored = QString::fromStdString(announcer.next(practice.form, practice.widgets));
+        practice.press(KeyCode::NZButton);
+        const QString ignored = QString::fromStdString(practice.told());
         QVERIFY2(ignored.startsWith(QStringLiteral("Die toets doet nu niets. De Telvora wacht op ")), qPrintable(ignored));
         QCOMPARE(ignored.count(QStringLiteral("wacht op")), 1);
         // The next key takes that paragraph away: the board is not told
         // again, only the prompt as it was and the screen.
-        practice.form.KeyMouseDown(KeyCode::OneButton);
-        QCOMPARE(QString::fromStdString(announcer.next(practice.form, practice.widgets)),
+        practice.press(KeyCode::OneButton);
+        QCOMPARE(QString::fromStdString(practice.told()),
             QStringLiteral("Voer dit spel in. Scherm: spel 1; paar"));
         QVERIFY(practice.followHints());
-        const QString verdict = QString::fromStdString(announcer.next(practice.form, practice.widgets));
+        const QString verdict = QString::fromStdString(practice.told());
         QVERIFY2(verdict.contains(QStringLiteral("Goed! plus 630: 100 contractpunten")), qPrintable(verdict));
         QVERIFY(verdict.contains(QStringLiteral("Goed! Druk op VERDER voor het volgende spel")));
     }
@@ -601,41 +634,42 @@ private slots:
         std::mt19937 random(4711);
         for (int player = 0; player < 150; ++player) {
             Practising practice("speler" + std::to_string(player));
-            WidgetModel& widgets = practice.widgets;
+            const Widgets& widgets = practice.widgets();
             for (int input = 0; input < 400; ++input) {
                 const unsigned choice = random() % 40;
                 if (choice < 25)
-                    practice.form.KeyMouseDown(keyAt(1 + static_cast<int>(choice)));
+                    practice.press(keyAt(1 + static_cast<int>(choice)));
                 else if (choice < 29 && widgets.isTimerEnabled(Timer::LCDTimer))
                     practice.timeOver();
                 else if (choice < 31 && widgets.isVisible(Widget::VerderButton))
-                    practice.form.VerderButtonClick();
+                    practice.verder();
                 else if (choice < 33 && widgets.isVisible(Widget::HintButton))
-                    practice.form.HintButtonClick();
+                    practice.hint();
                 else if (choice < 36)
-                    practice.form.TimerTick(Timer::CursorTimer);
+                    practice.tick(Timer::CursorTimer);
                 else
-                    practice.form.TimerTick(Timer::FlashTimer);
+                    practice.tick(Timer::FlashTimer);
 
                 const PracticeSession& session = practice.session();
-                std::optional<Widgets::Place> cursor;
-                if (practice.form.CursorArea)
-                    cursor = Widgets::Place{*practice.form.CursorArea, practice.form.CursorPos};
+                // The practice beside the session has had the same inputs.
+                QCOMPARE(practice.run.practicePlace(), std::optional(session.place()));
+                const std::optional<Widgets::Place> cursor = practice.run.blinkingCursor();
                 const auto shown = asRead(screenLines(widgets, cursor));
                 const auto said = asRead(screenLines(session.screen()));
                 QVERIFY2(shown == said, (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
-                if (practice.form.CursorArea) {
-                    const std::string& text = widgets.text(*practice.form.CursorArea);
-                    QVERIFY(practice.form.CursorPos >= 1 && practice.form.CursorPos <= text.size());
+                if (cursor) {
+                    const std::string& text = widgets.text(cursor->area);
+                    QVERIFY(cursor->position >= 1 && cursor->position <= text.size());
                 }
                 QCOMPARE(widgets.isVisible(Widget::VerderButton), session.verderShown());
                 QCOMPARE(widgets.isVisible(Widget::HintButton), session.keysTaken());
                 QCOMPARE(widgets.isKeyEnabled(KeyCode::ConfirmButton), session.keysTaken());
                 QCOMPARE(widgets.isTimerEnabled(Timer::LCDTimer), session.messageSeconds().has_value());
                 QVERIFY(!widgets.isVisible(Widget::InfoBox));
-                QVERIFY(session.place().right <= session.boardNumberInRound());
+                const PracticePlace place = practice.run.practicePlace().value();
+                QVERIFY(place.right <= practice.run.progress().board);
                 // Wherever the user leaves, the page can bring them back.
-                QVERIFY2(PracticePlace::fromKept(session.place().kept()), session.place().kept().c_str());
+                QVERIFY2(PracticePlace::fromKept(place.kept()), place.kept().c_str());
             }
         }
     }

@@ -9,6 +9,7 @@
 
 #include <QTest>
 
+#include <memory>
 #include <random>
 
 using namespace telvora;
@@ -22,7 +23,7 @@ using enum KeyCode;
 /// The script a run plays: the round, or one of its own.
 struct Round {
     const char* name;
-    std::optional<script> steps;
+    std::optional<Script> steps;
 };
 
 /// Every input there is: each of the 25 keys, VERDER, the info box's button
@@ -68,7 +69,7 @@ std::optional<std::string> litByMistake(const TutorialRun& terminal)
 {
     for (int code = FirstKey; code <= LastKey; ++code) {
         const KeyCode key = keyAt(code);
-        if (!terminal.form.HighlightKeys.contains(key) && terminal.widgets.penMode(key) == PenMode::Xor)
+        if (!terminal.session.flashingKeys().contains(key) && terminal.widgets().penMode(key) == PenMode::Xor)
             return Action::press(key).name() + " stays lit after a flash tick";
     }
     return std::nullopt;
@@ -77,25 +78,25 @@ std::optional<std::string> litByMistake(const TutorialRun& terminal)
 /// Checks every rule after `input` was given to `terminal`.
 std::optional<std::string> brokenAfter(const TutorialRun& terminal, const Action& input)
 {
-    if (auto broken = brokenRule(terminal.form, terminal.widgets))
+    if (auto broken = brokenRule(terminal))
         return broken;
     if (input.type == Action::Type::Tick && input.timer == Timer::FlashTimer)
         return litByMistake(terminal);
     return std::nullopt;
 }
 
-void load(TutorialRun& terminal, const Round& round)
+/// A run of the round's script, at the welcome.
+std::unique_ptr<TutorialRun> runOf(const Round& round)
 {
-    if (round.steps)
-        terminal.form.Script = *round.steps;
+    return round.steps ? std::make_unique<TutorialRun>(*round.steps) : std::make_unique<TutorialRun>();
 }
 
 /// Plays `inputs` from the welcome screen; the first rule broken, if any.
 std::optional<Failure> replay(const Round& round, const std::vector<Action>& inputs)
 {
-    TutorialRun terminal;
-    load(terminal, round);
-    for (std::size_t i = 0; i < inputs.size() && !terminal.widgets.closed(); ++i) {
+    const auto run = runOf(round);
+    TutorialRun& terminal = *run;
+    for (std::size_t i = 0; i < inputs.size() && !terminal.recorder.closed(); ++i) {
         terminal.perform(inputs[i]);
         if (auto broken = brokenAfter(terminal, inputs[i]))
             return Failure{i + 1, *broken};
@@ -136,9 +137,9 @@ std::optional<Failure> randomRun(
 {
     std::mt19937 random(seed);
     const std::vector<Action> every = everyInput();
-    TutorialRun terminal;
-    load(terminal, round);
-    while (inputs.size() < length && !terminal.widgets.closed()) {
+    const auto run = runOf(round);
+    TutorialRun& terminal = *run;
+    while (inputs.size() < length && !terminal.recorder.closed()) {
         std::vector<Action> taken = inputsTaken(terminal);
         const std::vector<Action>& choices = std::bernoulli_distribution(0.7)(random) ? taken : every;
         const Action input
@@ -161,7 +162,7 @@ Action sensibleInput(const TutorialRun& terminal, std::mt19937& random)
             std::bernoulli_distribution(0.5)(random) ? Timer::FlashTimer : Timer::CursorTimer);
     std::vector<Action> offered;
     for (int code = FirstKey; code <= LastKey; ++code)
-        if (terminal.widgets.isKeyEnabled(keyAt(code)))
+        if (terminal.widgets().isKeyEnabled(keyAt(code)))
             offered.push_back(Action::press(keyAt(code)));
     for (const Action& button : {Action::verder(), Action::boxButton(), Action::timeOver()})
         if (terminal.accepts(button))
@@ -171,10 +172,44 @@ Action sensibleInput(const TutorialRun& terminal, std::mt19937& random)
     return offered[std::uniform_int_distribution<std::size_t>(0, offered.size() - 1)(random)];
 }
 
+/// What the rules read of a run, taken apart from it so that a test can
+/// break it: the tutorial's state and a copy of its widgets.
+struct Seen {
+    TutorialState tutorial;
+    WidgetModel widgets;
+};
+
+/// The widgets `from` holds, set on `to`.
+void copyWidgets(const Widgets& from, Widgets& to)
+{
+    for (const layout::WidgetPlace& place : layout::widgets) {
+        to.setText(place.widget, from.text(place.widget));
+        to.setVisible(place.widget, from.isVisible(place.widget));
+        to.setFontName(place.widget, from.fontName(place.widget));
+    }
+    to.setInfoBoxCentred(from.isInfoBoxCentred());
+    to.setCaption(from.caption());
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        to.setKeyEnabled(keyAt(code), from.isKeyEnabled(keyAt(code)));
+        to.setPenMode(keyAt(code), from.penMode(keyAt(code)));
+    }
+    for (Timer timer : AllTimers) {
+        to.setInterval(timer, from.interval(timer));
+        to.setTimerEnabled(timer, from.isTimerEnabled(timer));
+    }
+}
+
+std::optional<std::string> brokenRule(const Seen& seen)
+{
+    return brokenRule(
+        seen.tutorial, seen.widgets, [&seen](Widget widget) { return seen.widgets.isVisible(widget); },
+        seen.widgets.closed());
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Round)
-Q_DECLARE_METATYPE(std::function<void(TutorialRun&)>)
+Q_DECLARE_METATYPE(std::function<void(Seen&)>)
 
 class RandomUseTest : public QObject {
     Q_OBJECT
@@ -191,57 +226,59 @@ private slots:
 void RandomUseTest::rulesCatchABrokenState_data()
 {
     QTest::addColumn<int>("step");
-    QTest::addColumn<std::function<void(TutorialRun&)>>("breakIt");
+    QTest::addColumn<std::function<void(Seen&)>>("breakIt");
     QTest::addColumn<QString>("rule");
 
-    using Break = std::function<void(TutorialRun&)>;
+    using Break = std::function<void(Seen&)>;
     QTest::newRow("current step past the script")
-        << 8 << Break([](TutorialRun& t) { t.form.CurrentEvent = 101; }) << "outside the script";
-    QTest::newRow("a key too many") << 8
-                                    << Break([](TutorialRun& t) { t.widgets.setKeyEnabled(FiveButton, true); })
+        << 8 << Break([](Seen& t) { t.tutorial.step = static_cast<int>(t.tutorial.script.size()); })
+        << "outside the script";
+    QTest::newRow("a key too many") << 8 << Break([](Seen& t) { t.widgets.setKeyEnabled(FiveButton, true); })
                                     << "enabled: 4, 5";
-    QTest::newRow("VERDER missing") << 0 << Break([](TutorialRun& t) {
+    QTest::newRow("VERDER missing") << 0 << Break([](Seen& t) {
         t.widgets.setVisible(Widget::VerderButton, false);
     }) << "enabled: nothing";
     QTest::newRow("a key that does not flash")
-        << 8 << Break([](TutorialRun& t) { t.form.HighlightKeys = {}; }) << "flashing: nothing";
-    QTest::newRow("info box mid-round")
-        << 8 << Break([](TutorialRun& t) { t.form.ShowInfoBox(); }) << "info box shows during the round";
+        << 8 << Break([](Seen& t) { t.tutorial.flashing = {}; }) << "flashing: nothing";
+    QTest::newRow("info box mid-round") << 8 << Break([](Seen& t) { TerminalFace(t.widgets).ShowInfoBox(); })
+                                        << "info box shows during the round";
     QTest::newRow("cursor past the text")
-        << 3 << Break([](TutorialRun& t) { t.form.CursorPos = 40; }) << "lies outside the text";
+        << 3 << Break([](Seen& t) { t.tutorial.cursor->position = 40; }) << "lies outside the text";
     QTest::newRow("cursor over a character")
-        << 3 << Break([](TutorialRun& t) { t.form.CursorPos = 1; }) << "would blink over a character";
+        << 3 << Break([](Seen& t) { t.tutorial.cursor->position = 1; }) << "would blink over a character";
     QTest::newRow("cursor in a hidden field")
-        << 8 << Break([](TutorialRun& t) { t.widgets.setVisible(Widget::ContractNr, false); }) << "hidden area";
-    QTest::newRow("flash stopped") << 8 << Break([](TutorialRun& t) {
+        << 8 << Break([](Seen& t) { t.widgets.setVisible(Widget::ContractNr, false); }) << "hidden area";
+    QTest::newRow("flash stopped") << 8 << Break([](Seen& t) {
         t.widgets.setTimerEnabled(Timer::FlashTimer, false);
     }) << "has stopped";
     QTest::newRow("display time in a waiting step")
-        << 8 << Break([](TutorialRun& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, true); })
-        << "outside a timed";
+        << 8 << Break([](Seen& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, true); }) << "outside a timed";
     QTest::newRow("timed message without its time")
-        << 13 << Break([](TutorialRun& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, false); })
+        << 13 << Break([](Seen& t) { t.widgets.setTimerEnabled(Timer::LCDTimer, false); })
         << "no display time";
-    QTest::newRow("summary with another score") << 14 << Break([](TutorialRun& t) {
-        t.widgets.setText(Widget::LCDText, "SPEL 1,4 +1\rdoor 1 NZ  +420");
-    }) << "not the score +450";
-    QTest::newRow("nothing to press") << 8 << Break([](TutorialRun& t) {
-        t.form.Script[8].Keys = {};
-        t.form.EnableButtons({}, true);
-        t.form.HighlightButtons({});
+    QTest::newRow("summary with another score")
+        << 14 << Break([](Seen& t) { t.widgets.setText(Widget::LCDText, "SPEL 1,4 +1\rdoor 1 NZ  +420"); })
+        << "not the score +450";
+    QTest::newRow("nothing to press") << 8 << Break([](Seen& t) {
+        t.tutorial.script[8].Keys = {};
+        TerminalFace(t.widgets).EnableButtons({}, true);
+        t.tutorial.flashing = {};
     }) << "stuck";
 }
 
 void RandomUseTest::rulesCatchABrokenState()
 {
     QFETCH(int, step);
-    QFETCH(std::function<void(TutorialRun&)>, breakIt);
+    QFETCH(std::function<void(Seen&)>, breakIt);
     QFETCH(QString, rule);
     TutorialRun terminal;
     terminal.play(happyPathTo(step));
-    QCOMPARE(brokenRule(terminal.form, terminal.widgets), std::nullopt);
-    breakIt(terminal);
-    const auto broken = brokenRule(terminal.form, terminal.widgets);
+    QCOMPARE(brokenRule(terminal), std::nullopt);
+    Seen seen{stateOf(terminal), {}};
+    copyWidgets(terminal.widgets(), seen.widgets);
+    QCOMPARE(brokenRule(seen), std::nullopt);
+    breakIt(seen);
+    const auto broken = brokenRule(seen);
     QVERIFY(broken);
     QVERIFY2(QString::fromStdString(*broken).contains(rule), broken->c_str());
 }
@@ -255,7 +292,7 @@ void RandomUseTest::theRoundKeepsEveryRule()
                              .arg(QString::fromStdString(failure->rule))));
     TutorialRun terminal;
     terminal.play(round);
-    QVERIFY(terminal.widgets.closed());
+    QVERIFY(terminal.recorder.closed());
 }
 
 void RandomUseTest::randomInputsBreakNoRule_data()
@@ -292,18 +329,18 @@ void RandomUseTest::sensibleUsersReachTheEnd()
         TutorialRun terminal;
         std::vector<Action> run;
         bool sawContact = false;
-        while (!terminal.widgets.closed() && run.size() < patience) {
+        while (!terminal.recorder.closed() && run.size() < patience) {
             run.push_back(sensibleInput(terminal, random));
             terminal.perform(run.back());
             if (auto broken = brokenAfter(terminal, run.back()))
                 QFAIL(report({"the round", std::nullopt}, seed, run).c_str());
-            sawContact = sawContact || terminal.widgets.caption() == "Afsluiten";
+            sawContact = sawContact || terminal.widgets().caption() == "Afsluiten";
         }
-        QVERIFY2(terminal.widgets.closed() && sawContact,
+        QVERIFY2(terminal.recorder.closed() && sawContact,
             qPrintable(QStringLiteral("seed %1: after %2 inputs, stuck at step %3")
                            .arg(seed)
                            .arg(run.size())
-                           .arg(terminal.form.CurrentEvent)));
+                           .arg(terminal.step())));
     }
 }
 

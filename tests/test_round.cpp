@@ -19,11 +19,11 @@ QString q(const std::string& s)
 /// What the user can do next, including the info box's button.
 std::string nextPossible(const TutorialRun& terminal)
 {
-    if (terminal.widgets.closed())
+    if (terminal.recorder.closed())
         return "window closed";
-    if (terminal.widgets.isVisible(Widget::BoxOKButton))
-        return "box button " + terminal.widgets.caption();
-    return enabledOf(terminal.widgets);
+    if (terminal.widgets().isVisible(Widget::BoxOKButton))
+        return "box button " + terminal.widgets().caption();
+    return enabledOf(terminal.widgets());
 }
 
 } // namespace
@@ -351,21 +351,21 @@ void RoundTest::walkthrough()
 
     TutorialRun terminal;
     terminal.play(happyPathTo(from));
-    QCOMPARE(terminal.form.CurrentEvent, from);
+    QCOMPARE(terminal.step(), from);
     terminal.play(testing::actions(actions.toStdString()));
 
-    QCOMPARE(terminal.form.CurrentEvent, step);
-    const auto [line1, line2] = linesOf(terminal.widgets.text(Widget::LCDText));
+    QCOMPARE(terminal.step(), step);
+    const auto [line1, line2] = linesOf(terminal.widgets().text(Widget::LCDText));
     QTEST(q(line1), "line1");
     QTEST(q(line2), "line2");
-    QTEST(q(overlaysOf(terminal.widgets)), "overlays");
-    QTEST(q(cursorOf(terminal.form)), "cursor");
+    QTEST(q(overlaysOf(terminal.widgets())), "overlays");
+    QTEST(q(cursorOf(terminal.session.blinkingCursor())), "cursor");
     QTEST(q(nextPossible(terminal)), "enabled");
 
     // The panes show the current step's texts, empty during the messages.
-    const telvora::event& current = terminal.form.Script.at(static_cast<std::size_t>(step));
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox), withCrLf(current.Info));
-    QCOMPARE(terminal.widgets.text(Widget::InstructionBox2), withCrLf(current.Prompt));
+    const telvora::event& current = terminal.script().at(static_cast<std::size_t>(step));
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox), withCrLf(current.Info));
+    QCOMPARE(terminal.widgets().text(Widget::InstructionBox2), withCrLf(current.Prompt));
 }
 
 void RoundTest::wrongPairCanBeConfirmedAgainAndAgain()
@@ -374,11 +374,11 @@ void RoundTest::wrongPairCanBeConfirmedAgainAndAgain()
     terminal.play(happyPathTo(55));
     for (const char* pair : {"3", "9", "5", "3"}) {
         terminal.play(actions(std::string(pair) + " OW JA"));
-        QCOMPARE(terminal.form.CurrentEvent, 55);
-        QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 4\r\nPAAR: _");
+        QCOMPARE(terminal.step(), 55);
+        QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: 4\r\nPAAR: _");
     }
     terminal.play(actions("1 NZ JA"));
-    QCOMPARE(terminal.form.CurrentEvent, 59);
+    QCOMPARE(terminal.step(), 59);
 }
 
 void RoundTest::lastSummaryShowsTheConfirmedPairAfterAWrongDirection()
@@ -386,8 +386,8 @@ void RoundTest::lastSummaryShowsTheConfirmedPairAfterAWrongDirection()
     TutorialRun terminal;
     terminal.play(happyPathTo(55));
     terminal.play(actions("1 OW JA time 5 clubs + 1 JA time"));
-    QCOMPARE(terminal.form.CurrentEvent, 65);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL 4,5   +1\r\ndoor 1 OW  +620");
+    QCOMPARE(terminal.step(), 65);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL 4,5   +1\r\ndoor 1 OW  +620");
 }
 
 void RoundTest::wrongBoardNumberIsAnyOfTheEightDigits_data()
@@ -409,35 +409,35 @@ void RoundTest::wrongBoardNumberIsAnyOfTheEightDigits()
 
     QCOMPARE(terminal.perform(actions(digit.toStdString()).front()), pressable);
     if (!pressable) {
-        QCOMPARE(terminal.form.CurrentEvent, 51);
+        QCOMPARE(terminal.step(), 51);
         return;
     }
     terminal.play(actions("JA"));
-    QCOMPARE(terminal.form.CurrentEvent, 53);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: _\r\nPAAR: ");
+    QCOMPARE(terminal.step(), 53);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: _\r\nPAAR: ");
 }
 
 void RoundTest::cursorBlinksDuringWaitAndNotFromTimedMessageOn()
 {
     TutorialRun terminal;
     terminal.play(happyPathTo(4)); // the board digit typed, waiting for JA
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1_\r\nPAAR: ");
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: 1_\r\nPAAR: ");
     terminal.tick(Timer::CursorTimer);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1 \r\nPAAR: ");
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: 1 \r\nPAAR: ");
     terminal.tick(Timer::CursorTimer);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1_\r\nPAAR: ");
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), "SPEL: 1_\r\nPAAR: ");
 
     // From the CONTROLE DOOR OOST message through the summary to the next
     // board's entry, nothing blinks.
     TutorialRun later;
     later.play(happyPathTo(13));
     for (const char* action : {"time", "JA", "time"}) {
-        const int redraws = later.widgets.redraws(Widget::LCDText);
+        const int redraws = later.recorder.redraws(Widget::LCDText);
         later.tick(Timer::CursorTimer);
-        QCOMPARE(later.widgets.redraws(Widget::LCDText), redraws);
+        QCOMPARE(later.recorder.redraws(Widget::LCDText), redraws);
         later.play(actions(action));
     }
-    QVERIFY(!later.form.CursorArea);
+    QVERIFY(!later.session.blinkingCursor());
 }
 
 void RoundTest::timedMessagesLastTheirSeconds_data()
@@ -463,18 +463,18 @@ void RoundTest::timedMessagesLastTheirSeconds()
     QFETCH(int, then);
     TutorialRun terminal;
     terminal.play(happyPathTo(step));
-    const std::string message = terminal.widgets.text(Widget::LCDText);
+    const std::string message = terminal.widgets().text(Widget::LCDText);
 
     terminal.advance(seconds * 1000 - 1);
-    QCOMPARE(terminal.form.CurrentEvent, step);
-    QCOMPARE(terminal.widgets.text(Widget::LCDText), message);
-    QCOMPARE(q(enabledOf(terminal.widgets)), "nothing");
+    QCOMPARE(terminal.step(), step);
+    QCOMPARE(terminal.widgets().text(Widget::LCDText), message);
+    QCOMPARE(q(enabledOf(terminal.widgets())), "nothing");
 
     terminal.advance(1);
-    QCOMPARE(terminal.form.CurrentEvent, then);
-    QVERIFY(!terminal.widgets.isTimerEnabled(Timer::LCDTimer));
+    QCOMPARE(terminal.step(), then);
+    QVERIFY(!terminal.widgets().isTimerEnabled(Timer::LCDTimer));
     if (then == step)
-        QCOMPARE(q(enabledOf(terminal.widgets)), "VERDER");
+        QCOMPARE(q(enabledOf(terminal.widgets())), "VERDER");
 }
 
 void RoundTest::panesKeepTheirTextAcrossStepsThatShareIt()
@@ -482,17 +482,17 @@ void RoundTest::panesKeepTheirTextAcrossStepsThatShareIt()
     // T14 stays through board 2's entry: the pane is filled once, at step 16.
     TutorialRun terminal;
     terminal.play(happyPathTo(16));
-    const int redraws = terminal.widgets.redraws(Widget::InstructionBox);
+    const int redraws = terminal.recorder.redraws(Widget::InstructionBox);
     terminal.play(actions("2 JA 2 OW JA 6 clubs D"));
-    QCOMPARE(terminal.form.CurrentEvent, 24);
-    QCOMPARE(terminal.widgets.redraws(Widget::InstructionBox), redraws + 1);
+    QCOMPARE(terminal.step(), 24);
+    QCOMPARE(terminal.recorder.redraws(Widget::InstructionBox), redraws + 1);
 
     // Step 59 carries an extra paragraph; step 60 shows the plain text again.
     TutorialRun board4;
     board4.play(happyPathTo(59));
-    const std::string withNote = board4.widgets.text(Widget::InstructionBox);
+    const std::string withNote = board4.widgets().text(Widget::InstructionBox);
     board4.play(actions("5"));
-    const std::string plain = board4.widgets.text(Widget::InstructionBox);
+    const std::string plain = board4.widgets().text(Widget::InstructionBox);
     QVERIFY(withNote.size() > plain.size());
     QVERIFY(withNote.starts_with(plain + "\r\n\r\n("));
 }
@@ -501,9 +501,9 @@ void RoundTest::theWholeRoundEndsWithTheWindowClosed()
 {
     TutorialRun terminal;
     terminal.play(happyPath());
-    QVERIFY(terminal.widgets.closed());
-    QVERIFY(terminal.widgets.isInfoBoxCentred());
-    QCOMPARE(terminal.form.CurrentEvent, 69);
+    QVERIFY(terminal.recorder.closed());
+    QVERIFY(terminal.widgets().isInfoBoxCentred());
+    QCOMPARE(terminal.step(), 69);
 }
 
 QTEST_APPLESS_MAIN(RoundTest)

@@ -2,9 +2,8 @@
 // step along the played round, the Dutch sentence, and which timers' ticks
 // a replayed round must repeat.
 
-#include "practice/practice_mode.h"
+#include "session.h"
 #include "tutorial/round_progress.h"
-#include "speech/step_announcer.h"
 #include "tutorial_run.h"
 
 #include <QTest>
@@ -61,8 +60,8 @@ void RoundProgressTest::boardAndStepAlongTheRound()
     TutorialRun terminal;
     if (slot >= 0)
         terminal.play(happyPathTo(slot));
-    QCOMPARE(terminal.form.CurrentEvent, slot);
-    const RoundProgress progress = progressAt(terminal.form.Script, terminal.form.CurrentEvent);
+    QCOMPARE(terminal.step(), slot);
+    const RoundProgress progress = terminal.session.progress();
     QCOMPARE(progress.board, board);
     QCOMPARE(progress.step, step);
     QCOMPARE(progress.boards, 4);
@@ -100,9 +99,9 @@ void RoundProgressTest::onlyTheDisplayTimeMovesTheRound()
         terminal.tick(Timer::FlashTimer);
         terminal.tick(Timer::CursorTimer);
     }
-    QCOMPARE(terminal.form.CurrentEvent, 13);
+    QCOMPARE(terminal.step(), 13);
     terminal.tick(Timer::LCDTimer);
-    QCOMPARE(terminal.form.CurrentEvent, 14);
+    QCOMPARE(terminal.step(), 14);
 }
 
 void RoundProgressTest::blinksChangeNothingToTellOrPress()
@@ -112,11 +111,12 @@ void RoundProgressTest::blinksChangeNothingToTellOrPress()
     // front end may skip telling and moving the focus after such a tick.
     for (const Timer timer : AllTimers)
         QCOMPARE(tickChangesReading(timer), timer != Timer::FlashTimer && timer != Timer::CursorTimer);
-    const auto stateOf = [](const TerminalFace& face, const WidgetModel& widgets) {
-        return std::tuple(StepAnnouncer::readingOf(face, widgets), widgets.enabledKeys(),
-            widgets.isVisible(Widget::InfoBox), widgets.isVisible(Widget::HintButton));
+    const auto stateOf = [](const Session& session) {
+        const Widgets& widgets = session.widgets();
+        return std::tuple(session.reading(), widgets.enabledKeys(), widgets.isVisible(Widget::InfoBox),
+            widgets.isVisible(Widget::HintButton));
     };
-    const auto state = [&stateOf](const TutorialRun& terminal) { return stateOf(terminal.form, terminal.widgets); };
+    const auto state = [&stateOf](const TutorialRun& terminal) { return stateOf(terminal.session); };
     TutorialRun terminal;
     const std::vector<Action> round = happyPath();
     for (std::size_t step = 0; step < round.size(); ++step) {
@@ -129,15 +129,15 @@ void RoundProgressTest::blinksChangeNothingToTellOrPress()
         if (step + 1 < round.size())
             terminal.perform(round[step]);
     }
-    WidgetModel widgets;
-    PracticeMode practising(widgets, {.series = "club"});
-    practising.start();
+    Recorder recorder;
+    Session practising(recorder);
+    practising.startPractice({.series = "club"}, {});
     for (KeyCode key : {KeyCode::ConfirmButton, KeyCode::ConfirmButton, KeyCode::OneButton}) {
-        practising.KeyMouseDown(key);
-        const auto before = stateOf(practising, widgets);
-        practising.TimerTick(Timer::CursorTimer);
-        practising.TimerTick(Timer::FlashTimer);
-        QCOMPARE(stateOf(practising, widgets) == before, true);
+        practising.press(key, {});
+        const auto before = stateOf(practising);
+        practising.tick(Timer::CursorTimer, {});
+        practising.tick(Timer::FlashTimer, {});
+        QCOMPARE(stateOf(practising) == before, true);
     }
 }
 

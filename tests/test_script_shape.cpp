@@ -4,24 +4,32 @@
 // user through them to the end of the round.
 
 #include "face/screen_drawing.h"
+#include "tutorial/tutorial.h"
 #include "tutorial_run.h"
 
 #include <QTest>
 
 #include <algorithm>
 #include <deque>
+#include <memory>
 
 using namespace telvora;
 using namespace telvora::testing;
 
 namespace {
 
-/// The round with `added` inserted at slot `at`, the later steps one further on.
-script withInserted(script steps, int at, const event& added)
+/// The round with `added` inserted at step `at`, the later steps one further on.
+Script withInserted(Script steps, int at, const event& added)
 {
-    std::move_backward(steps.begin() + at, steps.end() - 1, steps.end());
-    steps.at(static_cast<std::size_t>(at)) = added;
+    steps.insert(steps.begin() + at, added);
     return steps;
+}
+
+/// The script has shown its final text: the box's button leads to the end.
+bool atTheFinalText(const TutorialRun& run)
+{
+    return run.step() >= 0
+        && run.script().at(static_cast<std::size_t>(run.step())).Kind == StepKind::FinalInfo;
 }
 
 /// Board 4 as a user goes through its checks: pair 5, not at the table;
@@ -77,22 +85,24 @@ void ScriptShapeTest::aStepAddedAmongTheChecksKeepsTheRound_data()
 void ScriptShapeTest::aStepAddedAmongTheChecksKeepsTheRound()
 {
     QFETCH(int, insertAt);
-    TutorialRun run;
-    if (insertAt >= 0)
-        run.form.Script = withInserted(
-            run.form.Script, insertAt, makeStep(StepKind::Wait, "Even wachten", "Druk op VERDER", VerderButton));
+    // The round as it is, or one of its own with the step added.
+    const auto added = makeStep(StepKind::Wait, "Even wachten", "Druk op VERDER", VerderButton);
+    const auto made = insertAt < 0
+        ? std::make_unique<TutorialRun>()
+        : std::make_unique<TutorialRun>(withInserted(roundScript({}), insertAt, added));
+    TutorialRun& run = *made;
     run.play(happyPathTo(55));
 
     std::deque<KeyCode> wanted = boardFoursChecks();
     QStringList seen;
-    for (int actions = 0; actions < 100 && !run.form.FinalStage; ++actions) {
+    for (int actions = 0; actions < 100 && !atTheFinalText(run); ++actions) {
         const std::optional<Action> action = nextAction(run, wanted);
-        QVERIFY2(action, qPrintable(QStringLiteral("stuck at step %1").arg(run.form.CurrentEvent)));
+        QVERIFY2(action, qPrintable(QStringLiteral("stuck at step %1").arg(run.step())));
         QVERIFY(run.perform(*action));
-        const auto [first, second] = screenLines(run.widgets);
+        const auto [first, second] = screenLines(run.widgets());
         seen << QString::fromStdString(first + " | " + second);
     }
-    QVERIFY2(run.form.FinalStage, qPrintable(seen.join('\n')));
+    QVERIFY2(atTheFinalText(run), qPrintable(seen.join('\n')));
     QVERIFY(wanted.empty());
     // The pair not at the table was wiped and asked for again, the wrong
     // direction objected to, and board 4 entered as the user put it right.

@@ -127,15 +127,16 @@ void SessionTest::focusAfterAStep()
 
 void SessionTest::aKeyTakenAwayAndGivenBackAmidAStepKeepsTheFocus()
 {
-    // The front end takes the focus off a key as the core disables it; the
-    // core says where it goes once the step is over.
+    // The front end takes the focus off a key as the core disables it, and
+    // hands over the key that had it; the core says where it goes once the
+    // step is over: back on the key where the step offers it...
     Run run;
     run.playTo(firstStepWith(DirectionKeys));
-    run.session.widgets().setKeyEnabled(KeyCode::OWButton, false);
-    run.session.widgets().setKeyEnabled(KeyCode::OWButton, true);
     QCOMPARE(stopName(run.session.settle({.stop = KeyCode::OWButton}).focus), QStringLiteral("OWButton"));
-    run.session.widgets().setKeyEnabled(KeyCode::OWButton, false);
-    QCOMPARE(stopName(run.session.settle({.stop = KeyCode::OWButton}).focus), QStringLiteral("NZButton"));
+    // ... and to the first key where the step took it away.
+    const AfterInput after = run.perform(Action::press(KeyCode::NZButton), {.stop = KeyCode::OWButton});
+    QCOMPARE(run.session.widgets().isKeyEnabled(KeyCode::OWButton), false);
+    QCOMPARE(stopName(after.focus), QStringLiteral("ConfirmButton"));
 }
 
 void SessionTest::theScreenHoldsTheFocusOnlyWhileNothingCanBePressed()
@@ -272,8 +273,7 @@ void SessionTest::inputsReplayedUnseenAreToldAtTheNextStep()
     Run run;
     run.playTo(1);
     const AfterInput after = run.session.settle({.stop = KeyCode::ConfirmButton});
-    const StepAnnouncer::Reading reading
-        = StepAnnouncer::readingOf(run.session.form(), run.session.widgets());
+    const StepAnnouncer::Reading reading = run.session.reading();
     QCOMPARE(after.words.substr(0, reading.explanation.size()), reading.explanation);
     QVERIFY(after.words.find(reading.instruction) != std::string::npos);
 }
@@ -313,7 +313,7 @@ void enterRightByHints(Session& session)
             continue;
         }
         QVERIFY(session.click(Widget::HintButton, {}).taken);
-        const KeySet hinted = session.face().HighlightKeys;
+        const KeySet hinted = session.flashingKeys();
         for (int code = FirstKey; code <= LastKey; ++code) {
             if (hinted.contains(keyAt(code)))
                 QVERIFY(session.press(keyAt(code), {}).taken);

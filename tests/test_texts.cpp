@@ -216,10 +216,10 @@ void TextsTest::everyTextOfAStepIsConvertedAlike()
 {
     QFETCH(int, area);
     QFETCH(QByteArray, shown);
-    testing::TutorialRun terminal;
-    terminal.form.Script[0] = makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", VerderButton);
-    terminal.form.BoxOKButtonClick();
-    QCOMPARE(QByteArray::fromStdString(terminal.widgets.text(static_cast<Widget>(area))), shown);
+    testing::TutorialRun terminal(
+        Script{makeStep(StepKind::Wait, "Café • open", "Druk op 'één'", VerderButton)});
+    terminal.play(testing::actions("box"));
+    QCOMPARE(QByteArray::fromStdString(terminal.widgets().text(static_cast<Widget>(area))), shown);
 }
 
 void TextsTest::welcomeForTouchSaysTap()
@@ -267,12 +267,12 @@ void TextsTest::wordsThatPlaceFitTheSurroundings()
     QFETCH(int, terminal);
     QFETCH(QStringList, said);
     QFETCH(QStringList, unsaid);
-    testing::WidgetModel widgets;
-    TTelvoraDemoForm form(widgets, {static_cast<Pointer>(pointer), static_cast<TerminalPlace>(terminal)});
-    form.FormCreate();
-    QString read = QString::fromStdString(toUtf8(widgets.text(Widget::InfoBox)));
-    form.BoxOKButtonClick();
-    read += QString::fromStdString(toUtf8(widgets.text(Widget::InstructionBox)));
+    testing::Recorder recorder;
+    Session session(recorder, {static_cast<Pointer>(pointer), static_cast<TerminalPlace>(terminal)});
+    session.start({});
+    QString read = QString::fromStdString(toUtf8(session.widgets().text(Widget::InfoBox)));
+    session.click(Widget::BoxOKButton, {});
+    read += QString::fromStdString(toUtf8(session.widgets().text(Widget::InstructionBox)));
     for (const QString& words : said)
         QVERIFY2(read.contains(words), qPrintable(words));
     for (const QString& words : unsaid)
@@ -284,23 +284,23 @@ void TextsTest::turningThePhoneRewordsWhatIsShown()
     testing::TutorialRun terminal;
     // Text areas break lines with CR LF.
     const auto shown = [&terminal](Widget widget) {
-        std::string text = toUtf8(terminal.widgets.text(widget));
+        std::string text = toUtf8(terminal.widgets().text(widget));
         std::erase(text, '\n');
         return text;
     };
-    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Above});
+    terminal.session.setSurroundings({Pointer::Finger, TerminalPlace::Above});
     QCOMPARE(shown(Widget::InfoBox), texts::welcome(Pointer::Finger));
     terminal.play(testing::actions("box"));
     QCOMPARE(shown(Widget::InstructionBox), texts::t1(TerminalPlace::Above));
-    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Right});
+    terminal.session.setSurroundings({Pointer::Finger, TerminalPlace::Right});
     QCOMPARE(shown(Widget::InstructionBox), std::string(texts::T1));
     // Further on, nothing else changes.
     terminal.play(testing::actions("VERDER"));
     const std::string t2 = shown(Widget::InstructionBox);
-    const int calls = terminal.widgets.calls();
-    terminal.form.SetSurroundings({Pointer::Finger, TerminalPlace::Above});
+    const int calls = terminal.recorder.calls();
+    terminal.session.setSurroundings({Pointer::Finger, TerminalPlace::Above});
     QCOMPARE(shown(Widget::InstructionBox), t2);
-    QCOMPARE(terminal.widgets.calls(), calls);
+    QCOMPARE(terminal.recorder.calls(), calls);
 }
 
 QTEST_APPLESS_MAIN(TextsTest)

@@ -131,9 +131,9 @@ void WidgetsTest::aTickDrawsOnlyWhatChanged()
     TutorialRun terminal;
     terminal.play(happyPathTo(step));
     for (int tick = 0; tick < 3; ++tick) {
-        const int before = terminal.widgets.calls();
+        const int before = terminal.recorder.calls();
         terminal.tick(static_cast<Timer>(timer));
-        QCOMPARE(terminal.widgets.calls() - before, drawn);
+        QCOMPARE(terminal.recorder.calls() - before, drawn);
     }
 }
 
@@ -155,7 +155,7 @@ void WidgetsTest::focusTarget()
     QFETCH(QString, target);
     TutorialRun terminal;
     terminal.play(happyPathTo(step));
-    QCOMPARE(stopName(telvora::focusTarget(terminal.widgets)), target);
+    QCOMPARE(stopName(telvora::focusTarget(terminal.widgets())), target);
 }
 
 void WidgetsTest::tabOrderReadsTheKeypadRowByRow()

@@ -109,7 +109,18 @@ void createIcon(std::string_view name, std::string_view file, const layout::Rect
 } // namespace
 
 TelvoraWindow::TelvoraWindow(Opening opening, QWidget* parent)
+    : TelvoraWindow(opening, std::nullopt, parent)
+{
+}
+
+TelvoraWindow::TelvoraWindow(Script script, QWidget* parent)
+    : TelvoraWindow(Opening::Whole, std::move(script), parent)
+{
+}
+
+TelvoraWindow::TelvoraWindow(Opening opening, std::optional<Script> script, QWidget* parent)
     : QWidget(parent)
+    , session_(script ? Session(*this, {}, std::move(*script)) : Session(*this))
 {
     setObjectName(QStringLiteral("TelvoraDemoForm"));
     setWindowTitle(qString(layout::windowTitle));

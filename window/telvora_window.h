@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,12 +52,18 @@ public:
     };
 
     explicit TelvoraWindow(Opening opening = Opening::Whole, QWidget* parent = nullptr);
+    /// Whole, with a tutorial of `script` instead of the round, for tests
+    /// of the window on small scripts of their own.
+    explicit TelvoraWindow(Script script, QWidget* parent = nullptr);
     ~TelvoraWindow() override;
 
     /// The core that runs in this window, for tests and tools.
     const Session& session() const { return session_; }
     /// What the core has set on the widgets, for tests and tools.
     const Widgets& widgets() const { return session_.widgets(); }
+    /// What the core draws on, for tests of the drawing itself: widgets of
+    /// their own over it set texts and states that no step shows.
+    WidgetOutput& drawing() { return *this; }
     /// Practice starts at once, with the boards of `series` (a new series
     /// when it names none).
     void startPractice(const std::string& series);
@@ -92,6 +99,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TelvoraWindow(Opening opening, std::optional<Script> script, QWidget* parent);
+
     // What the core draws.
     void drawText(Widget area, const std::string& text) override;
     void showWidget(Widget widget, bool shown) override;
@@ -158,7 +167,7 @@ private:
     std::unique_ptr<SettingsWriter> practiceKept_;
     std::string keptPractice_;
 
-    Session session_{*this};
+    Session session_;
 };
 
 } // namespace telvora::ui

@@ -9,7 +9,7 @@ std::string nameOf(Widget widget)
     return std::string(widgetName(widget));
 }
 
-std::string overlaysOf(const WidgetModel& widgets)
+std::string overlaysOf(const Widgets& widgets)
 {
     std::string result;
     for (Widget field : {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat}) {
@@ -31,11 +31,18 @@ std::string overlaysOf(const WidgetModel& widgets)
     return result.empty() ? "-" : result;
 }
 
-std::string cursorOf(const TerminalFace& form)
+std::string cursorOf(const std::optional<Widgets::Place>& cursor)
 {
-    if (!form.CursorArea)
+    if (!cursor)
         return "-";
-    return nameOf(*form.CursorArea) + " " + std::to_string(form.CursorPos);
+    return nameOf(cursor->area) + " " + std::to_string(cursor->position);
+}
+
+std::string cursorOf(const TerminalFace& face)
+{
+    if (!face.CursorArea)
+        return "-";
+    return cursorOf(Widgets::Place{*face.CursorArea, face.CursorPos});
 }
 
 std::string namesOf(KeySet keys)
@@ -51,7 +58,7 @@ std::string namesOf(KeySet keys)
     return result.empty() ? "nothing" : result;
 }
 
-std::string enabledOf(const WidgetModel& widgets)
+std::string enabledOf(const Widgets& widgets)
 {
     return namesOf(widgets.enabledKeys());
 }

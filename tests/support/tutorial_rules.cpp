@@ -1,7 +1,10 @@
 #include "tutorial_rules.h"
 
 #include "describe.h"
+#include "face/screen_drawing.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 namespace telvora::testing {
@@ -11,32 +14,48 @@ namespace {
 /// The score of each board of the round, as the club's program has it.
 const std::map<int, std::string> scoreOfBoard{{1, "+450"}, {2, "+1090"}, {3, "-100"}, {4, "+620"}};
 
+const event* currentStep(const TutorialState& tutorial)
+{
+    if (tutorial.step < 0)
+        return nullptr;
+    return &tutorial.script.at(static_cast<std::size_t>(tutorial.step));
+}
+
+/// The script has shown its final text: from then on the info box leads to
+/// the end.
+bool inFinalStage(const TutorialState& tutorial)
+{
+    const auto upToNow = tutorial.script.begin() + (tutorial.step + 1);
+    return std::any_of(
+        tutorial.script.begin(), upToNow, [](const event& step) { return step.Kind == StepKind::FinalInfo; });
+}
+
 std::optional<std::string> brokenKeyRule(
-    const TTelvoraDemoForm& form, const event* step, KeySet enabled, bool displayTimeRuns)
+    const TutorialState& tutorial, const event* step, KeySet enabled, bool displayTimeRuns)
 {
     KeySet expected;
     if (step && !(step->Kind == StepKind::TimedMessageLocked && displayTimeRuns))
         expected = step->Keys;
     if (enabled != expected)
         return "enabled: " + namesOf(enabled) + "; the step expects " + namesOf(expected);
-    if (form.HighlightKeys.without(VerderButton) != expected.without(VerderButton))
-        return "flashing: " + namesOf(form.HighlightKeys) + "; the step expects " + namesOf(expected);
+    if (tutorial.flashing.without(VerderButton) != expected.without(VerderButton))
+        return "flashing: " + namesOf(tutorial.flashing) + "; the step expects " + namesOf(expected);
     return std::nullopt;
 }
 
 std::optional<std::string> brokenCursorRule(
-    const TerminalFace& form, const Widgets& widgets, const IsShown& isShown)
+    const std::optional<Widgets::Place>& cursor, const Widgets& widgets, const IsShown& isShown)
 {
-    if (!form.CursorArea)
+    if (!cursor)
         return std::nullopt;
-    const std::string text = widgets.text(*form.CursorArea);
-    const std::string where = "the cursor at " + cursorOf(form) + " of \"" + toUtf8(text) + "\"";
-    if (form.CursorPos < 1 || form.CursorPos > text.size())
+    const std::string text = widgets.text(cursor->area);
+    const std::string where = "the cursor at " + cursorOf(cursor) + " of \"" + toUtf8(text) + "\"";
+    if (cursor->position < 1 || cursor->position > text.size())
         return where + " lies outside the text";
-    const char atCursor = text[form.CursorPos - 1];
+    const char atCursor = text[cursor->position - 1];
     if (atCursor != '_' && atCursor != ' ')
         return where + " would blink over a character";
-    if (!isShown(*form.CursorArea))
+    if (!isShown(cursor->area))
         return where + " blinks in a hidden area";
     return std::nullopt;
 }
@@ -57,53 +76,92 @@ std::optional<std::string> brokenSummaryRule(const std::string& screen)
     return std::nullopt;
 }
 
-/// Practice's rules: every key takes presses until VERDER is due, only a
-/// key asked for flashes, the hint is offered while keys are, a display
-/// time runs exactly while a message shows.
-std::optional<std::string> brokenPracticeRule(
-    const PracticeSession& practice, const TerminalFace& form, const Widgets& widgets, const IsShown& isShown)
+/// The key a hint in the blue pane names: "Druk op 'NEE' (op het
+/// toetsenbord: n): ..."; none when the pane gives no hint.
+std::optional<KeyCode> hintedIn(const std::string& prompt)
 {
-    const KeySet expected = (practice.keysTaken() ? AllKeys : KeySet{}) | (practice.verderShown() ? VerderButton : KeySet{});
+    for (int code = FirstKey; code <= LastKey; ++code) {
+        const std::string asked = "Druk op " + keyInPrompt(keyAt(code));
+        if (prompt.starts_with(asked + " (") || prompt.starts_with(asked + ":"))
+            return keyAt(code);
+    }
+    return std::nullopt;
+}
+
+/// Whether the screen shows one of the terminal's messages that stand for
+/// a while and then go by themselves.
+bool showsTimedMessage(const Widgets& widgets)
+{
+    using enum ScreenMessage;
+    constexpr std::array timed{WrongDirection, Refused, CheckByEast, EntryComplete};
+    const std::string& shown = widgets.text(Widget::LCDText);
+    return std::any_of(timed.begin(), timed.end(), [&shown](ScreenMessage message) {
+        return withCrLf(drawingOf(MessageScreen{message}).text) == shown;
+    });
+}
+
+/// Practice's rules, as the user sees them: every key takes presses until
+/// the blue pane asks for VERDER, only a key a hint names flashes, the hint
+/// is offered while keys are, a display time runs exactly while a timed
+/// message shows.
+std::optional<std::string> brokenPracticeRule(const Session& session, const IsShown& isShown)
+{
+    const Widgets& widgets = session.widgets();
+    const std::string prompt = toUtf8(widgets.text(Widget::InstructionBox2));
+    const bool verderAsked = prompt.find("VERDER") != std::string::npos;
+    const KeySet expected = verderAsked ? VerderButton : AllKeys;
     const KeySet enabled = enabledKeys(widgets, isShown);
     if (enabled != expected)
         return "practising, enabled: " + namesOf(enabled) + "; expected " + namesOf(expected);
-    const std::optional<KeyCode> hinted = practice.hintedKey();
-    if (form.HighlightKeys != (hinted ? KeySet(*hinted) : KeySet{}))
-        return "practising, flashing: " + namesOf(form.HighlightKeys);
-    if (isShown(Widget::HintButton) != practice.keysTaken())
+    const std::optional<KeyCode> hinted = hintedIn(prompt);
+    if (session.flashingKeys() != (hinted ? KeySet(*hinted) : KeySet{}))
+        return "practising, flashing: " + namesOf(session.flashingKeys());
+    if (isShown(Widget::HintButton) == verderAsked)
         return "practising, the hint is offered while no key takes presses, or missing";
     if (isShown(Widget::InfoBox) || isShown(Widget::BoxOKButton) || isShown(Widget::PracticeButton))
         return "practising, the info box or its buttons show";
-    if (widgets.isTimerEnabled(Timer::LCDTimer) != practice.messageSeconds().has_value())
+    if (widgets.isTimerEnabled(Timer::LCDTimer) != showsTimedMessage(widgets))
         return "practising, a display time runs without a message, or a message has none";
-    return brokenCursorRule(form, widgets, isShown);
+    return brokenCursorRule(session.blinkingCursor(), widgets, isShown);
 }
 
 } // namespace
 
-std::optional<std::string> brokenRule(
-    const TTelvoraDemoForm& form, const Widgets& widgets, const IsShown& isShown, bool closed)
+TutorialState stateOf(const Session& session, const Script& script)
 {
-    if (form.CurrentEvent < -1 || form.CurrentEvent > LastSlot)
-        return "the current step " + std::to_string(form.CurrentEvent) + " lies outside the script";
+    return {.script = script,
+        .step = placeInScript(script, session.progress().step),
+        .flashing = session.flashingKeys(),
+        .cursor = session.blinkingCursor()};
+}
+
+TutorialState stateOf(const TutorialRun& run)
+{
+    return stateOf(run.session, run.script());
+}
+
+std::optional<std::string> brokenRule(
+    const TutorialState& tutorial, const Widgets& widgets, const IsShown& isShown, bool closed)
+{
+    if (tutorial.step < -1 || tutorial.step >= static_cast<int>(tutorial.script.size()))
+        return "the current step " + std::to_string(tutorial.step) + " lies outside the script";
     if (closed)
         return std::nullopt;
-    const event* step
-        = form.CurrentEvent >= 0 ? &form.Script.at(static_cast<std::size_t>(form.CurrentEvent)) : nullptr;
+    const event* step = currentStep(tutorial);
     const bool displayTimeRuns = widgets.isTimerEnabled(Timer::LCDTimer);
     const KeySet enabled = enabledKeys(widgets, isShown);
 
-    if (auto broken = brokenKeyRule(form, step, enabled, displayTimeRuns))
+    if (auto broken = brokenKeyRule(tutorial, step, enabled, displayTimeRuns))
         return broken;
 
-    const bool closingScreens = !step || form.FinalStage;
+    const bool closingScreens = !step || inFinalStage(tutorial);
     if (isShown(Widget::InfoBox) != isShown(Widget::BoxOKButton)
         || isShown(Widget::InfoBox) != isShown(Widget::PracticeButton))
         return "the info box and its buttons do not show together";
     if (isShown(Widget::InfoBox) != closingScreens)
         return isShown(Widget::InfoBox) ? "the info box shows during the round" : "the info box is missing";
 
-    if (auto broken = brokenCursorRule(form, widgets, isShown))
+    if (auto broken = brokenCursorRule(tutorial.cursor, widgets, isShown))
         return broken;
 
     if (!widgets.isTimerEnabled(Timer::FlashTimer) || !widgets.isTimerEnabled(Timer::CursorTimer))
@@ -124,17 +182,20 @@ std::optional<std::string> brokenRule(
     return std::nullopt;
 }
 
-std::optional<std::string> brokenRule(const Session& session, const IsShown& isShown, bool closed)
+std::optional<std::string> brokenRule(
+    const Session& session, const Script& script, const IsShown& isShown, bool closed)
 {
-    if (const PracticeSession* practice = session.practice())
-        return closed ? std::nullopt : brokenPracticeRule(*practice, session.face(), session.widgets(), isShown);
-    return brokenRule(session.form(), session.widgets(), isShown, closed);
+    if (session.practising())
+        return closed ? std::nullopt : brokenPracticeRule(session, isShown);
+    return brokenRule(stateOf(session, script), session.widgets(), isShown, closed);
 }
 
-std::optional<std::string> brokenRule(const TTelvoraDemoForm& form, const WidgetModel& widgets)
+std::optional<std::string> brokenRule(const TutorialRun& run)
 {
+    const Widgets& widgets = run.widgets();
     return brokenRule(
-        form, widgets, [&widgets](Widget widget) { return widgets.isVisible(widget); }, widgets.closed());
+        run.session, run.script(), [&widgets](Widget widget) { return widgets.isVisible(widget); },
+        run.recorder.closed());
 }
 
 } // namespace telvora::testing

@@ -1,5 +1,7 @@
 #include "tutorial_run.h"
 
+#include "tutorial/tutorial.h"
+
 #include <array>
 #include <sstream>
 #include <stdexcept>
@@ -27,45 +29,69 @@ std::string Action::name() const
 }
 
 TutorialRun::TutorialRun()
+    : script_(roundScript({}))
+    , session(recorder)
+    , started(session.start({}))
 {
-    form.FormCreate();
+}
+
+TutorialRun::TutorialRun(Script script)
+    : script_(script)
+    , session(recorder, {}, std::move(script))
+    , started(session.start({}))
+{
+}
+
+int TutorialRun::step() const
+{
+    return placeInScript(script_, session.progress().step);
+}
+
+int placeInScript(const Script& script, int shownStep)
+{
+    int counted = 0;
+    for (std::size_t index = 0; index < script.size(); ++index) {
+        if (script[index].Kind != StepKind::Skip && ++counted == shownStep)
+            return static_cast<int>(index);
+    }
+    return -1;
 }
 
 bool TutorialRun::accepts(const Action& action) const
 {
     switch (action.type) {
-    case Action::Type::Key: return widgets.isKeyEnabled(action.key);
-    case Action::Type::Verder: return widgets.isVisible(Widget::VerderButton);
-    case Action::Type::BoxButton: return widgets.isVisible(Widget::BoxOKButton);
-    case Action::Type::TimeOver: return widgets.untilTick(Timer::LCDTimer) >= 0;
-    case Action::Type::Tick: return widgets.isTimerEnabled(action.timer);
+    case Action::Type::Key: return widgets().isKeyEnabled(action.key);
+    case Action::Type::Verder: return widgets().isVisible(Widget::VerderButton);
+    case Action::Type::BoxButton: return widgets().isVisible(Widget::BoxOKButton);
+    case Action::Type::TimeOver: return recorder.untilTick(Timer::LCDTimer) >= 0;
+    case Action::Type::Tick: return widgets().isTimerEnabled(action.timer);
     }
     return false;
 }
 
-bool TutorialRun::perform(const Action& action)
+bool TutorialRun::perform(const Action& action, const FocusNow& focus)
 {
     if (!accepts(action))
         return false;
     switch (action.type) {
-    case Action::Type::Key: form.KeyMouseDown(action.key); break;
-    case Action::Type::Verder: form.VerderButtonClick(); break;
-    case Action::Type::BoxButton: form.BoxOKButtonClick(); break;
-    case Action::Type::TimeOver: advance(widgets.untilTick(Timer::LCDTimer)); break;
-    case Action::Type::Tick: tick(action.timer); break;
+    case Action::Type::Key: session.press(action.key, focus); break;
+    case Action::Type::Verder: session.click(Widget::VerderButton, focus); break;
+    case Action::Type::BoxButton: session.click(Widget::BoxOKButton, focus); break;
+    case Action::Type::TimeOver: advance(recorder.untilTick(Timer::LCDTimer), focus); break;
+    case Action::Type::Tick: tick(action.timer, focus); break;
     }
     return true;
 }
 
-void TutorialRun::play(const std::vector<Action>& actions)
+void TutorialRun::play(const std::vector<Action>& actions, const FocusNow& focus)
 {
     for (const Action& action : actions)
-        if (!perform(action))
+        if (!perform(action, focus))
             throw std::logic_error(
-                "the window refuses " + action.name() + " at step " + std::to_string(form.CurrentEvent));
+                "the window refuses " + action.name() + " at step " + std::to_string(step()));
 }
 
-void TutorialRun::advance(int milliseconds)
+void TutorialRun::advance(int milliseconds, const FocusNow& focus)
 {
     while (true) {
         // The next timer to fall due within the remaining time, in a fixed
@@ -73,7 +99,7 @@ void TutorialRun::advance(int milliseconds)
         int soonest = -1;
         Timer next = Timer::FlashTimer;
         for (Timer timer : AllTimers) {
-            const int due = widgets.untilTick(timer);
+            const int due = recorder.untilTick(timer);
             if (due >= 0 && due <= milliseconds && (soonest < 0 || due < soonest)) {
                 soonest = due;
                 next = timer;
@@ -81,17 +107,17 @@ void TutorialRun::advance(int milliseconds)
         }
         if (soonest < 0)
             break;
-        widgets.letPass(soonest);
+        recorder.letPass(soonest);
         milliseconds -= soonest;
-        tick(next);
+        tick(next, focus);
     }
-    widgets.letPass(milliseconds);
+    recorder.letPass(milliseconds);
 }
 
-void TutorialRun::tick(Timer timer)
+void TutorialRun::tick(Timer timer, const FocusNow& focus)
 {
-    widgets.restartInterval(timer);
-    form.TimerTick(timer);
+    recorder.restartInterval(timer);
+    session.tick(timer, focus);
 }
 
 std::vector<Action> actions(std::string_view words)
@@ -141,10 +167,10 @@ std::vector<Action> happyPath()
 
 int firstStepWith(KeySet keys)
 {
-    const TutorialRun terminal;
-    for (int slot = 0; slot <= LastSlot; ++slot)
-        if (terminal.form.Script.at(static_cast<std::size_t>(slot)).Keys == keys)
-            return slot;
+    const Script round = roundScript({});
+    for (std::size_t step = 0; step < round.size(); ++step)
+        if (round[step].Keys == keys)
+            return static_cast<int>(step);
     return -1;
 }
 
@@ -153,7 +179,7 @@ std::vector<Action> happyPathTo(int step)
     TutorialRun terminal;
     std::vector<Action> actions;
     for (const Action& action : happyPath()) {
-        if (terminal.form.CurrentEvent == step)
+        if (terminal.step() == step)
             return actions;
         terminal.perform(action);
         actions.push_back(action);

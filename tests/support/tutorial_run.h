@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tutorial/telvora_demo_form.h"
+#include "session.h"
 #include "widget_model.h"
 
 #include <string>
@@ -27,34 +27,59 @@ struct Action {
     std::string name() const;
 };
 
-/// The core running against the widget model, driven the way a user and a
-/// clock would: presses reach only enabled keys and shown buttons, and time
-/// passes on a simulated clock that fires the model's timers when due.
+/// A session of the tutorial over a front end that only records, driven the
+/// way a user and a clock would: presses reach only enabled keys and shown
+/// buttons, and time passes on a simulated clock that fires the recorder's
+/// timers when due.
 class TutorialRun {
+    /// A copy of what the session's tutorial runs, for what a test reads of
+    /// its steps; first, for the session is made with it.
+    Script script_;
+
 public:
-    /// A terminal whose window has just been created (welcome screen).
+    /// The round, at the welcome.
     TutorialRun();
-    // The form acts on this terminal's own widgets.
+    /// A tutorial of `script` instead of the round, at the welcome.
+    explicit TutorialRun(Script script);
+    // The session draws on this run's own recorder.
     TutorialRun(const TutorialRun&) = delete;
     TutorialRun& operator=(const TutorialRun&) = delete;
 
     /// Whether the window would let the action through now.
     bool accepts(const Action& action) const;
-    /// Performs the action if the window would let it through; false if the
-    /// key is disabled, the button hidden, or the timer (for "time over": the
-    /// display time) is not running.
-    bool perform(const Action& action);
+    /// Performs the action if the window would let it through, with the
+    /// focus as `focus` says; false if the key is disabled, the button
+    /// hidden, or the timer (for "time over": the display time) is not
+    /// running.
+    bool perform(const Action& action, const FocusNow& focus = {});
     /// Performs every action and fails loudly on one the window would refuse.
-    void play(const std::vector<Action>& actions);
+    void play(const std::vector<Action>& actions, const FocusNow& focus = {});
 
     /// Lets time pass, firing each timer whenever its interval is complete.
-    void advance(int milliseconds);
+    void advance(int milliseconds, const FocusNow& focus = {});
     /// Fires one timer now, as its interval ending would.
-    void tick(Timer timer);
+    void tick(Timer timer, const FocusNow& focus = {});
 
-    WidgetModel widgets;
-    TTelvoraDemoForm form{widgets};
+    /// What the widgets hold.
+    const Widgets& widgets() const { return session.widgets(); }
+    /// The script the tutorial runs.
+    const Script& script() const { return script_; }
+    /// The place in the script of the step the tutorial is at (for the
+    /// round: the step of its progress, counted from 0); -1 before the
+    /// first.
+    int step() const;
+
+    /// What the session drew, and how often.
+    Recorder recorder;
+    Session session;
+    /// What the session said as it started at the welcome.
+    AfterInput started;
 };
+
+/// The place in `script` of the step a session's progress counts as its
+/// `shownStep`th (from 1): empty steps are passed at once and not counted.
+/// -1 for 0, before the first step.
+int placeInScript(const Script& script, int shownStep);
 
 /// Actions written as a person would name them, separated by blanks: key
 /// labels ("JA", "NEE", "4", "NZ", "+"), the suits "clubs", "hearts",

@@ -85,21 +85,27 @@ bool practise(int boards, PracticeTimes& times)
     TelvoraWindow& window = driver.window();
     window.open(std::nullopt);
     window.startPractice("bridgeclub");
-    const PracticeSession& session = *window.session().practice();
+    // The window keeps its practice to itself: a practice beside it, given
+    // the same clicks, tells what comes next.
+    PracticeSession session({.series = "bridgeclub"});
     const auto click = [&driver](const char* name) {
         return [&driver, name] { driver.clickAt(driver.centreOf(QString::fromLatin1(name))); };
     };
     // Bounded, should practice stop taking the presses.
     for (int steps = 0; steps < boards * 60 && static_cast<int>(times.completing.size()) < boards; ++steps) {
+        if (window.session().practicePlace() != session.place())
+            return false;
         switch (session.phase()) {
         case PracticeSession::Phase::Off:
         case PracticeSession::Phase::RoundShown:
             timeToPaint(window, click(keyInfo(KeyCode::ConfirmButton).name));
+            (void)session.press(KeyCode::ConfirmButton);
             break;
         case PracticeSession::Phase::Entering: {
             if (session.entry().message().has_value()) {
                 if (!driver.clock().fire(QStringLiteral("LCDTimer")))
                     return false;
+                session.messageOver();
                 break;
             }
             const auto key = nextRightKey(session.round(), session.table(), session.entry());
@@ -109,16 +115,20 @@ bool practise(int boards, PracticeTimes& times)
             // board.
             if (*key != KeyCode::ConfirmButton || session.entry().stage() < ScoreEntry::Stage::Summary) {
                 timeToPaint(window, click(keyInfo(*key).name));
+                (void)session.press(*key);
                 break;
             }
             times.completing.push_back(timeCompletingJa(window, click(keyInfo(*key).name)));
-            if (session.phase() != PracticeSession::Phase::Verdict)
+            (void)session.press(*key);
+            if (session.phase() != PracticeSession::Phase::Verdict
+                || !window.widgets().isVisible(Widget::VerderButton))
                 return false;
             break;
         }
         case PracticeSession::Phase::Verdict:
         case PracticeSession::Phase::RoundOver:
             times.verder.push_back(timeVerder(window, click("VerderButton")));
+            session.goOn();
         }
     }
     return static_cast<int>(times.completing.size()) == boards && !times.verder.empty();

@@ -270,12 +270,12 @@ int drawAll(const QElapsedTimer& sinceStart)
             QCoreApplication::processEvents();
         report("made whole after the first paint", clock.nsecsElapsed());
     }
-    auto driver = std::make_unique<WindowDriver>();
+    // One step that flashes the 5.
+    auto driver = std::make_unique<WindowDriver>(
+        scriptOf({{telvora::StepKind::Wait, "", "", telvora::KeyCode::FiveButton, 0}}));
 
     // The welcome text covers the terminal, whose picture is rendered when
     // the window first shows it.
-    driver->window().form().Script
-        = scriptOf({{telvora::StepKind::Wait, "", "", telvora::KeyCode::FiveButton, 0}});
     clock.restart();
     if (!driver->act(QStringLiteral("OK")))
         return 1;
@@ -296,11 +296,17 @@ int drawAll(const QElapsedTimer& sinceStart)
     }
     report("one flash step, drawn", clock.nsecsElapsed(), flashes);
 
+    // The round at its first board's number: "SPEL: _" blinks.
+    driver = std::make_unique<WindowDriver>();
+    for (const char* action : {"OK", "VERDER", "JA", "JA"})
+        if (!driver->act(QString::fromLatin1(action)))
+            return 1;
+    driver->screenImage();
     clock.restart();
     constexpr int blinks = 500;
     for (int i = 0; i < blinks; ++i) {
-        driver->window().widgets().setText(
-            telvora::Widget::LCDText, i % 2 ? "SPEL: _\rPAAR: " : "SPEL:  \rPAAR: ");
+        if (!driver->clock().fire(QStringLiteral("CursorTimer")))
+            return 1;
         driver->screenImage();
     }
     report("one cursor blink on the screen, drawn", clock.nsecsElapsed(), blinks);

@@ -266,8 +266,7 @@ private slots:
         QFETCH(quint32, ownStepKeys);
         QFETCH(QStringList, enabled);
         if (ownStepKeys != 0)
-            driver_->window().form().Script
-                = scriptOf({{StepKind::Wait, "", "", KeySet(ownStepKeys), 0}});
+            openWith(scriptOf({{StepKind::Wait, "", "", KeySet(ownStepKeys), 0}}));
         for (const QString& action : actions)
             QVERIFY(driver_->act(action));
 
@@ -301,10 +300,10 @@ private slots:
         QFETCH(QString, firstLine);
         for (const QString& action : boardOne.mid(0, 4))
             QVERIFY(driver_->act(action));
-        QCOMPARE(driver_->window().form().CurrentEvent, 3);
+        QCOMPARE(driver_->step(), 3);
         QAccessibleInterface* key = QAccessible::queryAccessibleInterface(driver_->find(region));
         key->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(driver_->window().form().CurrentEvent, step);
+        QCOMPARE(driver_->step(), step);
         QCOMPARE(driver_->screenLines().first(), firstLine);
     }
 
@@ -452,9 +451,8 @@ private slots:
         // changes it.
         QFETCH(QString, pane);
         QFETCH(QString, name);
-        driver_->window().form().Script
-            = scriptOf({{StepKind::Wait, "Wat er gebeurt", "Druk op VERDER", telvora::VerderButton, 0},
-                {StepKind::FinalInfo, "Tot ziens", "Druk op Verder", KeySet{}, 0}});
+        openWith(scriptOf({{StepKind::Wait, "Wat er gebeurt", "Druk op VERDER", telvora::VerderButton, 0},
+            {StepKind::FinalInfo, "Tot ziens", "Druk op Verder", KeySet{}, 0}}));
         QAccessibleInterface* text = QAccessible::queryAccessibleInterface(driver_->find(pane));
         QCOMPARE(text->text(QAccessible::Name), name);
         QVERIFY(text->state().readOnly);
@@ -516,9 +514,8 @@ private slots:
 
     void theWarningIsADialog()
     {
-        driver_->window().form().Script
-            = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
-                {StepKind::Wait, "", "", KeySet{}, 0}});
+        openWith(scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+            {StepKind::Wait, "", "", KeySet{}, 0}}));
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QAccessible::Role role = QAccessible::NoRole;
         QString read;
@@ -538,6 +535,15 @@ private slots:
     }
 
 private:
+    /// A window whose tutorial runs `script` instead of the round; nothing
+    /// told yet.
+    void openWith(Script script)
+    {
+        driver_.reset();
+        driver_ = std::make_unique<WindowDriver>(std::move(script));
+        told.clear();
+    }
+
     std::unique_ptr<WindowDriver> driver_;
 };
 

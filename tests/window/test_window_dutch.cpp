@@ -122,7 +122,7 @@ private slots:
         QVERIFY(!loaded);
         QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
         QVERIFY2(shown.contains(QStringLiteral("Copy")), qPrintable(shown.join(QStringLiteral(", "))));
-        QCOMPARE(driver.window().form().CurrentEvent, 0);
+        QCOMPARE(driver.step(), 0);
     }
 };
 

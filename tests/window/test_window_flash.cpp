@@ -195,9 +195,11 @@ private slots:
         auto* region = qobject_cast<KeyRegion*>(driver_->find(QStringLiteral("TwoButton")));
         QVERIFY(region);
         QVERIFY(!region->isLit() && !region->hasFocus());
-        Widgets& widgets = driver_->window().widgets();
+        // No step takes a key away without drawing more: the window is told
+        // alone, as the core tells it.
+        WidgetOutput& drawing = driver_->window().drawing();
         if (change == QLatin1String("disabled"))
-            widgets.setKeyEnabled(KeyCode::TwoButton, true);
+            drawing.enableKey(KeyCode::TwoButton, true);
         QCOMPARE(region->isEnabled(), change == QLatin1String("disabled"));
         driver_->screenImage();
 
@@ -205,7 +207,7 @@ private slots:
         if (change == QLatin1String("pen mode again"))
             region->setPenMode(region->penMode());
         else
-            widgets.setKeyEnabled(KeyCode::TwoButton, change == QLatin1String("enabled"));
+            drawing.enableKey(KeyCode::TwoButton, change == QLatin1String("enabled"));
         QCOMPARE(region->isEnabled(), change == QLatin1String("enabled"));
         driver_->screenImage();
         QStringList painted;
@@ -233,13 +235,12 @@ private:
     /// Starts a tutorial whose one step highlights the named key.
     bool startHighlighting(const QString& name)
     {
-        driver_ = std::make_unique<WindowDriver>();
         KeySet keys;
         for (int code = FirstKey; code <= LastKey; ++code) {
             if (name == QString::fromUtf8(keyInfo(keyAt(code)).name))
                 keys = KeySet(keyAt(code));
         }
-        driver_->window().form().Script = scriptOf({{StepKind::Wait, "", "", keys, 0}});
+        driver_ = std::make_unique<WindowDriver>(scriptOf({{StepKind::Wait, "", "", keys, 0}}));
         QFETCH_GLOBAL(QSize, windowSize);
         return !keys.empty() && driver_->act(QStringLiteral("OK")) && driver_->resizeTo(windowSize);
     }

@@ -62,7 +62,7 @@ bool play(WindowDriver& driver, const QStringList& rows)
                       differences.append(QStringLiteral("%1 \"%2\", expected \"%3\"")
                                              .arg(QLatin1String(what), actual.toString(), wanted.toString()));
               };
-        compare("step", driver.window().form().CurrentEvent, expected.step);
+        compare("step", driver.step(), expected.step);
         compare("line 1", lines.at(0), expected.line1);
         compare("line 2", lines.at(1), expected.line2);
         compare("fields", driver.overlays(), expected.overlays);
@@ -299,7 +299,7 @@ private slots:
         driver_->find(focus)->setFocus();
         QCOMPARE(QApplication::focusWidget(), driver_->find(focus));
         QTest::keyClick(driver_->handle(), Qt::Key(key));
-        QCOMPARE(driver_->window().form().CurrentEvent, step);
+        QCOMPARE(driver_->step(), step);
         QCOMPARE(driver_->find(QStringLiteral("InfoBox"))->isVisible(), step == -1);
     }
 
@@ -310,7 +310,7 @@ private slots:
         QApplication::setActiveWindow(&driver_->window());
         driver_->find(QStringLiteral("InstructionBox"))->setFocus();
         QTest::keyClick(driver_->handle(), Qt::Key_Return);
-        QCOMPARE(driver_->window().form().CurrentEvent, 2);
+        QCOMPARE(driver_->step(), 2);
     }
 
     void closeBox_data()

@@ -62,8 +62,8 @@ bool typeRows(WindowDriver& driver, const QStringList& rows)
         }
         const QWidget* focus = QApplication::focusWidget();
         QString problem;
-        if (driver.window().form().CurrentEvent != stroke.step)
-            problem = QStringLiteral("step %1").arg(driver.window().form().CurrentEvent);
+        if (driver.step() != stroke.step)
+            problem = QStringLiteral("step %1").arg(driver.step());
         else if (!focus)
             problem = QStringLiteral("no focus");
         else if (focus->objectName() != stroke.focus)
@@ -169,7 +169,7 @@ const QStringList boardFour{
 };
 
 /// A script of one step that waits with `keys` enabled.
-script waitingWith(KeySet keys)
+Script waitingWith(KeySet keys)
 {
     return scriptOf({{StepKind::Wait, "", "", keys, 0}});
 }
@@ -236,7 +236,7 @@ private slots:
         // Every key enabled; the picture reports which one was pressed.
         QFETCH(QChar, typed);
         QFETCH(QString, key);
-        driver_->window().form().Script = waitingWith(AllKeys);
+        openWith(waitingWith(AllKeys));
         type(*driver_, QStringLiteral("Enter"));
         QSignalSpy pressed(picture(), &TerminalPicture::keyPressed);
         type(*driver_, QString(typed));
@@ -275,7 +275,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, autoRepeat);
         QFETCH(bool, presses);
-        driver_->window().form().Script = waitingWith(KeySet(enabled));
+        openWith(waitingWith(KeySet(enabled)));
         type(*driver_, QStringLiteral("Enter"));
         QSignalSpy pressed(picture(), &TerminalPicture::keyPressed);
         // The character the key types, so that only the modifiers or the
@@ -312,7 +312,7 @@ private slots:
         QFETCH(quint32, enabled);
         QFETCH(QString, keys);
         QFETCH(QStringList, stops);
-        driver_->window().form().Script = waitingWith(KeySet(enabled));
+        openWith(waitingWith(KeySet(enabled)));
         type(*driver_, QStringLiteral("Enter"));
         QStringList visited;
         for (qsizetype i = 0; i < stops.size(); ++i) {
@@ -327,13 +327,15 @@ private slots:
         // Amid a step the core may disable a key and enable it again: the
         // focus is off it meanwhile, and back on it, not on the first key,
         // once the step (here the press of another key) is over.
-        driver_->window().form().Script = waitingWith(NumberKeys);
+        openWith(waitingWith(NumberKeys));
         type(*driver_, QStringLiteral("Enter"));
         QWidget* seven = driver_->find(QStringLiteral("SevenButton"));
         seven->setFocus(Qt::TabFocusReason);
-        driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, false);
+        // The core no longer does so within one input: the window is told
+        // alone, as the core would tell it.
+        driver_->window().drawing().enableKey(KeyCode::SevenButton, false);
         QCOMPARE(QApplication::focusWidget(), nullptr);
-        driver_->window().widgets().setKeyEnabled(KeyCode::SevenButton, true);
+        driver_->window().drawing().enableKey(KeyCode::SevenButton, true);
         type(*driver_, QStringLiteral("8"));
         QCOMPARE(QApplication::focusWidget(), seven);
     }
@@ -343,7 +345,7 @@ private slots:
         QVERIFY(typeRows(*driver_, welcomeToBoardOne.mid(0, 3)));
         driver_->find(QStringLiteral("InstructionBox2"))->setFocus();
         type(*driver_, QStringLiteral("j"));
-        QCOMPARE(driver_->window().form().CurrentEvent, 3);
+        QCOMPARE(driver_->step(), 3);
         QCOMPARE(QApplication::focusWidget(), driver_->find(QStringLiteral("InstructionBox2")));
     }
 
@@ -392,6 +394,14 @@ private slots:
     }
 
 private:
+    /// A window whose tutorial runs `script` instead of the round.
+    void openWith(Script script)
+    {
+        driver_.reset();
+        driver_ = std::make_unique<WindowDriver>(std::move(script));
+        QApplication::setActiveWindow(&driver_->window());
+    }
+
     TerminalPicture* picture() const
     {
         return qobject_cast<TerminalPicture*>(driver_->find(QStringLiteral("TelvoraPicture")));

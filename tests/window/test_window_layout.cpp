@@ -256,7 +256,7 @@ private slots:
         const auto* verder = qobject_cast<QAbstractButton*>(driver_->find(QStringLiteral("VerderButton")));
         QCOMPARE(boxButton->text(), QStringLiteral("OK"));
         QCOMPARE(verder->text(), QStringLiteral("Verder "));
-        QCOMPARE(driver_->window().form().CurrentEvent, -1);
+        QCOMPARE(driver_->step(), -1);
     }
 
     void timersAtCreation_data()

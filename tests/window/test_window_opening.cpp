@@ -188,8 +188,8 @@ private slots:
         openAsProgram(*window, {QStringLiteral("telvora"), QStringLiteral("--oefenen")});
         QVERIFY(QTest::qWaitForWindowExposed(window.get(), patienceMs));
         QTRY_COMPARE_WITH_TIMEOUT(window->size(), QSize(900, 620), patienceMs);
-        QVERIFY(window->session().practice());
-        QCOMPARE(window->session().practice()->place(), place);
+        QVERIFY(window->session().practising());
+        QCOMPARE(window->session().practicePlace(), place);
     }
 
     void sizes_data()

@@ -3,6 +3,7 @@
 // hint, and a round played to its end.
 
 #include "application.h"
+#include "practice/practice_deal.h"
 #include "window_driver.h"
 
 #include <QDir>
@@ -28,11 +29,6 @@ bool shown(const WindowDriver& driver, const char* name)
     return widget != nullptr && widget->isVisible();
 }
 
-const PracticeSession& practice(WindowDriver& driver)
-{
-    return *driver.window().session().practice();
-}
-
 /// Types a key's character, as a user without a mouse presses it.
 void type(WindowDriver& driver, KeyCode key)
 {
@@ -53,22 +49,31 @@ void click(WindowDriver& driver, KeyCode key)
 }
 
 /// Enters the board being asked as it was played, pressing each key with
-/// `press`, letting every message's time pass; stops at the verdict.
+/// `press`, letting every message's time pass; stops at the verdict. The
+/// entry is followed beside the window's, key by key as the terminal takes
+/// them, for the right key to come from it.
 bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
 {
-    const PracticeSession& session = practice(driver);
-    for (int presses = 0; presses < 40 && session.phase() == PracticeSession::Phase::Entering; ++presses) {
-        if (session.entry().message().has_value()) {
+    const std::optional<AskedBoard> asked = driver.window().session().askedBoard();
+    if (!asked)
+        return false;
+    const TableRound table = tableOf(asked->round);
+    ScoreEntry entry = asked->eastsCheck ? ScoreEntry(table, northsEntry(asked->round)) : ScoreEntry(table);
+    for (int presses = 0; presses < 40 && !shown(driver, "VerderButton"); ++presses) {
+        if (entry.message().has_value()) {
             if (!driver.clock().fire(QStringLiteral("LCDTimer")))
                 return false;
+            entry.messageOver();
             continue;
         }
-        const auto key = nextRightKey(session.round(), session.table(), session.entry());
+        const auto key = nextRightKey(asked->round, asked->table, entry);
         if (!key)
             return false;
         press(driver, *key);
+        entry.press(*key);
     }
-    return session.phase() == PracticeSession::Phase::Verdict;
+    // The verdict: VERDER leads on.
+    return shown(driver, "VerderButton");
 }
 
 /// The board the settings hold as the one to go on with, read afresh: 0 to
@@ -114,7 +119,7 @@ private slots:
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Zet de Telvora aan"));
         // Every key takes presses, and none flashes.
         QCOMPARE(driver.enabled().split(QLatin1Char(' ')).size(), LastKey);
-        QVERIFY(driver.window().session().face().HighlightKeys == KeySet{});
+        QVERIFY(driver.window().session().flashingKeys() == KeySet{});
     }
 
     void theCommandLineNamesTheSeries_data()
@@ -242,7 +247,7 @@ private slots:
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
             QStringLiteral(
                 "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"));
-        QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::CancelButton));
+        QCOMPARE(driver.window().session().flashingKeys(), KeySet(KeyCode::CancelButton));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);
         // The hint lasts until the next key.
@@ -255,7 +260,7 @@ private slots:
         QTest::keyClick(driver.handle(), '?');
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
             QStringLiteral("Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer"));
-        QCOMPARE(driver.window().session().face().HighlightKeys, KeySet(KeyCode::OneButton));
+        QCOMPARE(driver.window().session().flashingKeys(), KeySet(KeyCode::OneButton));
     }
 
     void aWholeRoundEndsAndAnotherFollows()
@@ -272,9 +277,9 @@ private slots:
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
                     .contains(QStringLiteral(
                         "U hebt 4 van de 4 spellen zonder hulp in één keer goed ingevoerd, en 0 met hulp.")));
-        const PracticeRound first = practice(driver).round();
+        const PracticeRound first = driver.window().session().askedBoard()->round;
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(practice(driver).round() != first);
+        QVERIFY(driver.window().session().askedBoard()->round != first);
         QVERIFY(driver.screenLines().at(0).startsWith(QStringLiteral("  RONDE ")));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("oefenronde 2.")));
     }
@@ -305,16 +310,16 @@ private slots:
         again.clickAt(again.centreOf(QStringLiteral("PracticeButton")));
         QVERIFY(again.plainText(QStringLiteral("InstructionBox"))
                     .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
-        QCOMPARE(practice(again).place(), kept);
+        QCOMPARE(again.window().session().practicePlace(), kept);
 
         // A link to the same series, written otherwise, goes on there too;
         // another series starts anew.
         WindowDriver sameSeries;
         sameSeries.window().open(kept.series == "abc" ? "ABC" : " " + kept.series + "!");
-        QCOMPARE(practice(sameSeries).place(), kept);
+        QCOMPARE(sameSeries.window().session().practicePlace(), kept);
         WindowDriver otherSeries;
         otherSeries.window().open("Club 7");
-        QCOMPARE(practice(otherSeries).place(), (PracticePlace{"club7", 0, 0, 0}));
+        QCOMPARE(otherSeries.window().session().practicePlace(), (PracticePlace{"club7", 0, 0, 0}));
         QSettings().clear();
     }
 

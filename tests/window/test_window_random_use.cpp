@@ -8,6 +8,7 @@
 
 #include "countdown_script.h"
 #include "describe.h"
+#include "tutorial/tutorial.h"
 #include "tutorial_rules.h"
 #include "window_driver.h"
 
@@ -71,11 +72,11 @@ public:
     /// A user who closes the window at a random moment within `inputs`
     /// inputs, if the tutorial has not closed it before.
     RandomUser(unsigned seed, bool countdown, int inputs)
-        : dice_(seed)
+        : script_(countdown ? countdownScript() : roundScript({}))
+        , driver_(countdown ? WindowDriver(script_) : WindowDriver())
+        , dice_(seed)
         , closeAt_(dice_.between(1, inputs))
     {
-        if (countdown)
-            driver_.window().form().Script = countdownScript();
         log_ << QStringLiteral("seed %1, %2").arg(seed).arg(countdown ? "countdown" : "the round");
     }
 
@@ -137,7 +138,7 @@ private:
             const QWidget* shown = driver_.find(QString::fromStdString(nameOf(widget)));
             return shown && shown->isVisibleTo(&window());
         };
-        if (auto broken = brokenRule(window().session(), isShown, closed())) {
+        if (auto broken = brokenRule(window().session(), script_, isShown, closed())) {
             fail(QString::fromStdString(*broken));
             return;
         }
@@ -271,7 +272,7 @@ private:
         }
         sawWarning_ = true;
         for (int i = dice_.between(0, 6); i > 0; --i) {
-            const int before = window().form().CurrentEvent;
+            const int before = window().session().progress().step;
             const int roll = dice_.between(1, 4);
             if (roll == 1) {
                 closeBox();
@@ -283,7 +284,7 @@ private:
             } else {
                 roll == 3 ? clickOffered() : clickAnywhere(dice_.chance(0.3));
                 QCoreApplication::processEvents();
-                if (window().form().CurrentEvent != before)
+                if (window().session().progress().step != before)
                     fail(QStringLiteral("a press behind the warning reached the tutorial"));
             }
         }
@@ -299,6 +300,8 @@ private:
         }
     }
 
+    /// What the tutorial runs, for the rules.
+    Script script_;
     WindowDriver driver_;
     Dice dice_;
     QStringList log_;
@@ -347,9 +350,9 @@ private slots:
         QFETCH(bool, countdown);
         QFETCH(QStringList, actions);
         QFETCH(QString, running);
-        WindowDriver driver;
-        if (countdown)
-            driver.window().form().Script = countdownScript();
+        const auto made = countdown ? std::make_unique<WindowDriver>(countdownScript())
+                                    : std::make_unique<WindowDriver>();
+        WindowDriver& driver = *made;
         for (const QString& action : actions)
             QVERIFY(driver.act(action));
         QVERIFY(driver.window().findChild<QTimer*>(running)->isActive());

@@ -30,7 +30,7 @@ KeySet keysNamed(const QStringList& names)
 }
 
 /// Waiting steps: each enables its keys and goes on at any press.
-script waitingSteps(KeySet first, KeySet second = {})
+Script waitingSteps(KeySet first, KeySet second = {})
 {
     return scriptOf({{StepKind::Wait, "", "", first, 0}, {StepKind::Wait, "", "", second, 0},
         {StepKind::Wait, "", "", KeySet{}, 0}});
@@ -132,10 +132,9 @@ private slots:
         QFETCH(Qt::MouseButton, button);
         QFETCH(QString, pressed);
 
-        TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = waitingSteps(keysNamed(enabledKeys));
+        openWith(waitingSteps(keysNamed(enabledKeys)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
-        QCOMPARE(form.CurrentEvent, 0);
+        QCOMPARE(driver_->step(), 0);
 
         QSignalSpy presses(picture_, &TerminalPicture::keyPressed);
         driver_->clickAt(point, button);
@@ -145,7 +144,7 @@ private slots:
             reached.append(QString::fromUtf8(keyInfo(arguments.at(0).value<KeyCode>()).name));
         QCOMPARE(reached, pressed.isEmpty() ? QStringList() : QStringList{pressed});
         // A key the step offers moves the tutorial on.
-        QCOMPARE(form.CurrentEvent, pressed.isEmpty() ? 0 : 1);
+        QCOMPARE(driver_->step(), pressed.isEmpty() ? 0 : 1);
     }
 
     void doubleClick_data()
@@ -172,8 +171,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QStringList, pressed);
 
-        TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = waitingSteps(keysNamed(enabledFirst), keysNamed(enabledSecond));
+        openWith(waitingSteps(keysNamed(enabledFirst), keysNamed(enabledSecond)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
 
         QSignalSpy presses(picture_, &TerminalPicture::keyPressed);
@@ -183,14 +181,13 @@ private slots:
         for (const QList<QVariant>& arguments : presses)
             reached.append(QString::fromUtf8(keyInfo(arguments.at(0).value<KeyCode>()).name));
         QCOMPARE(reached, pressed);
-        QCOMPARE(form.CurrentEvent, pressed.size());
+        QCOMPARE(driver_->step(), pressed.size());
     }
 
     void infoBoxCoversTheKeys()
     {
         // A closing text shown while every key is enabled.
-        TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = scriptOf({{StepKind::FinalInfo, "Tot ziens", "", AllKeys, 0}});
+        openWith(scriptOf({{StepKind::FinalInfo, "Tot ziens", "", AllKeys, 0}}));
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QVERIFY(driver_->find(QStringLiteral("InfoBox"))->isVisible());
         QVERIFY(driver_->find(QStringLiteral("OneButton"))->isEnabled());
@@ -199,7 +196,7 @@ private slots:
         for (int code = FirstKey; code <= LastKey; ++code)
             driver_->clickAt(driver_->centreOf(QString::fromUtf8(keyInfo(keyAt(code)).name)));
         QCOMPARE(presses.count(), 0);
-        QCOMPARE(form.CurrentEvent, 0);
+        QCOMPARE(driver_->step(), 0);
     }
 
     void welcomeScreenTakesNoPress()
@@ -208,7 +205,7 @@ private slots:
         for (int code = FirstKey; code <= LastKey; ++code)
             driver_->clickAt(driver_->centreOf(QString::fromUtf8(keyInfo(keyAt(code)).name)));
         QCOMPARE(presses.count(), 0);
-        QCOMPARE(driver_->window().form().CurrentEvent, -1);
+        QCOMPARE(driver_->step(), -1);
     }
 
     void hint_data()
@@ -235,8 +232,7 @@ private slots:
         QFETCH(QPoint, point);
         QFETCH(QString, hint);
 
-        TTelvoraDemoForm& form = driver_->window().form();
-        form.Script = waitingSteps(keysNamed(enabledKeys));
+        openWith(waitingSteps(keysNamed(enabledKeys)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
         hideToolTips();
 
@@ -254,6 +250,15 @@ private slots:
     }
 
 private:
+    /// A window whose tutorial runs `script` instead of the round.
+    void openWith(Script script)
+    {
+        driver_.reset();
+        driver_ = std::make_unique<WindowDriver>(std::move(script));
+        picture_ = driver_->window().findChild<TerminalPicture*>(QStringLiteral("TelvoraPicture"));
+        QVERIFY(picture_);
+    }
+
     std::unique_ptr<WindowDriver> driver_;
     TerminalPicture* picture_ = nullptr;
 };

@@ -61,12 +61,9 @@ QString nameOf(KeyCode key)
 }
 
 /// Steps that each take any key, one for every key of the terminal.
-script anyKeyAtEveryStep()
+Script anyKeyAtEveryStep()
 {
-    script steps{};
-    for (int step = 0; step < LastKey; ++step)
-        steps.at(static_cast<std::size_t>(step)) = {StepKind::Wait, "", "", AllKeys, 0};
-    return steps;
+    return Script(LastKey, {StepKind::Wait, "", "", AllKeys, 0});
 }
 
 QRect inWindow(const QWidget* widget, const QWidget& window)
@@ -209,9 +206,9 @@ private slots:
         const int wanted = qRound(std::max(1, qRound(KeyRegion::ringWidth * scaleOf(windowSize))) * ratio);
         QCOMPARE(ring, wanted);
 
-        const int step = driver_->window().form().CurrentEvent;
+        const int step = driver_->step();
         QTest::keyClick(driver_->handle(), Qt::Key_Space);
-        QCOMPARE(driver_->window().form().CurrentEvent, step + 1);
+        QCOMPARE(driver_->step(), step + 1);
     }
 
     void screenCharactersInTheirCells_data() { sizeRows(); }
@@ -222,15 +219,17 @@ private slots:
         QFETCH(QSize, windowSize);
         QVERIFY(startAt(windowSize, anyKeyAtEveryStep()));
         TelvoraWindow& window = driver_->window();
+        // No step shows a character in every column: widgets of the test's
+        // own draw them on the window.
+        Widgets drawn(window.drawing());
         for (Widget field : layout::overlays)
-            window.widgets().setVisible(field, false);
+            drawn.setVisible(field, false);
         const auto* lcd = qobject_cast<LcdCells*>(driver_->find(QStringLiteral("LCDText")));
         const QRect screenArea = inWindow(lcd, window);
         const qreal scale = scaleOf(windowSize);
         for (int column = 0; column < 16; ++column) {
             for (int line = 0; line < 2; ++line) {
-                window.widgets().setText(
-                    Widget::LCDText, std::string(line, '\r') + std::string(column, ' ') + 'M');
+                drawn.setText(Widget::LCDText, std::string(line, '\r') + std::string(column, ' ') + 'M');
                 const QRect cell = lcd->cellRect(line, column).translated(screenArea.topLeft());
                 QVERIFY(
                     std::abs(cell.width() - 10 * scale) <= 1 && std::abs(cell.height() - 20 * scale) <= 1);
@@ -352,10 +351,9 @@ private slots:
 
 private:
     /// A window at `windowSize` running `steps` after the welcome.
-    [[nodiscard]] bool startAt(QSize windowSize, const script& steps)
+    [[nodiscard]] bool startAt(QSize windowSize, const Script& steps)
     {
-        driver_ = std::make_unique<WindowDriver>();
-        driver_->window().form().Script = steps;
+        driver_ = std::make_unique<WindowDriver>(steps);
         return driver_->act(QStringLiteral("OK")) && driver_->resizeTo(windowSize);
     }
 

@@ -54,9 +54,17 @@ private slots:
         driver_ = std::make_unique<WindowDriver>();
         // Start the tutorial so that the info box no longer covers the areas.
         QVERIFY(driver_->act(QStringLiteral("OK")));
+        // No step shows texts like these: widgets of the test's own draw
+        // them on the window, which first shows them as they are created.
+        drawn_ = std::make_unique<Widgets>(driver_->window().drawing());
+        drawn_->drawAll();
     }
 
-    void cleanup() { driver_.reset(); }
+    void cleanup()
+    {
+        drawn_.reset();
+        driver_.reset();
+    }
 
     void storedExactly_data()
     {
@@ -88,21 +96,19 @@ private slots:
         QFETCH(QByteArray, set);
         QFETCH(QByteArray, stored);
         QFETCH(QString, shown);
-        TelvoraWindow& window = driver_->window();
-        window.widgets().setText(area, "vorige tekst");
-        window.widgets().setText(area, bytes(set));
-        QCOMPARE(QByteArray::fromStdString(window.widgets().text(area)), stored);
+        drawn().setText(area, "vorige tekst");
+        drawn().setText(area, bytes(set));
+        QCOMPARE(QByteArray::fromStdString(drawn().text(area)), stored);
         QCOMPARE(plainTextOf(area), shown);
     }
 
     void hiddenAreaTakesText()
     {
-        TelvoraWindow& window = driver_->window();
-        window.widgets().setVisible(Widget::ContractNr, false);
-        window.widgets().setText(Widget::ContractNr, "7");
-        QCOMPARE(window.widgets().text(Widget::ContractNr), std::string("7"));
+        drawn().setVisible(Widget::ContractNr, false);
+        drawn().setText(Widget::ContractNr, "7");
+        QCOMPARE(drawn().text(Widget::ContractNr), std::string("7"));
         QVERIFY(!driver_->find(QStringLiteral("ContractNr"))->isVisible());
-        window.widgets().setVisible(Widget::ContractNr, true);
+        drawn().setVisible(Widget::ContractNr, true);
         QCOMPARE(driver_->plainText(QStringLiteral("ContractNr")), QStringLiteral("7"));
     }
 
@@ -116,11 +122,10 @@ private slots:
     void equalTextKeepsPlace()
     {
         QFETCH(bool, sameText);
-        TelvoraWindow& window = driver_->window();
         std::string text;
         for (int line = 1; line <= 60; ++line)
             text += "Regel " + std::to_string(line) + "\r";
-        window.widgets().setText(Widget::InstructionBox, text);
+        drawn().setText(Widget::InstructionBox, text);
         auto* pane = qobject_cast<QTextEdit*>(driver_->find(QStringLiteral("InstructionBox")));
         QScrollBar* bar = pane->verticalScrollBar();
         QVERIFY(bar->maximum() > 0);
@@ -129,7 +134,7 @@ private slots:
         driver_->screenImage();
 
         PaintCounter paints(pane->viewport());
-        window.widgets().setText(Widget::InstructionBox, sameText ? text : text + "Nog een regel");
+        drawn().setText(Widget::InstructionBox, sameText ? text : text + "Nog een regel");
         driver_->screenImage();
         QCOMPARE(bar->value(), sameText ? scrolled : 0);
         QCOMPARE(paints.count > 0, !sameText);
@@ -155,9 +160,9 @@ private slots:
         QFETCH(Widget, area);
         QFETCH(QByteArray, set);
         QFETCH(QString, shown);
-        driver_->window().widgets().setText(area, bytes(set));
+        drawn().setText(area, bytes(set));
         QCOMPARE(plainTextOf(area), shown);
-        QCOMPARE(QByteArray::fromStdString(driver_->window().widgets().text(area)), set);
+        QCOMPARE(QByteArray::fromStdString(drawn().text(area)), set);
     }
 
     void suitSigns_data()
@@ -178,11 +183,11 @@ private slots:
         QFETCH(QString, inCourier);
         TelvoraWindow& window = driver_->window();
         const QString field = QStringLiteral("ContractSymbol");
-        window.widgets().setVisible(Widget::ContractSymbol, true);
-        window.widgets().setText(Widget::ContractSymbol, bytes(set));
-        window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
+        drawn().setVisible(Widget::ContractSymbol, true);
+        drawn().setText(Widget::ContractSymbol, bytes(set));
+        drawn().setFontName(Widget::ContractSymbol, "Symbol");
         QCOMPARE(driver_->plainText(field), inSymbol);
-        QCOMPARE(window.widgets().text(Widget::ContractSymbol), bytes(set));
+        QCOMPARE(drawn().text(Widget::ContractSymbol), bytes(set));
 
         // Drawn, not left blank by a face that lacks the sign.
         const QFont font = driver_->find(field)->font();
@@ -192,7 +197,7 @@ private slots:
         QVERIFY2(ink.width() >= 8 && ink.height() >= 8,
             qPrintable(QStringLiteral("%1x%2").arg(ink.width()).arg(ink.height())));
 
-        window.widgets().setFontName(Widget::ContractSymbol, "Courier New");
+        drawn().setFontName(Widget::ContractSymbol, "Courier New");
         QCOMPARE(driver_->plainText(field), inCourier);
     }
 
@@ -208,8 +213,8 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, fixedPitch);
-        driver_->window().widgets().setFontName(Widget::ContractSymbol, "Symbol");
-        driver_->window().widgets().setFontName(Widget::ContractSymbol, name.toStdString());
+        drawn().setFontName(Widget::ContractSymbol, "Symbol");
+        drawn().setFontName(Widget::ContractSymbol, name.toStdString());
         const QWidget* field = driver_->find(QStringLiteral("ContractSymbol"));
         QCOMPARE(field->property("fontName").toString(), name);
         const QFontInfo resolved(field->font());
@@ -238,13 +243,13 @@ private slots:
         // The overlay fields, shown at start, would cover the first line.
         for (Widget field :
             {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat})
-            window.widgets().setVisible(field, false);
+            drawn().setVisible(field, false);
         const auto* lcd = qobject_cast<LcdCells*>(driver_->find(QStringLiteral("LCDText")));
         const QPoint origin = lcd->mapTo(&window, QPoint(0, 0));
         const QRect screenArea(origin, lcd->size());
         for (int column = 0; column < 16; ++column) {
             const std::string text = std::string(line, '\r') + std::string(column, ' ') + character;
-            window.widgets().setText(Widget::LCDText, text);
+            drawn().setText(Widget::LCDText, text);
             const QRect cell = lcd->cellRect(line, column).translated(origin);
             QCOMPARE(cell.size(), QSize(10, 20));
             const QRectF ink = inkIn(driver_->screenImage(), screenArea);
@@ -293,14 +298,14 @@ private slots:
         // suit, the doublet and the result in the fields; all their bases
         // line up with the screen's first line.
         TelvoraWindow& window = driver_->window();
-        window.widgets().setText(Widget::LCDText, "C+RES: \rspel 1, 1 NZ");
-        window.widgets().setText(Widget::ContractNr, "4");
-        window.widgets().setText(Widget::ContractSymbol, "\xA9");
-        window.widgets().setFontName(Widget::ContractSymbol, "Symbol");
-        window.widgets().setText(Widget::DoubletBox, ":");
-        window.widgets().setText(Widget::Resultaat, "+1");
+        drawn().setText(Widget::LCDText, "C+RES: \rspel 1, 1 NZ");
+        drawn().setText(Widget::ContractNr, "4");
+        drawn().setText(Widget::ContractSymbol, "\xA9");
+        drawn().setFontName(Widget::ContractSymbol, "Symbol");
+        drawn().setText(Widget::DoubletBox, ":");
+        drawn().setText(Widget::Resultaat, "+1");
         for (Widget field : layout::overlays)
-            window.widgets().setVisible(field, true);
+            drawn().setVisible(field, true);
         const QImage screen = driver_->screenImage();
         const QRectF screenInk = inkIn(screen, {389, 55, 70, 20});
         for (const char* name : {"ContractNr", "ContractSymbol", "DoubletBox", "Resultaat"}) {
@@ -317,21 +322,20 @@ private slots:
 
     void infoBoxCentring()
     {
-        TelvoraWindow& window = driver_->window();
-        window.widgets().setVisible(Widget::InfoBox, true);
-        window.widgets().setText(Widget::InfoBox, "Kort\rEen wat langere regel");
+        drawn().setVisible(Widget::InfoBox, true);
+        drawn().setText(Widget::InfoBox, "Kort\rEen wat langere regel");
         const QRect box(9, 5, 601, 419);
         const auto firstLineInk = [&] {
             return inkIn(driver_->screenImage(), {box.left() + 3, box.top() + 3, box.width() - 6, 20});
         };
         QVERIFY(firstLineInk().left() < box.left() + 20);
 
-        window.widgets().centreInfoBox();
-        QCOMPARE(window.widgets().text(Widget::InfoBox), std::string("Kort\r\nEen wat langere regel"));
+        drawn().centreInfoBox();
+        QCOMPARE(drawn().text(Widget::InfoBox), std::string("Kort\r\nEen wat langere regel"));
         QVERIFY(std::abs(firstLineInk().center().x() - box.center().x()) <= 3);
 
         // A later text is centred as well.
-        window.widgets().setText(Widget::InfoBox, "Tot ziens");
+        drawn().setText(Widget::InfoBox, "Tot ziens");
         QVERIFY(std::abs(firstLineInk().center().x() - box.center().x()) <= 3);
     }
 
@@ -348,12 +352,14 @@ private slots:
     {
         QFETCH(QByteArray, caption);
         QFETCH(QString, shown);
-        driver_->window().widgets().setCaption(bytes(caption));
-        QCOMPARE(QByteArray::fromStdString(driver_->window().widgets().caption()), caption);
+        drawn().setCaption(bytes(caption));
+        QCOMPARE(QByteArray::fromStdString(drawn().caption()), caption);
         QCOMPARE(qobject_cast<QAbstractButton*>(driver_->find(QStringLiteral("BoxOKButton")))->text(), shown);
     }
 
 private:
+    Widgets& drawn() { return *drawn_; }
+
     QString plainTextOf(Widget area) const
     {
         static const std::map<Widget, QString> names{{Widget::LCDText, "LCDText"},
@@ -365,6 +371,7 @@ private:
     }
 
     std::unique_ptr<WindowDriver> driver_;
+    std::unique_ptr<Widgets> drawn_;
 };
 
 QTEST_MAIN(TestTextAreas)

@@ -48,15 +48,9 @@ class TestWarningBox : public QObject {
 private slots:
     void init()
     {
-        driver_ = std::make_unique<WindowDriver>();
         // A countdown of 10 seconds, with the 1 key waiting.
-        driver_->window().form().Script
-            = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
-                {StepKind::Wait, "", "", KeySet{}, 0}});
-        QVERIFY(driver_->act(QStringLiteral("OK")));
-        const auto* countdown = driver_->window().findChild<QTimer*>(QStringLiteral("AutoPoweroffTimer"));
-        QVERIFY(countdown->isActive());
-        QCOMPARE(countdown->interval(), 10000);
+        startWith(scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+            {StepKind::Wait, "", "", KeySet{}, 0}}));
     }
 
     void cleanup() { driver_.reset(); }
@@ -73,7 +67,6 @@ private slots:
     {
         QFETCH(QString, closedBy);
         WindowDriver& driver = *driver_;
-        TTelvoraDemoForm& form = driver.window().form();
         bool shown = false;
         whileWarningShows(
             [&](QMessageBox& box) {
@@ -85,7 +78,7 @@ private slots:
 
                 // No press reaches the window ...
                 driver.clickAt(driver.centreOf(QStringLiteral("OneButton")));
-                QCOMPARE(form.CurrentEvent, 0);
+                QCOMPARE(driver.step(), 0);
                 // ... while its timers run and their ticks are handled.
                 QVERIFY(driver.window().findChild<QTimer*>(QStringLiteral("FlashTimer"))->isActive());
                 QVERIFY(driver.window().findChild<QTimer*>(QStringLiteral("CursorTimer"))->isActive());
@@ -107,34 +100,38 @@ private slots:
         // reach the window again.
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(!driver.window().findChild<QTimer*>(QStringLiteral("AutoPoweroffTimer"))->isActive());
-        QCOMPARE(form.CurrentEvent, 0);
+        QCOMPARE(driver.step(), 0);
         QVERIFY(driver.act(QStringLiteral("1")));
-        QCOMPARE(form.CurrentEvent, 1);
+        QCOMPARE(driver.step(), 1);
     }
 
     void displayTimeEndsBehindTheWarning()
     {
         // A timed screen message whose time ends while the warning shows:
         // the terminal goes on and the next step begins behind the box.
-        WindowDriver& driver = *driver_;
-        TTelvoraDemoForm& form = driver.window().form();
         // Switched on, board 1, pair 2 confirmed North-South: "CONTRAZIT!".
-        form.Script = scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
-            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0}, {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
-            {StepKind::BoardEntry, "", "", KeyCode::OneButton, 0}, {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
-            {StepKind::PairEntry, "", "", KeyCode::TwoButton, 0}, {StepKind::DirectionEntry, "", "", KeyCode::NZButton, 0},
-            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0}, {StepKind::TimedMessage, "", "", KeySet{}, 3},
-            {StepKind::Wait, "", "Druk op VERDER", telvora::VerderButton, 0}, {StepKind::Wait, "", "", KeySet{}, 0}});
+        startWith(scriptOf({{StepKind::PowerOffTimer, "", "", KeyCode::OneButton, 10},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::BoardEntry, "", "", KeyCode::OneButton, 0},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::PairEntry, "", "", KeyCode::TwoButton, 0},
+            {StepKind::DirectionEntry, "", "", KeyCode::NZButton, 0},
+            {StepKind::Wait, "", "", KeyCode::ConfirmButton, 0},
+            {StepKind::TimedMessage, "", "", KeySet{}, 3},
+            {StepKind::Wait, "", "Druk op VERDER", telvora::VerderButton, 0},
+            {StepKind::Wait, "", "", KeySet{}, 0}}));
+        WindowDriver& driver = *driver_;
         for (const char* key : {"1", "JA", "JA", "1", "JA", "2", "NZ", "JA"})
             QVERIFY(driver.act(QString::fromLatin1(key)));
-        QCOMPARE(form.CurrentEvent, 8);
+        QCOMPARE(driver.step(), 8);
         QCOMPARE(driver.screenLines().first(), QStringLiteral("   CONTRAZIT!"));
 
         bool shown = false;
         whileWarningShows(
             [&](QMessageBox&) {
                 QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
-                QCOMPARE(form.CurrentEvent, 9);
+                QCOMPARE(driver.step(), 9);
                 QCOMPARE(driver.screenLines(), QStringList({QStringLiteral("C+RES: "), QStringLiteral("spel 1, 2 NZ")}));
                 QCOMPARE(
                     driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op VERDER"));
@@ -143,10 +140,22 @@ private slots:
         QVERIFY(driver.clock().fire(QStringLiteral("AutoPoweroffTimer")));
         QVERIFY(shown);
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QCOMPARE(form.CurrentEvent, 10);
+        QCOMPARE(driver.step(), 10);
     }
 
 private:
+    /// A window whose tutorial runs `script`, started: its first step
+    /// begins a countdown of 10 seconds.
+    void startWith(Script script)
+    {
+        driver_.reset();
+        driver_ = std::make_unique<WindowDriver>(std::move(script));
+        QVERIFY(driver_->act(QStringLiteral("OK")));
+        const auto* countdown = driver_->window().findChild<QTimer*>(QStringLiteral("AutoPoweroffTimer"));
+        QVERIFY(countdown->isActive());
+        QCOMPARE(countdown->interval(), 10000);
+    }
+
     std::unique_ptr<WindowDriver> driver_;
 };
 

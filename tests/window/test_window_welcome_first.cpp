@@ -126,7 +126,7 @@ private slots:
         whole.show();
         QVERIFY(QTest::qWaitForWindowActive(&whole, patienceMs));
         QTest::keyClick(&whole, Qt::Key_Return);
-        QCOMPARE(first.form().CurrentEvent, whole.form().CurrentEvent);
+        QCOMPARE(first.session().progress().step, whole.session().progress().step);
         whole.close();
         first.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&first, patienceMs));

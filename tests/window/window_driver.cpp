@@ -60,7 +60,17 @@ bool FrozenClock::fire(const QString& name)
 }
 
 WindowDriver::WindowDriver()
-    : window_(std::make_unique<TelvoraWindow>())
+    : WindowDriver(std::make_unique<TelvoraWindow>())
+{
+}
+
+WindowDriver::WindowDriver(Script script)
+    : WindowDriver(std::make_unique<TelvoraWindow>(std::move(script)))
+{
+}
+
+WindowDriver::WindowDriver(std::unique_ptr<TelvoraWindow> window)
+    : window_(std::move(window))
 {
     clock_ = new FrozenClock(*window_);
     window_->show();
@@ -206,11 +216,9 @@ QString regionForLabel(const QString& label)
     return {};
 }
 
-script scriptOf(std::initializer_list<event> steps)
+Script scriptOf(std::initializer_list<event> steps)
 {
-    script result{};
-    std::copy(steps.begin(), steps.end(), result.begin());
-    return result;
+    return Script(steps);
 }
 
 namespace {

@@ -52,6 +52,8 @@ public:
     /// Creates the window (which prepares the tutorial), freezes its timers
     /// and shows it.
     WindowDriver();
+    /// The same with a tutorial of `script` instead of the round.
+    explicit WindowDriver(Script script);
     ~WindowDriver();
 
     TelvoraWindow& window() { return *window_; }
@@ -80,6 +82,9 @@ public:
     /// test, and returns false, if the action is not available.
     [[nodiscard]] bool act(const QString& action);
 
+    /// The step the tutorial is at, counted from 0; -1 before the first.
+    int step() const { return window_->session().progress().step - 1; }
+
     /// The text an area shows.
     QString plainText(const QString& name) const;
     /// The screen's two lines.
@@ -96,6 +101,8 @@ public:
     QImage screenImage();
 
 private:
+    explicit WindowDriver(std::unique_ptr<TelvoraWindow> window);
+
     std::unique_ptr<TelvoraWindow> window_;
     FrozenClock* clock_ = nullptr;
 };
@@ -106,8 +113,8 @@ extern const QStringList timerNames;
 /// The key region's objectName for a key label, or an empty string.
 QString regionForLabel(const QString& label);
 
-/// A script that starts with the given steps and is empty after them.
-script scriptOf(std::initializer_list<event> steps);
+/// A script of the given steps.
+Script scriptOf(std::initializer_list<event> steps);
 
 /// The ink (dark pixels) of `screen` inside a rectangle of logical window
 /// pixels, as a rectangle of logical pixels.

@@ -179,7 +179,8 @@ std::string Session::progressText() const
 
 bool Session::verderComes() const
 {
-    return mode_->verderComes();
+    // A closed window ticks no more: no message's time ends.
+    return mode_->verderComes() && widgets_.isTimerEnabled(Timer::LCDTimer);
 }
 
 AfterInput Session::press(KeyCode key, const FocusNow& focus)

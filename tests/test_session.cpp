@@ -2,12 +2,14 @@
 // a screen reader hears, whether more than a blink changed.
 
 #include "describe.h"
+#include "face/screen_drawing.h"
 #include "session.h"
 #include "tutorial_run.h"
 #include "widget_model.h"
 
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using namespace telvora;
@@ -75,6 +77,14 @@ private slots:
     void startingAgainInPracticeStartsItsRoundAgain();
     void practiceKeptGoesOnFromTheWelcome();
     void anObjectionIsToldAloneNotTheBoardAgain();
+    void aFreshStartShowsNothingOfTheRoundBefore_data();
+    void aFreshStartShowsNothingOfTheRoundBefore();
+    void aClosedWindowHoldsVerderBackNoLonger();
+    void typedCharacters_data();
+    void typedCharacters();
+    void theRoundsControlsFollowTheMode();
+    void practisingAndBackKeepsBothPlaces();
+    void eachChoiceAsksSayingWhatIsKept();
 };
 
 void SessionTest::theStartDrawsEveryWidgetAndFocusesTheWelcomesButton()
@@ -402,6 +412,163 @@ void SessionTest::anObjectionIsToldAloneNotTheBoardAgain()
     QVERIFY2(words.startsWith(QStringLiteral("CONTRAZIT! betekent")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("Spel 13")), qPrintable(words));
     QVERIFY2(words.contains(QStringLiteral("CONTRAZIT: verbeter de richting")), qPrintable(words));
+}
+
+using StartAgain = std::function<void(Session&)>;
+Q_DECLARE_METATYPE(StartAgain)
+
+void SessionTest::aFreshStartShowsNothingOfTheRoundBefore_data()
+{
+    QTest::addColumn<StartAgain>("startAgain");
+    QTest::newRow("restart") << StartAgain([](Session& s) { s.restart({}); });
+    QTest::newRow("the choice to start again") << StartAgain([](Session& s) { s.choose(RoundChoice::Restart, {}); });
+    QTest::newRow("a kept round that does not replay")
+        << StartAgain([](Session& s) { QVERIFY(!s.resumeTutorial("9:o v k24 k24 k6")); });
+    QTest::newRow("practice left for the welcome") << StartAgain([](Session& s) {
+        s.startPractice({.series = "club"}, {});
+        practiseBoards(s, 0);
+        s.start({});
+    });
+}
+
+void SessionTest::aFreshStartShowsNothingOfTheRoundBefore()
+{
+    QFETCH(StartAgain, startAgain);
+    Run run;
+    // Board 1's number typed: "SPEL: 1_", its cursor blinking.
+    run.playTo(4);
+    QVERIFY(run.session.blinkingCursor());
+    startAgain(run.session);
+    QVERIFY(run.session.widgets().isVisible(Widget::InfoBox));
+    QCOMPARE(run.session.screenReading(), std::string());
+    QVERIFY(!run.session.blinkingCursor());
+    QCOMPARE(screenLines(run.session.widgets()), (std::array<std::string, 2>{"", ""}));
+    QVERIFY(!run.session.widgets().isVisible(Widget::HintButton));
+    QCOMPARE(run.session.widgets().caption(), std::string(layout::boxOKCaption));
+}
+
+void SessionTest::aClosedWindowHoldsVerderBackNoLonger()
+{
+    Run run;
+    // Board 1's summary confirmed: VERDER waits for the message's time.
+    run.playTo(15);
+    QVERIFY(run.session.verderComes());
+    run.session.windowClosed();
+    QVERIFY(!run.session.verderComes());
+}
+
+void SessionTest::typedCharacters_data()
+{
+    QTest::addColumn<bool>("practising");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<char>("typed");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("stepAfter");
+    QTest::newRow("Enter answers the welcome") << false << -1 << '\r' << true << 0;
+    QTest::newRow("Enter with no info box") << false << 1 << '\r' << false << 1;
+    QTest::newRow("a key's letter presses it") << false << 1 << 'j' << true << 2;
+    QTest::newRow("in capitals too") << false << 1 << 'J' << true << 2;
+    QTest::newRow("a key not offered") << false << 1 << 'n' << false << 1;
+    QTest::newRow("a character of no key") << false << 1 << 'x' << false << 1;
+    QTest::newRow("no hint in the tutorial") << false << 1 << '?' << false << 1;
+    QTest::newRow("the hint while practising") << true << 0 << '?' << true << 0;
+}
+
+void SessionTest::typedCharacters()
+{
+    QFETCH(bool, practising);
+    QFETCH(int, step);
+    QFETCH(char, typed);
+    QFETCH(bool, taken);
+    QFETCH(int, stepAfter);
+    Run run;
+    if (practising)
+        run.session.startPractice({.series = "club"}, {});
+    else if (step >= 0)
+        run.playTo(step);
+    QCOMPARE(run.session.type(typed, {}).taken, taken);
+    if (practising) {
+        // "Welke toets?": JA flashes, to switch the terminal on.
+        QCOMPARE(run.session.flashingKeys(), KeySet(KeyCode::ConfirmButton));
+        return;
+    }
+    QCOMPARE(run.session.progress().step - 1, stepAfter);
+}
+
+void SessionTest::theRoundsControlsFollowTheMode()
+{
+    Run run;
+    // Hidden at the welcome, which covers the window.
+    QVERIFY(!run.session.roundControls().shown);
+    run.playTo(12);
+    const RoundControls tutorial = run.session.roundControls();
+    QVERIFY(tutorial.shown);
+    QCOMPARE(tutorial.progressText, run.session.progressText());
+    QCOMPARE(tutorial.step, 13);
+    QCOMPARE(tutorial.steps, 70);
+    QCOMPARE(tutorial.choices, (std::vector{RoundChoice::Practise, RoundChoice::Restart}));
+
+    run.session.choose(RoundChoice::Practise, {});
+    const RoundControls practice = run.session.roundControls();
+    QVERIFY(practice.shown);
+    QCOMPARE(practice.progressText, run.session.progressText());
+    QCOMPARE(practice.choices, (std::vector{RoundChoice::BackToTutorial, RoundChoice::Restart}));
+    // A choice not offered now does nothing.
+    const PracticePlace place = *run.session.practicePlace();
+    QVERIFY(!run.session.choose(RoundChoice::Practise, {}).taken);
+    QCOMPARE(run.session.practicePlace(), place);
+}
+
+void SessionTest::practisingAndBackKeepsBothPlaces()
+{
+    Run run;
+    run.playTo(12);
+    const std::string screenThen = run.session.screenReading();
+    run.session.choose(RoundChoice::Practise, {});
+    practiseBoards(run.session, 1);
+    const PracticePlace practised = *run.session.practicePlace();
+    QCOMPARE(practised.boardIndex, 1);
+
+    // Back at step 12 of the tutorial, as it was left.
+    QVERIFY(run.session.choose(RoundChoice::BackToTutorial, {}).taken);
+    QVERIFY(!run.session.practising());
+    QCOMPARE(run.session.progress().step - 1, 12);
+    QCOMPARE(run.session.screenReading(), screenThen);
+
+    // And practice goes on at the board it had come to.
+    run.session.choose(RoundChoice::Practise, {});
+    QCOMPARE(run.session.practicePlace(), practised);
+
+    // A tutorial round kept by a front end from before is where it goes back to.
+    Run reloaded;
+    reloaded.session.open(std::nullopt, practised.kept(), true, {});
+    QVERIFY(reloaded.session.practising());
+    Run played;
+    played.playTo(20);
+    reloaded.session.keepTutorial(played.session.tutorialPlace());
+    reloaded.session.choose(RoundChoice::BackToTutorial, {});
+    QCOMPARE(reloaded.session.progress().step - 1, 20);
+}
+
+void SessionTest::eachChoiceAsksSayingWhatIsKept()
+{
+    Run run;
+    run.playTo(12);
+    const std::string where = run.session.progressText();
+    const RoundQuestion restart = run.session.questionBefore(RoundChoice::Restart);
+    QCOMPARE(restart.title, std::string("Opnieuw beginnen?"));
+    QVERIFY(restart.text.at(0).find("gaat verloren") != std::string::npos);
+    const RoundQuestion practise = run.session.questionBefore(RoundChoice::Practise);
+    QCOMPARE(practise.where, where);
+    QCOMPARE(practise.no, std::string("Nee, verder met de uitleg"));
+
+    run.session.choose(RoundChoice::Practise, {});
+    // Practising, starting again is the practice round's, and what is kept
+    // is the practice's place.
+    QVERIFY(run.session.questionBefore(RoundChoice::Restart).text.at(0).find("oefenronde") != std::string::npos);
+    const RoundQuestion back = run.session.questionBefore(RoundChoice::BackToTutorial);
+    QCOMPARE(back.where, run.session.progressText());
+    QCOMPARE(back.yes, std::string("Ja, terug naar de uitleg"));
 }
 
 QTEST_APPLESS_MAIN(SessionTest)

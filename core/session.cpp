@@ -146,15 +146,14 @@ KeySet Session::flashingKeys() const
     if (!widgets_.isTimerEnabled(Timer::FlashTimer))
         return {};
     // VERDER is a push button: it never flashes.
-    return face_.HighlightKeys.without(VerderButton);
+    return face_.flashing().without(VerderButton);
 }
 
 std::optional<Widgets::Place> Session::blinkingCursor() const
 {
-    const TerminalFace& shown = face_;
-    if (!widgets_.isTimerEnabled(Timer::CursorTimer) || !shown.CursorArea)
+    if (!widgets_.isTimerEnabled(Timer::CursorTimer))
         return std::nullopt;
-    return Widgets::Place{*shown.CursorArea, shown.CursorPos};
+    return face_.cursor();
 }
 
 std::optional<PracticePlace> Session::practicePlace() const
@@ -295,8 +294,8 @@ AfterInput Session::tick(Timer timer, const FocusNow& focus)
     if (tickMovesRound(timer))
         kept(KeptRound::Input::Kind::Tick, static_cast<int>(timer));
     switch (timer) {
-    case Timer::FlashTimer: face_.FlashTimerTimer(); break;
-    case Timer::CursorTimer: face_.CursorTimerTimer(); break;
+    case Timer::FlashTimer: face_.flashTick(); break;
+    case Timer::CursorTimer: face_.cursorTick(); break;
     case Timer::LCDTimer:
     case Timer::AutoPoweroffTimer:
         face_.countdownOver(timer);

@@ -96,12 +96,11 @@ void DisplayTest::cursorBlink()
     QFETCH(int, position);
     Face terminal;
     terminal.widgets.setText(Widget::LCDText, text.toStdString());
-    terminal.face.CursorArea = Widget::LCDText;
-    terminal.face.CursorPos = static_cast<std::uint8_t>(position);
+    terminal.face.placeCursor(Widget::LCDText, static_cast<std::size_t>(position));
 
-    terminal.face.CursorTimerTimer();
+    terminal.face.cursorTick();
     QTEST(QByteArray::fromStdString(terminal.widgets.text(Widget::LCDText)), "afterOne");
-    terminal.face.CursorTimerTimer();
+    terminal.face.cursorTick();
     QTEST(QByteArray::fromStdString(terminal.widgets.text(Widget::LCDText)), "afterTwo");
 }
 
@@ -123,10 +122,9 @@ void DisplayTest::cursorOutsideItsTextDoesNotBlink()
     terminal.widgets.setText(Widget::Resultaat, "+1_");
     terminal.widgets.setText(Widget::LCDText, "SPEL: _");
     if (hasArea)
-        terminal.face.CursorArea = Widget::Resultaat;
-    terminal.face.CursorPos = static_cast<std::uint8_t>(position);
+        terminal.face.placeCursor(Widget::Resultaat, static_cast<std::size_t>(position));
 
-    terminal.face.CursorTimerTimer();
+    terminal.face.cursorTick();
     QCOMPARE(terminal.widgets.text(Widget::Resultaat), "+1_");
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: _");
     QCOMPARE(terminal.widgets.redraws(Widget::Resultaat), 1);
@@ -155,7 +153,7 @@ void DisplayTest::aScreenShowsItsFields()
     QFETCH(QString, font);
     Face terminal;
     // After a suit's sign, whatever the field shows next is in its own font.
-    terminal.face.ShowScreen(ContractScreen{.board = 1,
+    terminal.face.showScreen(ContractScreen{.board = 1,
         .pair = 1,
         .northSouth = true,
         .passed = false,
@@ -164,7 +162,7 @@ void DisplayTest::aScreenShowsItsFields()
         .doubling = Doubling::None,
         .mark = 0,
         .tricks = {}});
-    terminal.face.ShowScreen(screen);
+    terminal.face.showScreen(screen);
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "C+RES: \r\nspel 1, 1 NZ");
     QTEST(QString::fromStdString(overlaysOf(terminal.widgets)), "overlays");
     if (!font.isEmpty())
@@ -174,7 +172,7 @@ void DisplayTest::aScreenShowsItsFields()
 void DisplayTest::anotherScreenHidesTheFieldsAndKeepsTheirTexts()
 {
     Face terminal;
-    terminal.face.ShowScreen(ContractScreen{.board = 1,
+    terminal.face.showScreen(ContractScreen{.board = 1,
         .pair = 1,
         .northSouth = true,
         .passed = false,
@@ -183,24 +181,24 @@ void DisplayTest::anotherScreenHidesTheFieldsAndKeepsTheirTexts()
         .doubling = Doubling::Doubled,
         .mark = '+',
         .tricks = "1"});
-    terminal.face.ShowScreen(BlankScreen{});
+    terminal.face.showScreen(BlankScreen{});
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "");
     QCOMPARE(QString::fromStdString(overlaysOf(terminal.widgets)), "-");
     for (Widget field : {Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat})
         QVERIFY(!terminal.widgets.isVisible(field));
     QCOMPARE(terminal.widgets.text(Widget::Resultaat), "+1_");
-    QVERIFY(!terminal.face.CursorArea);
+    QVERIFY(!terminal.face.cursor());
 }
 
 void DisplayTest::theSameScreenAgainKeepsTheBlink()
 {
     Face terminal;
     const Screen board = BoardAndPairScreen{.board = "1", .boardConfirmed = false, .pair = {}, .northSouth = {}};
-    terminal.face.ShowScreen(board);
+    terminal.face.showScreen(board);
     QCOMPARE(QString::fromStdString(cursorOf(terminal.face)), "LCDText 8");
-    terminal.face.CursorTimerTimer();
+    terminal.face.cursorTick();
     const int redraws = terminal.widgets.redraws(Widget::LCDText);
-    terminal.face.ShowScreen(board);
+    terminal.face.showScreen(board);
     QCOMPARE(terminal.widgets.redraws(Widget::LCDText), redraws);
     QCOMPARE(terminal.widgets.text(Widget::LCDText), "SPEL: 1 \r\nPAAR: ");
 }
@@ -208,11 +206,11 @@ void DisplayTest::theSameScreenAgainKeepsTheBlink()
 void DisplayTest::infoBoxShowsAndHidesWithItsButton()
 {
     Face terminal;
-    terminal.face.DisplayInfoBox("Welkom");
-    terminal.face.HideInfoBox();
+    terminal.face.displayInfoBox("Welkom");
+    terminal.face.hideInfoBox();
     QVERIFY(!terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(!terminal.widgets.isVisible(Widget::BoxOKButton));
-    terminal.face.DisplayInfoBox("Tot ziens");
+    terminal.face.displayInfoBox("Tot ziens");
     QVERIFY(terminal.widgets.isVisible(Widget::InfoBox));
     QVERIFY(terminal.widgets.isVisible(Widget::BoxOKButton));
     QCOMPARE(terminal.widgets.text(Widget::InfoBox), "Tot ziens");

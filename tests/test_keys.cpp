@@ -57,8 +57,8 @@ void KeysTest::enableButtonsEnablesExactlyTheSet()
     Face terminal;
     // Start from the opposite of the expected state, so that every key and
     // the button must change.
-    terminal.face.EnableButtons(KeySet(~keys.bits() & 0x3FFFFFF), true);
-    terminal.face.EnableButtons(keys, true);
+    terminal.face.enableKeys(KeySet(~keys.bits() & 0x3FFFFFF));
+    terminal.face.enableKeys(keys);
     QTEST(QString::fromStdString(enabledOf(terminal.widgets)), "enabled");
     QCOMPARE(terminal.widgets.enabledKeys(), keys);
 }
@@ -73,7 +73,7 @@ std::vector<PenMode> KeysTest::modesAfterTicks(Face& terminal, KeyCode key, int 
 {
     std::vector<PenMode> modes;
     for (int i = 0; i < ticks; ++i) {
-        terminal.face.FlashTimerTimer();
+        terminal.face.flashTick();
         modes.push_back(terminal.widgets.penMode(key));
     }
     return modes;
@@ -82,7 +82,7 @@ std::vector<PenMode> KeysTest::modesAfterTicks(Face& terminal, KeyCode key, int 
 void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 {
     Face terminal;
-    terminal.face.HighlightButtons(KeyCode::ConfirmButton);
+    terminal.face.flashKeys(KeyCode::ConfirmButton);
     const auto modes = modesAfterTicks(terminal, KeyCode::ConfirmButton, 4);
     QCOMPARE(modes, (std::vector{PenMode::Xor, PenMode::Nop, PenMode::Xor, PenMode::Nop}));
     for (int code = FirstKey; code < static_cast<int>(KeyCode::ConfirmButton); ++code) {
@@ -94,9 +94,9 @@ void KeysTest::highlightedKeyBlinksEverySecondAndOthersStayPlain()
 void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 {
     Face terminal;
-    terminal.face.HighlightButtons(KeyCode::FourButton);
-    terminal.face.FlashTimerTimer();
-    terminal.face.HighlightButtons(KeyCode::HeartButton);
+    terminal.face.flashKeys(KeyCode::FourButton);
+    terminal.face.flashTick();
+    terminal.face.flashKeys(KeyCode::HeartButton);
     QCOMPARE(terminal.widgets.penMode(KeyCode::FourButton), PenMode::Xor); // lit until the tick
     QCOMPARE(modesAfterTicks(terminal, KeyCode::FourButton, 3),
         (std::vector{PenMode::Nop, PenMode::Nop, PenMode::Nop}));
@@ -105,25 +105,25 @@ void KeysTest::keyLeavingTheSetGoesOutAtTheNextTick()
 void KeysTest::highlightingRedrawsNothingUntilTheTick()
 {
     Face terminal;
-    terminal.face.HighlightButtons(NumberKeys);
+    terminal.face.flashKeys(NumberKeys);
     for (int code = FirstKey; code <= LastKey; ++code)
         QCOMPARE(terminal.widgets.redraws(keyAt(code)), 0);
-    terminal.face.FlashTimerTimer();
+    terminal.face.flashTick();
     QCOMPARE(terminal.widgets.penMode(KeyCode::SevenButton), PenMode::Xor);
 }
 
 void KeysTest::keysEnteringTogetherBlinkTogetherAndAKeptKeyGoesOn()
 {
     Face terminal;
-    terminal.face.HighlightButtons(KeyCode::FiveButton);
-    terminal.face.FlashTimerTimer(); // 5 lit
-    terminal.face.HighlightButtons(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
-    terminal.face.FlashTimerTimer();
+    terminal.face.flashKeys(KeyCode::FiveButton);
+    terminal.face.flashTick(); // 5 lit
+    terminal.face.flashKeys(KeySet(KeyCode::FiveButton) | KeyCode::CancelButton);
+    terminal.face.flashTick();
     QCOMPARE(terminal.widgets.penMode(KeyCode::FiveButton), PenMode::Nop);
     QCOMPARE(terminal.widgets.penMode(KeyCode::CancelButton), PenMode::Xor);
 
-    terminal.face.HighlightButtons(DirectionKeys);
-    terminal.face.FlashTimerTimer();
+    terminal.face.flashKeys(DirectionKeys);
+    terminal.face.flashTick();
     QCOMPARE(terminal.widgets.penMode(KeyCode::NZButton), terminal.widgets.penMode(KeyCode::OWButton));
 }
 

@@ -240,7 +240,7 @@ void RandomUseTest::rulesCatchABrokenState_data()
     }) << "enabled: nothing";
     QTest::newRow("a key that does not flash")
         << 8 << Break([](Seen& t) { t.tutorial.flashing = {}; }) << "flashing: nothing";
-    QTest::newRow("info box mid-round") << 8 << Break([](Seen& t) { TerminalFace(t.widgets).ShowInfoBox(); })
+    QTest::newRow("info box mid-round") << 8 << Break([](Seen& t) { TerminalFace(t.widgets).showInfoBox(); })
                                         << "info box shows during the round";
     QTest::newRow("cursor past the text")
         << 3 << Break([](Seen& t) { t.tutorial.cursor->position = 40; }) << "lies outside the text";
@@ -261,7 +261,7 @@ void RandomUseTest::rulesCatchABrokenState_data()
         << "not the score +450";
     QTest::newRow("nothing to press") << 8 << Break([](Seen& t) {
         t.tutorial.script[8].Keys = {};
-        TerminalFace(t.widgets).EnableButtons({}, true);
+        TerminalFace(t.widgets).enableKeys({});
         t.tutorial.flashing = {};
     }) << "stuck";
 }

@@ -12,18 +12,17 @@ void TerminalFace::draw(const Look& look)
 {
     // The box goes before what it covered changes, and comes once that has.
     if (!look.infoBox)
-        HideInfoBox();
-    FillInstructionBox(look.explanation);
-    FillInstructionBox2(look.instruction);
+        hideInfoBox();
+    showExplanation(look.explanation);
+    showInstruction(look.instruction);
     if (look.screen)
-        ShowScreen(*look.screen);
-    for (int code = FirstKey; code <= LastKey; ++code)
-        SetEnabled(keyAt(code), look.keys.contains(keyAt(code)));
+        showScreen(*look.screen);
+    enableOnly(look.keys);
     widgets_.setVisible(Widget::VerderButton, look.verderShown);
     widgets_.setVisible(Widget::HintButton, look.hintShown);
-    HighlightButtons(look.flashing);
+    flashKeys(look.flashing);
     if (look.infoBox)
-        DisplayInfoBox(*look.infoBox);
+        displayInfoBox(*look.infoBox);
     widgets_.setCaption(look.caption);
     widgets_.setInfoBoxCentred(look.infoBoxCentred);
     runCountdown(Timer::LCDTimer, look.message);
@@ -35,7 +34,7 @@ void TerminalFace::reset()
     shown_ = {};
     drawn_ = false;
     running_ = {};
-    HighlightKeys = {};
+    flashing_ = {};
     hideCursor();
 }
 
@@ -59,7 +58,7 @@ void TerminalFace::runCountdown(Timer timer, const std::optional<Countdown>& wan
     widgets_.setTimerEnabled(timer, true);
 }
 
-void TerminalFace::ShowInfoBox()
+void TerminalFace::showInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, true);
     widgets_.setVisible(Widget::BoxOKButton, true);
@@ -67,30 +66,30 @@ void TerminalFace::ShowInfoBox()
     widgets_.setVisible(Widget::PracticeButton, true);
 }
 
-void TerminalFace::HideInfoBox()
+void TerminalFace::hideInfoBox()
 {
     widgets_.setVisible(Widget::InfoBox, false);
     widgets_.setVisible(Widget::BoxOKButton, false);
     widgets_.setVisible(Widget::PracticeButton, false);
 }
 
-void TerminalFace::DisplayInfoBox(std::string_view s)
+void TerminalFace::displayInfoBox(std::string_view s)
 {
     widgets_.setText(Widget::InfoBox, s);
-    ShowInfoBox();
+    showInfoBox();
 }
 
-void TerminalFace::FillInstructionBox(std::string_view s)
+void TerminalFace::showExplanation(std::string_view s)
 {
     widgets_.setText(Widget::InstructionBox, s);
 }
 
-void TerminalFace::FillInstructionBox2(std::string_view s)
+void TerminalFace::showInstruction(std::string_view s)
 {
     widgets_.setText(Widget::InstructionBox2, s);
 }
 
-void TerminalFace::ShowScreen(const Screen& screen)
+void TerminalFace::showScreen(const Screen& screen)
 {
     if (drawn_ && screen == shown_)
         return;
@@ -119,24 +118,31 @@ void TerminalFace::ShowScreen(const Screen& screen)
         hideCursor();
 }
 
-void TerminalFace::CursorTimerTimer()
+void TerminalFace::cursorTick()
 {
-    if (!CursorArea)
+    if (!cursorArea_)
         return;
-    std::string text = widgets_.text(*CursorArea);
+    std::string text = widgets_.text(*cursorArea_);
     // A position outside the text would be a slip elsewhere; blinking there
     // must not write past the text.
-    if (CursorPos < 1 || CursorPos > text.size())
+    if (cursorPosition_ < 1 || cursorPosition_ > text.size())
         return;
-    char& cursor = text[CursorPos - 1];
+    char& cursor = text[cursorPosition_ - 1];
     cursor = cursor == '_' ? ' ' : '_';
-    widgets_.setText(*CursorArea, text);
+    widgets_.setText(*cursorArea_, text);
 }
 
 void TerminalFace::placeCursor(Widget area, std::size_t position)
 {
-    CursorArea = area;
-    CursorPos = static_cast<std::uint8_t>(position);
+    cursorArea_ = area;
+    cursorPosition_ = position;
+}
+
+std::optional<Widgets::Place> TerminalFace::cursor() const
+{
+    if (!cursorArea_)
+        return std::nullopt;
+    return Widgets::Place{*cursorArea_, cursorPosition_};
 }
 
 void TerminalFace::startBlinking()
@@ -149,8 +155,8 @@ void TerminalFace::startBlinking()
 
 void TerminalFace::hideCursor()
 {
-    CursorArea.reset();
-    CursorPos = 0;
+    cursorArea_.reset();
+    cursorPosition_ = 0;
 }
 
 } // namespace telvora

@@ -4,29 +4,29 @@
 
 namespace telvora {
 
-void TerminalFace::SetEnabled(KeyCode code, bool value)
-{
-    widgets_.setKeyEnabled(code, value);
-}
-
-void TerminalFace::EnableButtons(KeySet keys, bool flag)
+void TerminalFace::enableKeys(KeySet keys)
 {
     widgets_.setVisible(Widget::VerderButton, keys.showsVerder());
-    for (int code = FirstKey; code <= LastKey; ++code)
-        SetEnabled(keyAt(code), keys.contains(keyAt(code)) ? flag : !flag);
+    enableOnly(keys);
 }
 
-void TerminalFace::HighlightButtons(KeySet keys)
+void TerminalFace::enableOnly(KeySet keys)
+{
+    for (int code = FirstKey; code <= LastKey; ++code)
+        widgets_.setKeyEnabled(keyAt(code), keys.contains(keyAt(code)));
+}
+
+void TerminalFace::flashKeys(KeySet keys)
 {
     // No key is redrawn now: a newly highlighted key lights at the next tick.
-    HighlightKeys = keys;
+    flashing_ = keys;
 }
 
-void TerminalFace::FlashTimerTimer()
+void TerminalFace::flashTick()
 {
     for (int code = FirstKey; code <= LastKey; ++code) {
         const KeyCode key = keyAt(code);
-        widgets_.setPenMode(key, HighlightKeys.contains(key) ? Flash(widgets_.penMode(key)) : PenMode::Nop);
+        widgets_.setPenMode(key, flashing_.contains(key) ? Flash(widgets_.penMode(key)) : PenMode::Nop);
     }
 }
 

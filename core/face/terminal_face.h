@@ -39,40 +39,46 @@ public:
     void countdownOver(Timer timer);
 
     // Keys.
-    void EnableButtons(KeySet keys, bool flag);
-    void HighlightButtons(KeySet keys);
-    void SetEnabled(KeyCode code, bool value);
-    /// The flash timer's tick: highlighted keys light and go out in turn.
-    void FlashTimerTimer();
+    /// Exactly `keys` take presses, and VERDER shows when they name it.
+    void enableKeys(KeySet keys);
+    /// The keys that light and go out in turn from the next tick on; bit 0
+    /// has no effect.
+    void flashKeys(KeySet keys);
+    KeySet flashing() const { return flashing_; }
+    /// The flash timer's tick: the flashing keys light and go out in turn.
+    void flashTick();
 
     // Display.
-    void ShowInfoBox();
-    void HideInfoBox();
-    void DisplayInfoBox(std::string_view s);
-    void FillInstructionBox(std::string_view s);
-    void FillInstructionBox2(std::string_view s);
+    void showInfoBox();
+    void hideInfoBox();
+    void displayInfoBox(std::string_view text);
+    void showExplanation(std::string_view text);
+    void showInstruction(std::string_view text);
     /// Draws `screen` on the screen and its fields, the cursor where it
     /// blinks; a screen already shown is left as it is, blink and all.
-    void ShowScreen(const Screen& screen);
-    /// What the screen shows, as last drawn by ShowScreen.
-    const Screen& ShownScreen() const { return shown_; }
+    void showScreen(const Screen& screen);
+    /// What the screen shows, as last drawn by showScreen.
+    const Screen& shownScreen() const { return shown_; }
+    /// The cursor blinks on character `position` (1-based, CR LF counting
+    /// two) of `area`'s text.
+    void placeCursor(Widget area, std::size_t position);
+    /// Where the cursor blinks; none when it does not.
+    std::optional<Widgets::Place> cursor() const;
     /// The cursor timer's tick: the "_" blinks.
-    void CursorTimerTimer();
-
-    /// Keys that flash; bit 0 has no effect.
-    KeySet HighlightKeys;
-    /// The area whose "_" blinks, if any, and the 1-based place of that
-    /// character in its text (CR LF counts two).
-    std::optional<Widget> CursorArea;
-    std::uint8_t CursorPos = 0;
+    void cursorTick();
 
 private:
-    void placeCursor(Widget area, std::size_t position);
+    /// Exactly `keys` take presses; VERDER is left as it is.
+    void enableOnly(KeySet keys);
     void hideCursor();
     /// Runs `timer` for `wanted`, from a start not made yet; stops it for none.
     void runCountdown(Timer timer, const std::optional<Countdown>& wanted);
 
     Widgets& widgets_;
+    KeySet flashing_;
+    /// The area whose "_" blinks, if any, and the place of that character.
+    std::optional<Widget> cursorArea_;
+    std::size_t cursorPosition_ = 0;
     Screen shown_;
     bool drawn_ = false;
     /// The countdowns started and not yet over, by timer.

@@ -54,7 +54,7 @@ StepAnnouncer::Reading StepAnnouncer::readingOf(const TerminalFace& face, const 
 
 std::string StepAnnouncer::spokenScreen(const TerminalFace& face)
 {
-    return telvora::spokenScreen(face.ShownScreen());
+    return telvora::spokenScreen(face.shownScreen());
 }
 
 std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets, bool screenHasFocus)

@@ -40,9 +40,7 @@ std::string cursorOf(const std::optional<Widgets::Place>& cursor)
 
 std::string cursorOf(const TerminalFace& face)
 {
-    if (!face.CursorArea)
-        return "-";
-    return cursorOf(Widgets::Place{*face.CursorArea, face.CursorPos});
+    return cursorOf(face.cursor());
 }
 
 std::string namesOf(KeySet keys)

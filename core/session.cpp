@@ -124,7 +124,9 @@ bool Session::resumeTutorial(std::string_view kept)
 
 std::string Session::tutorialPlace() const
 {
-    if (!mode_->replaysFromInputs() || round_.inputs.empty())
+    if (!mode_->replaysFromInputs())
+        return keptTutorial_;
+    if (round_.inputs.empty())
         return {};
     const RoundProgress now = progress();
     if (now.step < 1 || now.step >= now.steps)
@@ -199,8 +201,10 @@ AfterInput Session::click(Widget button, const FocusNow& focus)
     // else a new series.
     if (layout::place(button).kind != layout::WidgetKind::PushButton || !widgets_.isVisible(button))
         return after(false, focus);
-    if (button == Widget::PracticeButton)
+    if (button == Widget::PracticeButton) {
+        keptTutorial_ = tutorialPlace();
         return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
+    }
     const Outcome outcome = mode_->click(button);
     const bool taken = outcome.taken;
     if (taken)

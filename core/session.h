@@ -133,8 +133,9 @@ public:
     /// tutorial.
     bool practising() const { return practicePlace().has_value(); }
     /// Where the tutorial's round stands, for a front end to keep across a
-    /// restart and hand back to `resumeTutorial`; "" before its first step,
-    /// once it is over, and while the user practises.
+    /// restart and hand back to `resumeTutorial`; "" before its first step
+    /// and once it is over. While the user practises: the round left for
+    /// practice, where "Terug naar de uitleg" goes on.
     std::string tutorialPlace() const;
     /// Where practice stands, for a front end to keep across a restart
     /// and hand back; nothing outside practice.

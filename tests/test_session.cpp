@@ -529,6 +529,11 @@ void SessionTest::practisingAndBackKeepsBothPlaces()
     const PracticePlace practised = *run.session.practicePlace();
     QCOMPARE(practised.boardIndex, 1);
 
+    // The round left is what a front end keeps meanwhile.
+    Run left;
+    left.playTo(12);
+    QCOMPARE(run.session.tutorialPlace(), left.session.tutorialPlace());
+
     // Back at step 12 of the tutorial, as it was left.
     QVERIFY(run.session.choose(RoundChoice::BackToTutorial, {}).taken);
     QVERIFY(!run.session.practising());

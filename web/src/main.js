@@ -66,12 +66,12 @@ const showProgress = () => {
   practice.update();
 };
 /**
- * What follows the round after a step: the controls, and the round kept.
- * Practising, the tutorial's round stays kept as it was, to go back to.
+ * What follows the round after a step: the controls, and the tutorial's
+ * round kept (practising, the one left for practice).
  */
 const roundShown = () => {
   showProgress();
-  if (core.practicePlace() === '') record.keep(core.tutorialPlace());
+  record.keep(core.tutorialPlace());
 };
 /**
  * After an input, only if it drew more than a key's flash or the cursor's blink.

@@ -12,8 +12,8 @@ namespace telvora {
 
 /// What the user may choose beside the window.
 enum class RoundChoice : unsigned char {
-    Restart,        ///< "Opnieuw beginnen": the tutorial from its welcome, a practice round from its first board
-    Practise,       ///< "Zelf oefenen": practice where it was left, or a new series
+    Restart,  ///< "Opnieuw beginnen": the tutorial from its welcome, a practice round from its first board
+    Practise, ///< "Zelf oefenen": practice where it was left, or a new series
     BackToTutorial, ///< "Terug naar de uitleg": the tutorial where it was left
 };
 

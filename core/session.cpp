@@ -77,8 +77,8 @@ AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& fo
     return after(true, focus);
 }
 
-AfterInput Session::open(std::optional<std::string_view> askedSeries, std::string_view keptPractice, bool practising,
-    const FocusNow& focus)
+AfterInput Session::open(std::optional<std::string_view> askedSeries, std::string_view keptPractice,
+    bool practising, const FocusNow& focus)
 {
     keptPractice_ = PracticePlace::fromKept(keptPractice);
     const std::optional<PracticePlace> place = practiceToOpen(askedSeries, keptPractice, practising);
@@ -268,7 +268,8 @@ RoundQuestion Session::questionBefore(RoundChoice choice) const
     case RoundChoice::Restart:
         return {.title = "Opnieuw beginnen?",
             .text = {practising()
-                    ? "De oefenronde begint dan weer bij het eerste spel, met dezelfde spellen; wat u in deze "
+                    ? "De oefenronde begint dan weer bij het eerste spel, met dezelfde spellen; wat u in "
+                      "deze "
                       "ronde hebt ingevoerd, telt niet meer mee."
                     : "De ronde begint dan weer bij het begin; wat u tot nu toe hebt gedaan, gaat verloren."},
             .where = {},

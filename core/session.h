@@ -86,8 +86,8 @@ public:
     /// the user asks (see `practiceToOpen`): practice where that says, else
     /// the tutorial's welcome. Practice kept from before is also where
     /// "Zelf oefenen" goes on later. `practising()` tells which started.
-    AfterInput open(std::optional<std::string_view> askedSeries, std::string_view keptPractice, bool practising,
-        const FocusNow& focus);
+    AfterInput open(std::optional<std::string_view> askedSeries, std::string_view keptPractice,
+        bool practising, const FocusNow& focus);
     /// Starts the tutorial afresh and replays the round `kept` (as
     /// `tutorialPlace` gave it) out of sight: nothing is told until the next
     /// input or settle. False, at the welcome, when it is no such round or

@@ -136,15 +136,23 @@ void DisplayTest::aScreenShowsItsFields_data()
     QTest::addColumn<QString>("overlays");
     QTest::addColumn<QString>("font");
     const auto contract = [](int level, std::optional<Strain> strain) {
-        return Screen(ContractScreen{.board = 1, .pair = 1, .northSouth = true, .passed = false, .level = level,
-            .strain = strain, .doubling = Doubling::None, .mark = 0, .tricks = {}});
+        return Screen(ContractScreen{.board = 1,
+            .pair = 1,
+            .northSouth = true,
+            .passed = false,
+            .level = level,
+            .strain = strain,
+            .doubling = Doubling::None,
+            .mark = 0,
+            .tricks = {}});
     };
-    QTest::addRow("no level yet") << contract(0, {}) << "ContractNr \"_\"" << "";
+    QTest::addRow("no level yet") << contract(0, {}) << "ContractNr \"_\""
+                                  << "";
     QTest::addRow("a level, the suit's place") << contract(7, {}) << "ContractNr \"7\"; ContractSymbol \"_\""
                                                << "Courier New";
-    QTest::addRow("a suit in the suit font") << contract(4, Strain::Hearts)
-                                             << "ContractNr \"4\"; ContractSymbol hearts 169; Resultaat \"_\""
-                                             << "Symbol";
+    QTest::addRow("a suit in the suit font")
+        << contract(4, Strain::Hearts) << "ContractNr \"4\"; ContractSymbol hearts 169; Resultaat \"_\""
+        << "Symbol";
 }
 
 void DisplayTest::aScreenShowsItsFields()
@@ -193,7 +201,8 @@ void DisplayTest::anotherScreenHidesTheFieldsAndKeepsTheirTexts()
 void DisplayTest::theSameScreenAgainKeepsTheBlink()
 {
     Face terminal;
-    const Screen board = BoardAndPairScreen{.board = "1", .boardConfirmed = false, .pair = {}, .northSouth = {}};
+    const Screen board
+        = BoardAndPairScreen{.board = "1", .boardConfirmed = false, .pair = {}, .northSouth = {}};
     terminal.face.showScreen(board);
     QCOMPARE(QString::fromStdString(cursorOf(terminal.face)), "LCDText 8");
     terminal.face.cursorTick();
@@ -225,7 +234,8 @@ void DisplayTest::theCursorIsNeverHeard_data()
     QTest::addRow("cursor in the result")
         << 12 << "contract en resultaat: 4 harten plus 1; spel 1, paar 1 Noord-Zuid";
     QTest::addRow("a message") << 13 << "controle; door Oost";
-    QTest::addRow("summary with its suit") << 14 << "spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450";
+    QTest::addRow("summary with its suit")
+        << 14 << "spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450";
 }
 
 void DisplayTest::theCursorIsNeverHeard()

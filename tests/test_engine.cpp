@@ -283,7 +283,8 @@ void EngineTest::theScriptStopsAtItsLastStep()
 void EngineTest::powerOffCountdown()
 {
     Scripted terminal{step(PowerOffTimer, ConfirmButton, "info", 10), wait(ConfirmButton), wait(OneButton),
-        wait(ConfirmButton), wait(ConfirmButton), step(PowerOffTimer, ConfirmButton, "info", 10), wait(ConfirmButton)};
+        wait(ConfirmButton), wait(ConfirmButton), step(PowerOffTimer, ConfirmButton, "info", 10),
+        wait(ConfirmButton)};
     QVERIFY(terminal.widgets().isTimerEnabled(Timer::AutoPoweroffTimer));
     QCOMPARE(terminal.widgets().interval(Timer::AutoPoweroffTimer), 10000);
 

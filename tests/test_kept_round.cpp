@@ -3,8 +3,8 @@
 // input could have been made and it ends at the step it names.
 
 #include "session.h"
-#include "tutorial_run.h"
 #include "tutorial/kept_round.h"
+#include "tutorial_run.h"
 #include "widget_model.h"
 
 #include <QTest>

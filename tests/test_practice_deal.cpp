@@ -4,8 +4,8 @@
 // enters it right, or with one slip of the kinds members make.
 
 #include "practice/practice_deal.h"
-#include "terminal/score_entry.h"
 #include "practice/practice_words.h"
+#include "terminal/score_entry.h"
 
 #include <QTest>
 
@@ -160,7 +160,8 @@ void PracticeDealTest::northsSlipChangesOneThing_data()
         "14 6 NZ 4K +3");
     row("hearts for spades", Slip::Suit, {2, Strain::Spades, Doubling::None}, -1, "14 6 NZ 2H -1");
     row("spades for sans atout", Slip::Suit, {3, Strain::NoTrump, Doubling::None}, 0, "14 6 NZ 3S C");
-    row("the double left out", Slip::DoubleLeftOut, {4, Strain::Spades, Doubling::Doubled}, -2, "14 6 NZ 4S -2");
+    row("the double left out", Slip::DoubleLeftOut, {4, Strain::Spades, Doubling::Doubled}, -2,
+        "14 6 NZ 4S -2");
     row("a trick more", Slip::Tricks, fourHearts, 1, "14 6 NZ 4H +2");
     row("a trick fewer where all were made", Slip::Tricks, {6, Strain::Diamonds, Doubling::None}, 1,
         "14 6 NZ 6R C");

@@ -113,19 +113,30 @@ private slots:
     {
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "bridgeclub" << "bridgeclub";
-        QTest::newRow("blank between words") << "Bridge Club" << "bridgeclub";
-        QTest::newRow("hyphen") << "bridge-club" << "bridgeclub";
-        QTest::newRow("capitals and an accent") << "BRÍDGECLUB" << "bridgeclub";
-        QTest::newRow("digits kept") << "BridgeClub-2" << "bridgeclub2";
-        QTest::newRow("markup and blanks") << "<b>club</b> 7" << "bclubb7";
-        QTest::newRow("accents of both cases") << "Café ÉÈËÊ ñ Ø Łódź" << "cafeeeeenolodz";
-        QTest::newRow("two letters for one") << "Straße Æsop ĳs" << "strasseaesopijs";
-        QTest::newRow("signs among accents") << "3×4÷2" << "342";
-        QTest::newRow("other scripts left out") << "клуб club 橋" << "club";
+        QTest::newRow("plain") << "bridgeclub"
+                               << "bridgeclub";
+        QTest::newRow("blank between words") << "Bridge Club"
+                                             << "bridgeclub";
+        QTest::newRow("hyphen") << "bridge-club"
+                                << "bridgeclub";
+        QTest::newRow("capitals and an accent") << "BRÍDGECLUB"
+                                                << "bridgeclub";
+        QTest::newRow("digits kept") << "BridgeClub-2"
+                                     << "bridgeclub2";
+        QTest::newRow("markup and blanks") << "<b>club</b> 7"
+                                           << "bclubb7";
+        QTest::newRow("accents of both cases") << "Café ÉÈËÊ ñ Ø Łódź"
+                                               << "cafeeeeenolodz";
+        QTest::newRow("two letters for one") << "Straße Æsop ĳs"
+                                             << "strasseaesopijs";
+        QTest::newRow("signs among accents") << "3×4÷2"
+                                             << "342";
+        QTest::newRow("other scripts left out") << "клуб club 橋"
+                                                << "club";
         QTest::newRow("too long") << QString(40, 'a') << QString(24, 'a');
         QTest::newRow("too long, ending in two letters") << QString(23, 'a') + "ß" << QString(23, 'a') + "s";
-        QTest::newRow("nothing usable") << "%%%" << "";
+        QTest::newRow("nothing usable") << "%%%"
+                                        << "";
     }
 
     void seriesNamesAreSafeToShowAndLink()
@@ -147,11 +158,11 @@ private slots:
             << "De Telvora wiste spelnummer 2: dat spel hoort niet bij deze ronde. Aan deze tafel worden de "
                "spellen 13 tot en met 16 gespeeld."
             << "Voer een spelnummer van 13 tot en met 16 in";
-        QTest::newRow("a pair not at the table")
-            << "1 3 JA 7 NZ JA"
-            << "De Telvora wiste paar 7: dat paar zit niet aan deze tafel. Hier zitten paar 6 (Noord-Zuid) en "
-               "paar 5 (Oost-West)."
-            << "Voer paar 6 of 5 in, met de richting";
+        QTest::newRow("a pair not at the table") << "1 3 JA 7 NZ JA"
+                                                 << "De Telvora wiste paar 7: dat paar zit niet aan deze "
+                                                    "tafel. Hier zitten paar 6 (Noord-Zuid) en "
+                                                    "paar 5 (Oost-West)."
+                                                 << "Voer paar 6 of 5 in, met de richting";
         QTest::newRow("CONTRAZIT, while it shows")
             << "1 3 JA 5 NZ JA"
             << "CONTRAZIT! betekent: volgens het speelschema zit paar 5 in deze ronde Oost-West, niet "
@@ -173,20 +184,19 @@ private slots:
             << "1 3 JA 6 NZ JA 2 hearts - 9"
             << "ONGELDIG! Een contract op niveau 2 kan hoogstens 8 down gaan; 9 kan niet."
             << "Voer een kleiner aantal slagen in";
-        QTest::newRow("a suit before the level")
-            << "1 3 JA 6 NZ JA hearts"
-            << "Die toets doet nu niets."
-            << "De Telvora wacht op het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
-        QTest::newRow("JA with the tricks missing")
-            << "1 3 JA 6 NZ JA 4 hearts + JA"
-            << "Die toets doet nu niets."
-            << "De Telvora wacht op het aantal slagen";
-        QTest::newRow("a direction before the pair")
-            << "1 3 JA NZ"
-            << "Die toets doet nu niets."
-            << "De Telvora wacht op het paarnummer";
-        QTest::newRow("nothing to explain once a key is taken again")
-            << "2 JA 1" << "" << "Voer dit spel in";
+        QTest::newRow("a suit before the level") << "1 3 JA 6 NZ JA hearts"
+                                                 << "Die toets doet nu niets."
+                                                 << "De Telvora wacht op het niveau van het contract, 1 tot "
+                                                    "en met 7, of 'PAS' als er niet geboden is";
+        QTest::newRow("JA with the tricks missing") << "1 3 JA 6 NZ JA 4 hearts + JA"
+                                                    << "Die toets doet nu niets."
+                                                    << "De Telvora wacht op het aantal slagen";
+        QTest::newRow("a direction before the pair") << "1 3 JA NZ"
+                                                     << "Die toets doet nu niets."
+                                                     << "De Telvora wacht op het paarnummer";
+        QTest::newRow("nothing to explain once a key is taken again") << "2 JA 1"
+                                                                      << ""
+                                                                      << "Voer dit spel in";
         QTest::newRow("while East's check shows, what East checks")
             << "1 3 JA 5 OW JA 3 SA + 1 JA"
             << "Oost controleert op het scherm het spelnummer, het paar en de richting van de leiders, het "
@@ -194,7 +204,8 @@ private slots:
             << "Oost controleert de invoer";
         QTest::newRow("at the summary, East's two answers")
             << "1 3 JA 5 OW JA 3 SA + 1 JA time"
-            << "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord "
+            << "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert "
+               "Noord "
                "het contract opnieuw in."
             << "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
     }
@@ -287,7 +298,8 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("finger");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("switching on") << "" << false << "Druk op 'JA' (op het toetsenbord: j): zet de Telvora aan";
+        QTest::newRow("switching on")
+            << "" << false << "Druk op 'JA' (op het toetsenbord: j): zet de Telvora aan";
         QTest::newRow("by a finger, no letter") << "" << true << "Druk op 'JA': zet de Telvora aan";
         QTest::newRow("the board's number")
             << "JA JA" << false << "Druk op '1' (op het toetsenbord: 1): een cijfer van het spelnummer";
@@ -295,19 +307,18 @@ private slots:
             << "JA JA 1 3" << false << "Druk op 'JA' (op het toetsenbord: j): bevestig het spelnummer";
         QTest::newRow("the direction")
             << "JA JA 1 3 JA 5" << false << "Druk op 'OW' (op het toetsenbord: o): het paar zat Oost-West";
-        QTest::newRow("the strain")
-            << "JA JA 1 3 JA 5 OW JA 3" << false
-            << "Druk op 'SA' (op het toetsenbord: a): het contract was sans atout";
+        QTest::newRow("the strain") << "JA JA 1 3 JA 5 OW JA 3" << false
+                                    << "Druk op 'SA' (op het toetsenbord: a): het contract was sans atout";
         QTest::newRow("the result")
             << "JA JA 1 3 JA 5 OW JA 3 SA" << false
             << "Druk op '+' (op het toetsenbord: +): het contract is gemaakt met overslagen";
-        QTest::newRow("the tricks")
-            << "JA JA 1 3 JA 5 OW JA 3 SA +" << false << "Druk op '1' (op het toetsenbord: 1): het aantal overslagen";
-        QTest::newRow("East's check")
-            << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time" << false
-            << "Druk op 'JA' (op het toetsenbord: j): Oost keurt de invoer goed";
+        QTest::newRow("the tricks") << "JA JA 1 3 JA 5 OW JA 3 SA +" << false
+                                    << "Druk op '1' (op het toetsenbord: 1): het aantal overslagen";
+        QTest::newRow("East's check") << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time" << false
+                                      << "Druk op 'JA' (op het toetsenbord: j): Oost keurt de invoer goed";
         QTest::newRow("taking back")
-            << "JA JA 1 4" << false << "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet";
+            << "JA JA 1 4" << false
+            << "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet";
     }
 
     void theHintSaysWhatItsKeyMeans()
@@ -331,9 +342,15 @@ private slots:
     {
         // A link's text may be cut in the middle of a character.
         QCOMPARE(seriesName("club\xC3"), std::string("club"));
-        QCOMPARE(seriesName("a\xC3" "b"), std::string("ab"));
-        QCOMPARE(seriesName("\xE6\xA9\x8B" "a"), std::string("a"));
-        QCOMPARE(seriesName("\xC0\x81" "a"), std::string("a"));
+        QCOMPARE(seriesName("a\xC3"
+                            "b"),
+            std::string("ab"));
+        QCOMPARE(seriesName("\xE6\xA9\x8B"
+                            "a"),
+            std::string("a"));
+        QCOMPARE(seriesName("\xC0\x81"
+                            "a"),
+            std::string("a"));
     }
 
     void anUnnamedSeriesGetsANewName()
@@ -396,17 +413,18 @@ private slots:
         QTest::newRow("kept, left for the tutorial") << none << kept << false << none;
         QTest::newRow("kept, left while practising") << none << kept << true << std::optional(kept);
         QTest::newRow("kept, but damaged") << none << "bridgeclub/1" << true << none;
-        QTest::newRow("the series kept, asked as written") << std::optional<QString>("Bridge Club") << kept << false
-                                                           << std::optional(kept);
-        QTest::newRow("the series kept, asked otherwise") << std::optional<QString>("BRÍDGE-CLUB") << kept << false
-                                                          << std::optional(kept);
-        QTest::newRow("any series asked") << std::optional<QString>("") << kept << false << std::optional(kept);
-        QTest::newRow("another series asked") << std::optional<QString>("Club 7") << kept << true
-                                              << std::optional<QString>("club7/0/0/0/0");
-        QTest::newRow("asked, nothing kept") << std::optional<QString>("Club 7") << "" << false
-                                             << std::optional<QString>("club7/0/0/0/0");
-        QTest::newRow("any series, nothing kept") << std::optional<QString>("") << "" << false
-                                                  << std::optional<QString>("/0/0/0/0");
+        QTest::newRow("the series kept, asked as written")
+            << std::optional<QString>("Bridge Club") << kept << false << std::optional(kept);
+        QTest::newRow("the series kept, asked otherwise")
+            << std::optional<QString>("BRÍDGE-CLUB") << kept << false << std::optional(kept);
+        QTest::newRow("any series asked")
+            << std::optional<QString>("") << kept << false << std::optional(kept);
+        QTest::newRow("another series asked")
+            << std::optional<QString>("Club 7") << kept << true << std::optional<QString>("club7/0/0/0/0");
+        QTest::newRow("asked, nothing kept")
+            << std::optional<QString>("Club 7") << "" << false << std::optional<QString>("club7/0/0/0/0");
+        QTest::newRow("any series, nothing kept")
+            << std::optional<QString>("") << "" << false << std::optional<QString>("/0/0/0/0");
     }
 
     void practiceOpensWhereAskedOrKept()
@@ -416,8 +434,8 @@ private slots:
         QFETCH(bool, practising);
         QFETCH(std::optional<QString>, opens);
         const std::string askedText = asked.value_or(QString()).toStdString();
-        const auto place = practiceToOpen(
-            asked ? std::optional<std::string_view>(askedText) : std::nullopt, kept.toStdString(), practising);
+        const auto place = practiceToOpen(asked ? std::optional<std::string_view>(askedText) : std::nullopt,
+            kept.toStdString(), practising);
         QCOMPARE(place.has_value(), opens.has_value());
         // An empty series is a new one, named when practice starts.
         if (place)
@@ -430,7 +448,8 @@ private slots:
         QCOMPARE(resumed.phase(), PracticeSession::Phase::Entering);
         QCOMPARE(resumed.round(), dealRound(seedOfSeries("club"), 1));
         QCOMPARE(resumed.table(), resumed.round().boards[2]);
-        QCOMPARE(QString::fromStdString(resumed.tally()), QStringLiteral("Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp"));
+        QCOMPARE(QString::fromStdString(resumed.tally()),
+            QStringLiteral("Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp"));
     }
 
     void eastChecksABoardNorthEntered_data()
@@ -439,10 +458,13 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("verdict");
         const auto row = [](const char* name, Slip slip, KeyCode answer, const char* verdict) {
-            QTest::newRow(name) << static_cast<int>(slip) << static_cast<int>(answer) << QString::fromUtf8(verdict);
+            QTest::newRow(name) << static_cast<int>(slip) << static_cast<int>(answer)
+                                << QString::fromUtf8(verdict);
         };
-        row("entered right, East agrees", Slip::None, KeyCode::ConfirmButton, "Goed! De invoer klopte, en met 'JA'");
-        row("entered right, East objects", Slip::None, KeyCode::CancelButton, "Niet goed. De invoer klopte wel. ");
+        row("entered right, East agrees", Slip::None, KeyCode::ConfirmButton,
+            "Goed! De invoer klopte, en met 'JA'");
+        row("entered right, East objects", Slip::None, KeyCode::CancelButton,
+            "Niet goed. De invoer klopte wel. ");
         row("the wrong direction, East objects", Slip::Direction, KeyCode::CancelButton,
             "Goed! De invoer klopte niet. Noord voerde paar ");
         row("the wrong direction, East agrees", Slip::Direction, KeyCode::ConfirmButton,
@@ -496,7 +518,8 @@ private slots:
         const bool answeredRight = verdict.startsWith(QStringLiteral("Goed!"));
         session.goOn();
         if (answeredRight) {
-            QCOMPARE(session.place().boardIndex, round.eastsBoard + 1 < BoardsInRound ? round.eastsBoard + 1 : 0);
+            QCOMPARE(
+                session.place().boardIndex, round.eastsBoard + 1 < BoardsInRound ? round.eastsBoard + 1 : 0);
         } else {
             // Offered again: the same summary to check.
             QVERIFY(session.eastsTurn());
@@ -534,7 +557,8 @@ private slots:
             session.press(KeyCode::ConfirmButton);
             for (const std::string& line : screenLines(session.screen()))
                 QVERIFY2(line.size() <= 16, line.c_str());
-            QVERIFY(screenLines(session.screen())[1].find("NZ: " + std::to_string(session.round().northSouthPair))
+            QVERIFY(
+                screenLines(session.screen())[1].find("NZ: " + std::to_string(session.round().northSouthPair))
                 != std::string::npos);
         }
     }
@@ -549,7 +573,8 @@ private slots:
             practice.press(KeyCode::ConfirmButton);
             practice.press(KeyCode::ConfirmButton);
             const int mistakes = static_cast<int>(random() % 12);
-            for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering; ++i) {
+            for (int i = 0; i < mistakes && practice.session().phase() == PracticeSession::Phase::Entering;
+                 ++i) {
                 if (practice.session().entry().message().has_value())
                     practice.timeOver();
                 else
@@ -572,10 +597,11 @@ private slots:
         for (int i = 0; i < 4; ++i)
             round.boards[static_cast<std::size_t>(i)].board = 1 + i;
         round.boards[0].passedOut = true;
-        for (const auto& [pair, direction] :
-            {std::pair{KeyCode::SixButton, KeyCode::NZButton}, std::pair{KeyCode::FiveButton, KeyCode::OWButton}}) {
+        for (const auto& [pair, direction] : {std::pair{KeyCode::SixButton, KeyCode::NZButton},
+                 std::pair{KeyCode::FiveButton, KeyCode::OWButton}}) {
             ScoreEntry entry(tableOf(round));
-            for (KeyCode key : {KeyCode::OneButton, KeyCode::ConfirmButton, pair, direction, KeyCode::ConfirmButton})
+            for (KeyCode key :
+                {KeyCode::OneButton, KeyCode::ConfirmButton, pair, direction, KeyCode::ConfirmButton})
                 entry.press(key);
             QCOMPARE(nextRightKey(round, round.boards[0], entry), std::optional(KeyCode::PassButton));
         }
@@ -594,7 +620,8 @@ private slots:
         // A key that does nothing: why, and what the terminal waits for, once.
         practice.press(KeyCode::NZButton);
         const QString ignored = QString::fromStdString(practice.told());
-        QVERIFY2(ignored.startsWith(QStringLiteral("Die toets doet nu niets. De Telvora wacht op ")), qPrintable(ignored));
+        QVERIFY2(ignored.startsWith(QStringLiteral("Die toets doet nu niets. De Telvora wacht op ")),
+            qPrintable(ignored));
         QCOMPARE(ignored.count(QStringLiteral("wacht op")), 1);
         // The next key takes that paragraph away: the board is not told
         // again, only the prompt as it was and the screen.
@@ -656,7 +683,8 @@ private slots:
                 const std::optional<Widgets::Place> cursor = practice.run.blinkingCursor();
                 const auto shown = asRead(screenLines(widgets, cursor));
                 const auto said = asRead(screenLines(session.screen()));
-                QVERIFY2(shown == said, (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
+                QVERIFY2(shown == said,
+                    (shown[0] + " | " + shown[1] + " <> " + said[0] + " | " + said[1]).c_str());
                 if (cursor) {
                     const std::string& text = widgets.text(cursor->area);
                     QVERIFY(cursor->position >= 1 && cursor->position <= text.size());

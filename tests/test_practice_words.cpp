@@ -100,8 +100,8 @@ void PracticeWordsTest::aWrongEntrySaysWhatDiffers_data()
     const PlayedBoard table = played(4, Strain::Hearts, Doubling::None, 0);
     PlayedBoard overtrick = entry(table);
     overtrick.result = 1;
-    QTest::newRow("the result") << overtrick
-                                << "U voerde 4 harten met 1 overslag in; aan tafel werd 4 harten precies gemaakt.";
+    QTest::newRow("the result")
+        << overtrick << "U voerde 4 harten met 1 overslag in; aan tafel werd 4 harten precies gemaakt.";
     PlayedBoard down = entry(table);
     down.result = -2;
     QTest::newRow("down, said as the table's result is")
@@ -134,8 +134,9 @@ void PracticeWordsTest::aWrongEntrySaysWhatDiffers()
     QVERIFY2(verdict.contains(says), qPrintable(verdict));
     QVERIFY2(verdict.contains("Oost had bij de controle op NEE moeten drukken"), qPrintable(verdict));
     // Before the board is offered again: what was right, and how it scores.
-    QVERIFY2(verdict.contains("De goede invoer: spel 9, paar 6 Noord-Zuid, 4 harten precies. De score is +420: 120 "
-                              "contractpunten en 300 manchepremie (niet kwetsbaar)."),
+    QVERIFY2(verdict.contains(
+                 "De goede invoer: spel 9, paar 6 Noord-Zuid, 4 harten precies. De score is +420: 120 "
+                 "contractpunten en 300 manchepremie (niet kwetsbaar)."),
         qPrintable(verdict));
 }
 
@@ -143,8 +144,9 @@ void PracticeWordsTest::theRightEntryOfAPassedOutBoard()
 {
     const PlayedBoard passed = passedOutBoard();
     QCOMPARE(QString::fromStdString(rightEntryInWords(passed)),
-        QStringLiteral("De goede invoer: spel 9, een van beide paren met zijn richting, en PAS. De score is 0: een "
-                       "gepast spel levert geen punten op."));
+        QStringLiteral(
+            "De goede invoer: spel 9, een van beide paren met zijn richting, en PAS. De score is 0: een "
+            "gepast spel levert geen punten op."));
 }
 
 QTEST_APPLESS_MAIN(PracticeWordsTest)

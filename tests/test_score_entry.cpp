@@ -4,8 +4,8 @@
 // strain; then random presses, after each of which the screen fits and the
 // entry holds.
 
-#include "terminal/score_entry.h"
 #include "face/screen_drawing.h"
+#include "terminal/score_entry.h"
 #include "widgets/layout.h"
 #include "widgets/windows1252.h"
 
@@ -37,7 +37,8 @@ QString fieldsOf(const ScreenDrawing& drawing)
         if (!drawing.fields[i])
             continue;
         const bool sign = layout::overlays[i] == Widget::ContractSymbol && drawing.suitSign;
-        fields << QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(widgetName(layout::overlays[i]))),
+        fields << QStringLiteral("%1 %2").arg(
+            QString::fromStdString(std::string(widgetName(layout::overlays[i]))),
             QString::fromStdString(toUtf8(*drawing.fields[i], sign)));
     }
     return fields.isEmpty() ? QStringLiteral("-") : fields.join(QStringLiteral("; "));
@@ -166,14 +167,16 @@ void ScoreEntryTest::theContractIsTypedInItsFields_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("fields");
     QTest::addColumn<QString>("cursor");
-    const auto row = [](const char* name, const char* keys, const char* line, const char* fields, const char* cursor) {
-        QTest::newRow(name) << keys << line << QString::fromUtf8(fields) << cursor;
-    };
+    const auto row
+        = [](const char* name, const char* keys, const char* line, const char* fields, const char* cursor) {
+              QTest::newRow(name) << keys << line << QString::fromUtf8(fields) << cursor;
+          };
     row("nothing typed", "9 JA 6 NZ JA", "C+RES: ", "ContractNr _", "ContractNr 1");
     row("a level", "9 JA 6 NZ JA 4", "C+RES: ", "ContractNr 4; ContractSymbol _", "ContractSymbol 1");
-    row("hearts", "9 JA 6 NZ JA 4 H", "C+RES: ", "ContractNr 4; ContractSymbol ♥; Resultaat _", "Resultaat 1");
-    row("clubs doubled, made", "9 JA 6 NZ JA 6 K D C", "C+RES: ",
-        "ContractNr 6; ContractSymbol ♣; DoubletBox :; Resultaat C_", "Resultaat 2");
+    row("hearts", "9 JA 6 NZ JA 4 H", "C+RES: ", "ContractNr 4; ContractSymbol ♥; Resultaat _",
+        "Resultaat 1");
+    row("clubs doubled, made", "9 JA 6 NZ JA 6 K D C",
+        "C+RES: ", "ContractNr 6; ContractSymbol ♣; DoubletBox :; Resultaat C_", "Resultaat 2");
     // Sans atout's two letters and a redoublet's two colons take more than
     // a field's column: the line holds the contract, a suit in its field.
     row("redoubled, down", "9 JA 6 NZ JA 2 S RD - 1", "C+RES: 2  ::-1_", "ContractSymbol ♠", "LCDText 15");
@@ -196,7 +199,8 @@ void ScoreEntryTest::theContractIsTypedInItsFields()
     QTEST(QString::fromStdString(telvora::linesOf(withCrLf(drawing.text))[0]), "line");
     QTEST(fieldsOf(drawing), "fields");
     const QString cursor = drawing.cursor
-        ? QStringLiteral("%1 %2").arg(QString::fromStdString(std::string(widgetName(drawing.cursor->area))))
+        ? QStringLiteral("%1 %2")
+              .arg(QString::fromStdString(std::string(widgetName(drawing.cursor->area))))
               .arg(drawing.cursor->position)
         : QStringLiteral("-");
     QTEST(cursor, "cursor");

@@ -311,7 +311,6 @@ void SessionTest::focusLeavingTheTerminalForVerderNamesIt()
     QVERIFY(named > 0);
 }
 
-
 namespace {
 
 /// Enters practice's board by the hints, up to its verdict.
@@ -421,7 +420,8 @@ void SessionTest::aFreshStartShowsNothingOfTheRoundBefore_data()
 {
     QTest::addColumn<StartAgain>("startAgain");
     QTest::newRow("restart") << StartAgain([](Session& s) { s.restart({}); });
-    QTest::newRow("the choice to start again") << StartAgain([](Session& s) { s.choose(RoundChoice::Restart, {}); });
+    QTest::newRow("the choice to start again")
+        << StartAgain([](Session& s) { s.choose(RoundChoice::Restart, {}); });
     QTest::newRow("a kept round that does not replay")
         << StartAgain([](Session& s) { QVERIFY(!s.resumeTutorial("9:o v k24 k24 k6")); });
     QTest::newRow("practice left for the welcome") << StartAgain([](Session& s) {
@@ -570,7 +570,8 @@ void SessionTest::eachChoiceAsksSayingWhatIsKept()
     run.session.choose(RoundChoice::Practise, {});
     // Practising, starting again is the practice round's, and what is kept
     // is the practice's place.
-    QVERIFY(run.session.questionBefore(RoundChoice::Restart).text.at(0).find("oefenronde") != std::string::npos);
+    QVERIFY(
+        run.session.questionBefore(RoundChoice::Restart).text.at(0).find("oefenronde") != std::string::npos);
     const RoundQuestion back = run.session.questionBefore(RoundChoice::BackToTutorial);
     QCOMPARE(back.where, run.session.progressText());
     QCOMPARE(back.yes, std::string("Ja, terug naar de uitleg"));

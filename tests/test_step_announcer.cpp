@@ -49,7 +49,8 @@ void StepAnnouncerTest::aStepIsToldInOrder()
     const auto reading = terminal.session.reading();
     const auto explanation = told.indexOf(QString::fromStdString(reading.explanation));
     const auto instruction = told.indexOf(QStringLiteral("Druk op JA om te beginnen met de invoer"));
-    const auto screen = told.indexOf(QStringLiteral("Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"));
+    const auto screen = told.indexOf(
+        QStringLiteral("Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"));
     QVERIFY2(explanation == 0 && instruction > explanation && screen > instruction, qPrintable(told));
 }
 
@@ -65,10 +66,14 @@ void StepAnnouncerTest::onlyWhatChangedIsTold()
         const auto now = terminal.session.reading();
         const QString where = QString::fromStdString(
             action.name() + " to step " + std::to_string(terminal.step()) + ": \"" + told + "\"");
-        const auto tells = [&told](const std::string& part) { return !part.empty() && told.find(part) != std::string::npos; };
-        QVERIFY2(tells(now.instruction) == (now.instruction != before.instruction && !now.instruction.empty()),
+        const auto tells = [&told](const std::string& part) {
+            return !part.empty() && told.find(part) != std::string::npos;
+        };
+        QVERIFY2(
+            tells(now.instruction) == (now.instruction != before.instruction && !now.instruction.empty()),
             qPrintable(where));
-        QVERIFY2(tells(now.screen) == (now.screen != before.screen && !now.screen.empty()), qPrintable(where));
+        QVERIFY2(
+            tells(now.screen) == (now.screen != before.screen && !now.screen.empty()), qPrintable(where));
         QVERIFY2(told.find('_') == std::string::npos, qPrintable(where));
         // The prompts' quotes round a key's name are not said.
         QVERIFY2(now.instruction.find('\'') == std::string::npos, qPrintable(where));

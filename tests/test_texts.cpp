@@ -1,8 +1,8 @@
 // The tutorial's texts: their code page and the layout each one is written
 // to (paragraphs, hand-made line breaks, the closing list).
 
-#include "tutorial_run.h"
 #include "tutorial/texts.h"
+#include "tutorial_run.h"
 #include "widgets/windows1252.h"
 
 #include <QTest>
@@ -247,8 +247,10 @@ void TextsTest::wordsThatPlaceFitTheSurroundings_data()
     QTest::addColumn<int>("terminal");
     QTest::addColumn<QStringList>("said");
     QTest::addColumn<QStringList>("unsaid");
-    const auto row = [](const char* name, Pointer pointer, TerminalPlace terminal, QStringList said, QStringList unsaid) {
-        QTest::addRow("%s", name) << static_cast<int>(pointer) << static_cast<int>(terminal) << said << unsaid;
+    const auto row = [](const char* name, Pointer pointer, TerminalPlace terminal, QStringList said,
+                         QStringList unsaid) {
+        QTest::addRow("%s", name) << static_cast<int>(pointer) << static_cast<int>(terminal) << said
+                                  << unsaid;
     };
     row("the desktop", Pointer::Mouse, TerminalPlace::Right, {"Rechts ziet u", "linkermuisknop", "Tab"},
         {"Hierboven", "vinger"});
@@ -256,8 +258,8 @@ void TextsTest::wordsThatPlaceFitTheSurroundings_data()
         {"Rechts", "rechts", "links", "klik", "muis"});
     row("a phone turned", Pointer::Finger, TerminalPlace::Right, {"Rechts ziet u", "vinger"},
         {"Hierboven", "klik", "muis"});
-    row("a narrow browser window", Pointer::Mouse, TerminalPlace::Above, {"Hierboven ziet u", "linkermuisknop"},
-        {"Rechts", "vinger"});
+    row("a narrow browser window", Pointer::Mouse, TerminalPlace::Above,
+        {"Hierboven ziet u", "linkermuisknop"}, {"Rechts", "vinger"});
 }
 
 void TextsTest::wordsThatPlaceFitTheSurroundings()

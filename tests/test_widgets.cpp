@@ -60,7 +60,8 @@ void WidgetsTest::timers_data()
     QTest::newRow("interval 0 keeps it silent") << QStringList{"on", "0"} << true << false << 0;
     QTest::newRow("enabled at interval 0") << QStringList{"0", "on"} << true << false << 0;
     QTest::newRow("silent timer given an interval") << QStringList{"0", "on", "5000"} << true << true << 5000;
-    QTest::newRow("disabled at interval 0") << QStringList{"0", "on", "off", "5000"} << false << false << 5000;
+    QTest::newRow("disabled at interval 0")
+        << QStringList{"0", "on", "off", "5000"} << false << false << 5000;
 }
 
 void WidgetsTest::timers()
@@ -91,9 +92,12 @@ void WidgetsTest::anEqualValueIsNotDrawnAgain_data()
     QTest::newRow("font") << Operation([](Widgets& w) { w.setFontName(Widget::ContractSymbol, SuitFont); });
     QTest::newRow("centred info box") << Operation([](Widgets& w) { w.centreInfoBox(); });
     QTest::newRow("caption") << Operation([](Widgets& w) { w.setCaption("Afsluiten"); });
-    QTest::newRow("key enabled") << Operation([](Widgets& w) { w.setKeyEnabled(KeyCode::FourButton, false); });
-    QTest::newRow("pen mode") << Operation([](Widgets& w) { w.setPenMode(KeyCode::FourButton, PenMode::Xor); });
-    QTest::newRow("timer enabled") << Operation([](Widgets& w) { w.setTimerEnabled(Timer::FlashTimer, true); });
+    QTest::newRow("key enabled") << Operation(
+        [](Widgets& w) { w.setKeyEnabled(KeyCode::FourButton, false); });
+    QTest::newRow("pen mode") << Operation(
+        [](Widgets& w) { w.setPenMode(KeyCode::FourButton, PenMode::Xor); });
+    QTest::newRow("timer enabled") << Operation(
+        [](Widgets& w) { w.setTimerEnabled(Timer::FlashTimer, true); });
     QTest::newRow("interval") << Operation([](Widgets& w) { w.setInterval(Timer::LCDTimer, 3000); });
 }
 
@@ -175,8 +179,8 @@ void WidgetsTest::tabOrderReadsTheKeypadRowByRow()
         if (previous) {
             // A key lies right of the one before in its row, or in a lower row.
             const bool sameRow = std::abs(place->rect.top - previous->rect.top) < place->rect.height / 2;
-            const bool onward = sameRow ? place->rect.left > previous->rect.left
-                                        : place->rect.top > previous->rect.top;
+            const bool onward
+                = sameRow ? place->rect.left > previous->rect.left : place->rect.top > previous->rect.top;
             QVERIFY2(onward, qPrintable(stopName(stop)));
         }
         previous = place;

@@ -106,10 +106,11 @@ ScreenDrawing withText(std::string text)
 
 ScreenDrawing draw(const SeatingScreen& seating)
 {
-    return withText(twoLines(fitted("  ", "RONDE " + std::to_string(seating.round) + ",", " ",
-                                 std::to_string(seating.firstBoard) + "-" + std::to_string(seating.lastBoard)),
-        fitted("  ", "NZ: " + std::to_string(seating.northSouthPair), "   ",
-            "OW: " + std::to_string(seating.eastWestPair))));
+    return withText(
+        twoLines(fitted("  ", "RONDE " + std::to_string(seating.round) + ",", " ",
+                     std::to_string(seating.firstBoard) + "-" + std::to_string(seating.lastBoard)),
+            fitted("  ", "NZ: " + std::to_string(seating.northSouthPair), "   ",
+                "OW: " + std::to_string(seating.eastWestPair))));
 }
 
 ScreenDrawing draw(const MessageScreen& shown)
@@ -157,15 +158,16 @@ ScreenDrawing draw(const ContractScreen& entry)
         return drawing;
     }
     const bool noTrump = *entry.strain == Strain::NoTrump;
-    const std::string result = (entry.mark != 0 ? std::string(1, entry.mark) : std::string()) + entry.tricks + "_";
+    const std::string result
+        = (entry.mark != 0 ? std::string(1, entry.mark) : std::string()) + entry.tricks + "_";
     if (noTrump || entry.doubling == Doubling::Redoubled) {
         // The fields hold one character each; sans atout's two letters or a
         // redoublet's two colons take the columns after them, so the line
         // holds the contract and its result, a suit's sign in its field.
         fields = {};
         showSuitSign(drawing, *entry.strain);
-        const std::string first
-            = std::string(ContractLabel) + contractInLine(entry.level, *entry.strain, entry.doubling) + result;
+        const std::string first = std::string(ContractLabel)
+            + contractInLine(entry.level, *entry.strain, entry.doubling) + result;
         drawing.text = twoLines(first, forWhom);
         drawing.cursor = Widgets::Place{Widget::LCDText, first.size()};
         return drawing;
@@ -191,8 +193,9 @@ ScreenDrawing draw(const SummaryScreen& shown)
     } else {
         const Contract& contract = summary.contract;
         first += contractInLine(contract.level, contract.strain, contract.doubling);
-        first += summary.result == 0 ? std::string("C")
-                                     : (summary.result > 0 ? "+" : "-") + std::to_string(std::abs(summary.result));
+        first += summary.result == 0
+            ? std::string("C")
+            : (summary.result > 0 ? "+" : "-") + std::to_string(std::abs(summary.result));
         showSuitSign(drawing, contract.strain);
     }
     // The score at the line's end, two blanks before it where the sixteen
@@ -200,7 +203,8 @@ ScreenDrawing draw(const SummaryScreen& shown)
     const std::string door
         = "door " + std::to_string(summary.pair) + " " + directionLetters(summary.northSouth);
     const std::string score = withSign(shown.score);
-    drawing.text = twoLines(first, door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score);
+    drawing.text
+        = twoLines(first, door + (door.size() + 2 + score.size() <= ScreenColumns ? "  " : " ") + score);
     return drawing;
 }
 

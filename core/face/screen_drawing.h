@@ -45,6 +45,7 @@ inline std::array<std::string, 2> screenLines(const Screen& screen)
 /// blanks at the ends of the lines dropped. The character at `blank`, if
 /// any, reads as a blank: a screen reader is not to hear the blinking
 /// cursor.
-std::array<std::string, 2> screenLines(const Widgets& widgets, std::optional<Widgets::Place> blank = std::nullopt);
+std::array<std::string, 2> screenLines(
+    const Widgets& widgets, std::optional<Widgets::Place> blank = std::nullopt);
 
 } // namespace telvora

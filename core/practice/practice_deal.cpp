@@ -122,7 +122,8 @@ PracticeRound dealRound(std::uint64_t seed, int index)
 
 TableRound tableOf(const PracticeRound& round)
 {
-    TableRound table{.boards = {}, .northSouthPair = round.northSouthPair, .eastWestPair = round.eastWestPair};
+    TableRound table{
+        .boards = {}, .northSouthPair = round.northSouthPair, .eastWestPair = round.eastWestPair};
     for (const PlayedBoard& board : round.boards)
         table.boards.push_back(board.board);
     return table;
@@ -166,12 +167,13 @@ PlayedBoard northsEntry(const PracticeRound& round)
         break;
     case Slip::Suit: {
         constexpr std::array<std::pair<Strain, Strain>, 5> neighbours{{{Strain::Clubs, Strain::Diamonds},
-            {Strain::Diamonds, Strain::Clubs}, {Strain::Hearts, Strain::Spades}, {Strain::Spades, Strain::Hearts},
-            {Strain::NoTrump, Strain::Spades}}};
+            {Strain::Diamonds, Strain::Clubs}, {Strain::Hearts, Strain::Spades},
+            {Strain::Spades, Strain::Hearts}, {Strain::NoTrump, Strain::Spades}}};
         const Strain slipped = contract.strain;
-        contract.strain = std::find_if(neighbours.begin(), neighbours.end(), [slipped](const auto& neighbour) {
-            return neighbour.first == slipped;
-        })->second;
+        contract.strain
+            = std::find_if(neighbours.begin(), neighbours.end(), [slipped](const auto& neighbour) {
+                  return neighbour.first == slipped;
+              })->second;
         break;
     }
     case Slip::DoubleLeftOut: contract.doubling = Doubling::None; break;

@@ -313,8 +313,9 @@ void PracticeSession::askHint()
 
 std::string PracticeSession::tally() const
 {
-    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound) + ": "
-        + std::to_string(place_.right) + " zonder hulp goed, " + std::to_string(place_.helped) + " met hulp";
+    return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound)
+        + ": " + std::to_string(place_.right) + " zonder hulp goed, " + std::to_string(place_.helped)
+        + " met hulp";
 }
 
 std::string PracticeSession::explanation() const
@@ -322,14 +323,17 @@ std::string PracticeSession::explanation() const
     switch (phase()) {
     case Phase::Off:
     case Phase::RoundShown:
-        return "Zelf oefenen, reeks " + place_.series + ", oefenronde " + std::to_string(place_.roundIndex + 1)
-            + ".\r\rU speelt ronde " + std::to_string(round_.round) + ": de spellen " + std::to_string(round_.firstBoard())
-            + " tot en met " + std::to_string(round_.lastBoard()) + ". Paar "
-            + std::to_string(round_.northSouthPair) + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
-            + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de Telvora, "
+        return "Zelf oefenen, reeks " + place_.series + ", oefenronde "
+            + std::to_string(place_.roundIndex + 1) + ".\r\rU speelt ronde " + std::to_string(round_.round)
+            + ": de spellen " + std::to_string(round_.firstBoard()) + " tot en met "
+            + std::to_string(round_.lastBoard()) + ". Paar " + std::to_string(round_.northSouthPair)
+            + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
+            + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de "
+              "Telvora, "
               "zoals in de demonstratie, maar nu zonder aanwijzingen. Weet u niet verder, druk dan op "
               "'Welke toets?'.\r\rWie dezelfde reeks kiest, krijgt dezelfde spellen."
-            + (ignored_ ? "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + "." : std::string());
+            + (ignored_ ? "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + "."
+                        : std::string());
     case Phase::Entering: {
         std::string told = tally() + ".\r\r" + tableInWords(table());
         if (const std::string objection = objectionInWords(entry(), round_); !objection.empty())
@@ -389,7 +393,7 @@ std::string PracticeSession::instruction() const
         if (!*judgedRight_)
             return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
         return place_.boardIndex + 1 < BoardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
-                                                      : "Goed! Druk op VERDER om de ronde af te sluiten";
+                                                     : "Goed! Druk op VERDER om de ronde af te sluiten";
     case Phase::RoundOver: return "Druk op VERDER voor een nieuwe ronde";
     }
     return {};

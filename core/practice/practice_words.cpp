@@ -39,7 +39,6 @@ std::string listed(const std::vector<std::string>& parts)
     return text;
 }
 
-
 /// An entry's contract and result in the words the panes use for results
 /// everywhere: "4 harten met 1 overslag", "3 schoppen 2 down", "4 harten
 /// precies", "pas".
@@ -166,8 +165,8 @@ std::vector<std::string> differencesOf(
 {
     std::vector<std::string> differences;
     if (entered.board != table.board) {
-        differences.push_back(who + " voerde spel " + std::to_string(entered.board) + " in; aan tafel werd spel "
-            + std::to_string(table.board) + " gespeeld.");
+        differences.push_back(who + " voerde spel " + std::to_string(entered.board)
+            + " in; aan tafel werd spel " + std::to_string(table.board) + " gespeeld.");
     }
     if (!table.passedOut && !entered.passedOut
         && (entered.pair != table.pair || entered.northSouth != table.northSouth)) {
@@ -178,8 +177,9 @@ std::vector<std::string> differencesOf(
     const bool sameOutcome = entered.passedOut == table.passedOut
         && (table.passedOut || (entered.contract == table.contract && entered.result == table.result));
     if (!sameOutcome) {
-        differences.push_back(who + " voerde " + entryInWords(entered.passedOut, entered.contract, entered.result)
-            + " in; aan tafel " + outcomeInWords(table) + ".");
+        differences.push_back(who + " voerde "
+            + entryInWords(entered.passedOut, entered.contract, entered.result) + " in; aan tafel "
+            + outcomeInWords(table) + ".");
     }
     return differences;
 }
@@ -228,9 +228,10 @@ std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table,
           "is het spelnummer, het paar of de richting fout, dan gaat Noord met 'NEE' terug tot die invoer en "
           "voert het goede in. Daarna controleert Oost opnieuw.";
     if (!eastAgreed)
-        return "Goed! De invoer klopte niet. " + differences + "\r\r" + atTheTable + "\r\r" + rightEntryInWords(table);
-    return "Niet goed. De invoer klopte niet. " + differences
-        + " Met 'JA' komt die fout in de uitslag.\r\r" + atTheTable + "\r\r" + rightEntryInWords(table);
+        return "Goed! De invoer klopte niet. " + differences + "\r\r" + atTheTable + "\r\r"
+            + rightEntryInWords(table);
+    return "Niet goed. De invoer klopte niet. " + differences + " Met 'JA' komt die fout in de uitslag.\r\r"
+        + atTheTable + "\r\r" + rightEntryInWords(table);
 }
 
 std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round)
@@ -246,12 +247,14 @@ std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round
                 + "Telvora neemt een spel maar één keer aan. Voer het spelnummer van dit spel in en druk op "
                   "'JA'.";
         }
-        return "De Telvora wiste spelnummer " + number + ": dat spel hoort niet bij deze ronde. Aan deze tafel "
-            + "worden de spellen " + std::to_string(round.firstBoard()) + " tot en met "
-            + std::to_string(round.lastBoard()) + " gespeeld. Voer het spelnummer opnieuw in en druk op 'JA'.";
+        return "De Telvora wiste spelnummer " + number
+            + ": dat spel hoort niet bij deze ronde. Aan deze tafel " + "worden de spellen "
+            + std::to_string(round.firstBoard()) + " tot en met " + std::to_string(round.lastBoard())
+            + " gespeeld. Voer het spelnummer opnieuw in en druk op 'JA'.";
     case Objection::PairNotAtTable:
         return "De Telvora wiste paar " + number + ": dat paar zit niet aan deze tafel. Hier zitten paar "
-            + std::to_string(round.northSouthPair) + " (Noord-Zuid) en paar " + std::to_string(round.eastWestPair)
+            + std::to_string(round.northSouthPair) + " (Noord-Zuid) en paar "
+            + std::to_string(round.eastWestPair)
             + " (Oost-West). Voer het paarnummer en de richting opnieuw in en druk op 'JA'.";
     case Objection::WrongDirection: {
         const bool northSouth = entry.objected() == round.northSouthPair;
@@ -296,8 +299,8 @@ std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round)
         return "Voer een spelnummer van " + std::to_string(round.firstBoard()) + " tot en met "
             + std::to_string(round.lastBoard()) + " in";
     case Objection::PairNotAtTable:
-        return "Voer paar " + std::to_string(round.northSouthPair) + " of " + std::to_string(round.eastWestPair)
-            + " in, met de richting";
+        return "Voer paar " + std::to_string(round.northSouthPair) + " of "
+            + std::to_string(round.eastWestPair) + " in, met de richting";
     case Objection::WrongDirection: return "CONTRAZIT: verbeter de richting met 'NEE'";
     case Objection::LevelRefused: return "Voer een niveau van 1 tot en met 7 in";
     case Objection::TricksRefused: return "Voer een kleiner aantal slagen in";
@@ -355,14 +358,16 @@ std::string awaitedInWords(ScoreEntry::Awaiting awaiting)
     case Awaiting::PairNumber: return "het paarnummer";
     case Awaiting::Direction: return "de richting: 'NZ' of 'OW'";
     case Awaiting::PairConfirm: return "'JA' om paar en richting te bevestigen";
-    case Awaiting::Level: return "het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
+    case Awaiting::Level:
+        return "het niveau van het contract, 1 tot en met 7, of 'PAS' als er niet geboden is";
     case Awaiting::Strain: return "de kleur: klaveren, ruiten, harten, schoppen of sans atout";
     case Awaiting::Result:
         return "het resultaat: 'C' als het contract precies gemaakt is, '+' bij overslagen of '-' als het "
                "down ging (bij een doublet eerst 'D', bij een redoublet 'RD')";
     case Awaiting::Tricks: return "het aantal slagen";
     case Awaiting::ContractConfirm: return "'JA' om het contract en het resultaat te bevestigen";
-    case Awaiting::EastsAnswer: return "het antwoord van Oost: 'JA' als de invoer klopt, 'NEE' als die niet klopt";
+    case Awaiting::EastsAnswer:
+        return "het antwoord van Oost: 'JA' als de invoer klopt, 'NEE' als die niet klopt";
     }
     return {};
 }

@@ -113,11 +113,12 @@ std::string said(const ContractScreen& entry)
     } else if (entry.level != 0) {
         contract = std::to_string(entry.level);
         if (entry.strain)
-            contract += " " + strain(*entry.strain) + doubling(entry.doubling) + result(entry.mark, entry.tricks);
+            contract
+                += " " + strain(*entry.strain) + doubling(entry.doubling) + result(entry.mark, entry.tricks);
     }
     // The label with nothing after it is said without its colon.
-    return "contract en resultaat" + (contract.empty() ? "" : ": " + contract) + "; " + board(entry.board) + ", "
-        + pair(entry.pair, entry.northSouth);
+    return "contract en resultaat" + (contract.empty() ? "" : ": " + contract) + "; " + board(entry.board)
+        + ", " + pair(entry.pair, entry.northSouth);
 }
 
 std::string said(const SummaryScreen& shown)
@@ -128,7 +129,10 @@ std::string said(const SummaryScreen& shown)
         const Contract& c = summary.contract;
         const int tricks = std::abs(summary.result);
         contract = std::to_string(c.level) + " " + strain(c.strain) + doubling(c.doubling)
-            + result(summary.result == 0 ? 'C' : summary.result > 0 ? '+' : '-', std::to_string(tricks));
+            + result(summary.result == 0 ? 'C'
+                    : summary.result > 0 ? '+'
+                                         : '-',
+                std::to_string(tricks));
     }
     return board(summary.board) + ", " + contract + "; door " + pair(summary.pair, summary.northSouth) + ", "
         + signedNumber(shown.score);

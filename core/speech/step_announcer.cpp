@@ -70,7 +70,8 @@ std::string StepAnnouncer::next(const TerminalFace& face, const Widgets& widgets
             return;
         // Each part ends as a sentence, so that a voice pauses after it.
         if (!words.empty()) {
-            const std::string_view end = std::string_view(words).substr(words.size() - std::min<std::size_t>(2, words.size()));
+            const std::string_view end
+                = std::string_view(words).substr(words.size() - std::min<std::size_t>(2, words.size()));
             const bool ended = end.back() == '.' || end.back() == ':' || end.back() == '!' || end == ".)";
             words += ended ? " " : ". ";
         }

@@ -63,7 +63,7 @@ const std::pair<std::string_view, std::string_view>* wordAt(std::string_view tex
         // A sign is a word before a number ("+1", "-100"); a range such as
         // "1-4" keeps its dash.
         if (sign ? (at + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[at + 1]))
-                       && (at == 0 || !isWordCharacter(text[at - 1])))
+                && (at == 0 || !isWordCharacter(text[at - 1])))
                  : (startsWord(text, at) && endsWord(text, at + written.size())))
             return &word;
     }

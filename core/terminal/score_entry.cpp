@@ -90,7 +90,8 @@ std::optional<int> ScoreEntry::score() const
         return std::nullopt;
     if (entered_.passedOut)
         return 0;
-    return scoreOf(entered_.contract, entered_.result, declarersVulnerable(entered_.board, entered_.northSouth))
+    return scoreOf(
+        entered_.contract, entered_.result, declarersVulnerable(entered_.board, entered_.northSouth))
         .total();
 }
 
@@ -316,10 +317,13 @@ Screen ScoreEntry::screen() const
     if (message_)
         return MessageScreen{*message_};
     switch (stage_) {
-    case Stage::Board: return BoardAndPairScreen{.board = board_, .boardConfirmed = false, .pair = {}, .northSouth = {}};
+    case Stage::Board:
+        return BoardAndPairScreen{.board = board_, .boardConfirmed = false, .pair = {}, .northSouth = {}};
     case Stage::Pair:
-        return BoardAndPairScreen{
-            .board = std::to_string(entered_.board), .boardConfirmed = true, .pair = pair_, .northSouth = direction_};
+        return BoardAndPairScreen{.board = std::to_string(entered_.board),
+            .boardConfirmed = true,
+            .pair = pair_,
+            .northSouth = direction_};
     case Stage::Contract:
         return ContractScreen{.board = entered_.board,
             .pair = entered_.pair,
@@ -330,8 +334,7 @@ Screen ScoreEntry::screen() const
             .doubling = doubling_,
             .mark = mark_,
             .tricks = tricks_};
-    case Stage::Summary:
-        return SummaryScreen{.entered = entered_, .score = score().value_or(0)};
+    case Stage::Summary: return SummaryScreen{.entered = entered_, .score = score().value_or(0)};
     case Stage::Check:
     case Stage::Complete: break;
     }

@@ -4,11 +4,10 @@
 // tutorial's script or a player presses its keys: the board number and JA;
 // the pair's number, its direction and JA; the contract's level, its suit, a
 // doublet or redoublet if any, then C, or + or - and the tricks; JA; East's
-// check of the summary with its score; East's JA. NEE takes back the last thing entered. The terminal's checks: a board
-// that is not in the round is wiped when confirmed, a pair that is not at
-// the table is wiped, a pair in the wrong direction gets "CONTRAZIT!". An
-// entry no terminal would take is refused with a short message; a key that
-// means nothing at the moment does nothing.
+// check of the summary with its score; East's JA. NEE takes back the last thing entered. The terminal's
+// checks: a board that is not in the round is wiped when confirmed, a pair that is not at the table is wiped,
+// a pair in the wrong direction gets "CONTRAZIT!". An entry no terminal would take is refused with a short
+// message; a key that means nothing at the moment does nothing.
 
 #include "bridge/scoring.h"
 #include "terminal/key_set.h"
@@ -57,18 +56,18 @@ public:
 
     /// What the terminal waits for now, for a key that did nothing.
     enum class Awaiting : std::uint8_t {
-        Nothing,       ///< a message shows, or the entry is complete
-        BoardNumber,   ///< the board's number
-        BoardConfirm,  ///< more digits of it, or JA
-        PairNumber,    ///< the pair's number
-        Direction,     ///< more digits of it, or NZ or OW
-        PairConfirm,   ///< JA
-        Level,         ///< a level, 1 to 7, or PAS
-        Strain,        ///< a suit or sans atout
-        Result,        ///< C, + or -, a doublet or redoublet first
-        Tricks,        ///< the number of over- or undertricks
+        Nothing,         ///< a message shows, or the entry is complete
+        BoardNumber,     ///< the board's number
+        BoardConfirm,    ///< more digits of it, or JA
+        PairNumber,      ///< the pair's number
+        Direction,       ///< more digits of it, or NZ or OW
+        PairConfirm,     ///< JA
+        Level,           ///< a level, 1 to 7, or PAS
+        Strain,          ///< a suit or sans atout
+        Result,          ///< C, + or -, a doublet or redoublet first
+        Tricks,          ///< the number of over- or undertricks
         ContractConfirm, ///< JA, or more digits of the tricks
-        EastsAnswer,   ///< East's JA or NEE
+        EastsAnswer,     ///< East's JA or NEE
     };
 
     explicit ScoreEntry(TableRound table);

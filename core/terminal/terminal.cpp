@@ -22,7 +22,8 @@ Terminal::Terminal(const SeatingScreen& round, std::vector<int> recorded)
 
 TableRound Terminal::open() const
 {
-    TableRound table{.boards = {}, .northSouthPair = round_.northSouthPair, .eastWestPair = round_.eastWestPair};
+    TableRound table{
+        .boards = {}, .northSouthPair = round_.northSouthPair, .eastWestPair = round_.eastWestPair};
     for (int board = round_.firstBoard; board <= round_.lastBoard; ++board) {
         if (std::find(recorded_.begin(), recorded_.end(), board) == recorded_.end())
             table.boards.push_back(board);

@@ -56,7 +56,8 @@ void Tutorial::enter(const event& step)
 {
     // An empty step, or a message the terminal does not show (a pair
     // confirmed in the right direction gets no "CONTRAZIT!"), is passed.
-    if (step.Kind == StepKind::Skip || (step.Kind == StepKind::TimedMessage && !showsMessage(terminal_.screen()))) {
+    if (step.Kind == StepKind::Skip
+        || (step.Kind == StepKind::TimedMessage && !showsMessage(terminal_.screen()))) {
         nextStep();
         return;
     }

@@ -11,7 +11,6 @@
 
 namespace telvora {
 
-
 /// Where step `currentEvent` (0-based, -1 before the first) lies in `round`. A
 /// board ends with its summary and the message after it; the steps before
 /// the first board and after the last belong to those boards.

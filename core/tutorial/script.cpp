@@ -2,8 +2,8 @@
 // terminal step by step, with a wrong board number, a pair in the wrong
 // direction and the terminal's own checks on the last board.
 
-#include "tutorial/tutorial.h"
 #include "tutorial/texts.h"
+#include "tutorial/tutorial.h"
 #include "widgets/windows1252.h"
 
 #include <array>
@@ -22,7 +22,6 @@ constexpr std::string_view None = "";
 constexpr std::string_view Confirm = "Druk op 'JA' om deze invoer te bevestigen";
 constexpr std::string_view PressVerder = "Druk op VERDER";
 constexpr std::string_view SwitchOnAgain = "Druk weer op 'JA' om de Telvora aan te zetten";
-
 
 } // namespace
 

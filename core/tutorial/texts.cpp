@@ -7,9 +7,9 @@
 namespace telvora::texts {
 
 // In the welcome, and by itself for the welcome that leaves it out.
-#define KEYBOARD_USE \
-    "Zonder muis gaat het ook: met Tab gaat u langs de teksten en de toetsen, met Enter drukt u in. " \
-    "U kunt ook het teken van een toets typen, zoals J voor JA, R voor ruiten en P voor PAS. " \
+#define KEYBOARD_USE                                                                                         \
+    "Zonder muis gaat het ook: met Tab gaat u langs de teksten en de toetsen, met Enter drukt u in. "        \
+    "U kunt ook het teken van een toets typen, zoals J voor JA, R voor ruiten en P voor PAS. "               \
     "Een schermlezer leest elke stap voor."
 
 const std::string_view Welcome

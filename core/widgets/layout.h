@@ -145,19 +145,30 @@ struct WidgetPlace {
 /// The widgets in creation order above the picture and the key regions;
 /// each later one lies over the earlier ones.
 inline constexpr std::array<WidgetPlace, 12> widgets{{
-    {Widget::LCDText, WidgetKind::ScreenField, {389, 55, 171, 46}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::InstructionBox, WidgetKind::Pane, {13, 45, 324, 288}, Colour::White, Colour::Maroon, {PaneFont, 13, true}, true,
-        true},
-    {Widget::InstructionBox2, WidgetKind::Pane, {66, 341, 188, 72}, Colour::ButtonFace, Colour::Navy, {PaneFont, 15, true}},
-    {Widget::ContractNr, WidgetKind::ScreenField, {461, 55, 16, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::ContractSymbol, WidgetKind::ScreenField, {471, 53, 17, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::DoubletBox, WidgetKind::ScreenField, {490, 55, 14, 22}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::Resultaat, WidgetKind::ScreenField, {505, 55, 40, 20}, Colour::Green, Colour::WindowText, {DisplayFont, 17, true}},
-    {Widget::VerderButton, WidgetKind::PushButton, {266, 339, 70, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
-    {Widget::InfoBox, WidgetKind::Pane, {9, 5, 601, 419}, Colour::Green, Colour::WindowText, {PaneFont, 17, true}, true},
-    {Widget::BoxOKButton, WidgetKind::PushButton, {511, 389, 94, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
-    {Widget::PracticeButton, WidgetKind::PushButton, {393, 389, 110, 28}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
-    {Widget::HintButton, WidgetKind::PushButton, {258, 339, 84, 26}, Colour::ButtonFace, Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::LCDText, WidgetKind::ScreenField, {389, 55, 171, 46}, Colour::Green, Colour::WindowText,
+        {DisplayFont, 17, true}},
+    {Widget::InstructionBox, WidgetKind::Pane, {13, 45, 324, 288}, Colour::White, Colour::Maroon,
+        {PaneFont, 13, true}, true, true},
+    {Widget::InstructionBox2, WidgetKind::Pane, {66, 341, 188, 72}, Colour::ButtonFace, Colour::Navy,
+        {PaneFont, 15, true}},
+    {Widget::ContractNr, WidgetKind::ScreenField, {461, 55, 16, 20}, Colour::Green, Colour::WindowText,
+        {DisplayFont, 17, true}},
+    {Widget::ContractSymbol, WidgetKind::ScreenField, {471, 53, 17, 20}, Colour::Green, Colour::WindowText,
+        {DisplayFont, 17, true}},
+    {Widget::DoubletBox, WidgetKind::ScreenField, {490, 55, 14, 22}, Colour::Green, Colour::WindowText,
+        {DisplayFont, 17, true}},
+    {Widget::Resultaat, WidgetKind::ScreenField, {505, 55, 40, 20}, Colour::Green, Colour::WindowText,
+        {DisplayFont, 17, true}},
+    {Widget::VerderButton, WidgetKind::PushButton, {266, 339, 70, 26}, Colour::ButtonFace, Colour::WindowText,
+        {PaneFont, 13, true}},
+    {Widget::InfoBox, WidgetKind::Pane, {9, 5, 601, 419}, Colour::Green, Colour::WindowText,
+        {PaneFont, 17, true}, true},
+    {Widget::BoxOKButton, WidgetKind::PushButton, {511, 389, 94, 28}, Colour::ButtonFace, Colour::WindowText,
+        {PaneFont, 13, true}},
+    {Widget::PracticeButton, WidgetKind::PushButton, {393, 389, 110, 28}, Colour::ButtonFace,
+        Colour::WindowText, {PaneFont, 13, true}},
+    {Widget::HintButton, WidgetKind::PushButton, {258, 339, 84, 26}, Colour::ButtonFace, Colour::WindowText,
+        {PaneFont, 13, true}},
 }};
 
 /// The place and look of `widget`.
@@ -178,7 +189,8 @@ constexpr bool shownAtCreation(Widget widget)
 }
 
 /// The screen's overlay fields, in stacking order.
-inline constexpr std::array overlays{Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat};
+inline constexpr std::array overlays{
+    Widget::ContractNr, Widget::ContractSymbol, Widget::DoubletBox, Widget::Resultaat};
 
 /// The column of the screen's first line (0-based) in which an overlay's
 /// first character stands: the cell under its left edge.
@@ -268,9 +280,9 @@ namespace detail {
 template<std::size_t... Key> constexpr auto tabOrder(std::index_sequence<Key...>)
 {
     // The regions are made row by row, so their order is the keypad's.
-    return std::array<FocusStop, 8 + sizeof...(Key)>{Widget::InfoBox, Widget::BoxOKButton, Widget::PracticeButton,
-        Widget::InstructionBox, Widget::InstructionBox2, Widget::VerderButton, Widget::HintButton, Widget::LCDText,
-        FocusStop(keyRegions[Key].key)...};
+    return std::array<FocusStop, 8 + sizeof...(Key)>{Widget::InfoBox, Widget::BoxOKButton,
+        Widget::PracticeButton, Widget::InstructionBox, Widget::InstructionBox2, Widget::VerderButton,
+        Widget::HintButton, Widget::LCDText, FocusStop(keyRegions[Key].key)...};
 }
 } // namespace detail
 

@@ -5,7 +5,8 @@ namespace telvora::testing {
 KeySet enabledKeys(const Widgets& widgets, const IsShown& isShown)
 {
     // VERDER as the front end shows it, the keys as the core enabled them.
-    return widgets.enabledKeys().without(VerderButton) | (isShown(Widget::VerderButton) ? VerderButton : KeySet{});
+    return widgets.enabledKeys().without(VerderButton)
+        | (isShown(Widget::VerderButton) ? VerderButton : KeySet{});
 }
 
 void Recorder::drawText(Widget area, const std::string&)

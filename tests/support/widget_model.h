@@ -75,5 +75,4 @@ public:
     }
 };
 
-
 } // namespace telvora::testing

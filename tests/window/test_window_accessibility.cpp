@@ -140,7 +140,8 @@ private slots:
 
     void verderIsNamedWithoutItsBlank()
     {
-        QAccessibleInterface* verder = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("VerderButton")));
+        QAccessibleInterface* verder
+            = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("VerderButton")));
         QCOMPARE(verder->text(QAccessible::Name), QStringLiteral("Verder"));
         QCOMPARE(verder->text(QAccessible::Description), QStringLiteral("Naar de volgende stap"));
     }
@@ -153,16 +154,17 @@ private slots:
         // The terminal is switched on: the focus stays on JA, and a
         // notification, which a screen reader speaks as it shows, tells the
         // new prompt and the screen.
-        QTest::newRow("focus stays") << 3 << "ConfirmButton"
-                                     << QStringList{"De Telvora staat nu aan", "Druk op JA om te beginnen met de invoer",
-                                            "Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"};
+        QTest::newRow("focus stays")
+            << 3 << "ConfirmButton"
+            << QStringList{"De Telvora staat nu aan", "Druk op JA om te beginnen met de invoer",
+                   "Scherm: ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2"};
         // The focus moves on to the key asked for, whose description tells
         // the step as it takes the focus.
         QTest::newRow("focus moves") << 4 << "OneButton"
                                      << QStringList{"Druk op 1 voor het spelnummer", "Scherm: spel; paar"};
-        QTest::newRow("a direction in words") << 7 << "NZButton"
-                                              << QStringList{"Druk op Noord-Zuid voor de richting",
-                                                     "Scherm: spel 1; paar 1"};
+        QTest::newRow("a direction in words")
+            << 7 << "NZButton"
+            << QStringList{"Druk op Noord-Zuid voor de richting", "Scherm: spel 1; paar 1"};
     }
 
     void aStepIsTold()
@@ -196,11 +198,13 @@ private slots:
         qsizetype from = 0;
         for (const QString& part : told) {
             const qsizetype at = words.indexOf(part, from);
-            QVERIFY2(at >= 0, qPrintable(QStringLiteral("\"%1\" after %2 in \"%3\"").arg(part).arg(from).arg(words)));
+            QVERIFY2(at >= 0,
+                qPrintable(QStringLiteral("\"%1\" after %2 in \"%3\"").arg(part).arg(from).arg(words)));
             from = at + part.size();
         }
         // A key told before has its hint back.
-        const auto* ja = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("ConfirmButton")));
+        const auto* ja
+            = QAccessible::queryAccessibleInterface(driver_->find(QStringLiteral("ConfirmButton")));
         if (focus != QLatin1String("ConfirmButton"))
             QCOMPARE(ja->text(QAccessible::Description), QStringLiteral("Bevestigen"));
     }
@@ -331,19 +335,20 @@ private slots:
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<QString>("text");
         QTest::newRow("welcome: blank") << QStringList{} << "";
-        QTest::newRow("the round's opening")
-            << boardOne.mid(0, 3) << QStringLiteral("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2");
-        QTest::newRow("board number with the cursor")
-            << boardOne.mid(0, 4) << QStringLiteral("spel; paar");
+        QTest::newRow("the round's opening") << boardOne.mid(
+            0, 3) << QStringLiteral("ronde 1, spellen 1 tot en met 4; Noord-Zuid: paar 1, Oost-West: paar 2");
+        QTest::newRow("board number with the cursor") << boardOne.mid(0, 4) << QStringLiteral("spel; paar");
         QTest::newRow("contract level in its field")
             << boardOne.mid(0, 10) << QStringLiteral("contract en resultaat: 4; spel 1, paar 1 Noord-Zuid");
-        QTest::newRow("suit sign and result in theirs")
-            << boardOne.mid(0, 13) << QStringLiteral("contract en resultaat: 4 harten plus 1; spel 1, paar 1 Noord-Zuid");
+        QTest::newRow("suit sign and result in theirs") << boardOne.mid(
+            0, 13) << QStringLiteral("contract en resultaat: 4 harten plus 1; spel 1, paar 1 Noord-Zuid");
         QTest::newRow("summary with the suit over its column")
             << boardOne << QStringLiteral("spel 1, 4 harten plus 1; door paar 1 Noord-Zuid, plus 450");
-        QTest::newRow("doubled contract") << (boardOne
-            + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
-                                          << QStringLiteral("contract en resultaat: 6 klaveren gedoubleerd, contract; spel 2, paar 2 Oost-West");
+        QTest::newRow("doubled contract")
+            << (boardOne
+                   + QStringList{"JA", "time", "VERDER", "2", "JA", "2", "OW", "JA", "6", "♣", "D", "C"})
+            << QStringLiteral(
+                   "contract en resultaat: 6 klaveren gedoubleerd, contract; spel 2, paar 2 Oost-West");
     }
 
     void screen()
@@ -416,7 +421,8 @@ private slots:
         const std::vector<Told> updates = toldAbout(screenLines, QAccessible::TextUpdated);
         QCOMPARE(updates.size(), 1U);
         QCOMPARE(updates.front().removed, QStringLiteral("spel 1; paar 1 Noord-Zuid"));
-        QCOMPARE(updates.front().inserted, QStringLiteral("contract en resultaat; spel 1, paar 1 Noord-Zuid"));
+        QCOMPARE(
+            updates.front().inserted, QStringLiteral("contract en resultaat; spel 1, paar 1 Noord-Zuid"));
         QVERIFY(toldAbout(QStringLiteral("ContractNr"), QAccessible::TextUpdated).empty());
     }
 

@@ -174,7 +174,9 @@ private slots:
         const QPoint bottom = box->viewport()->mapTo(&driver_->window(), lastLine.bottomLeft().toPoint());
         const QWidget* ok = driver_->find(QStringLiteral("BoxOKButton"));
         QVERIFY2(bottom.y() <= ok->geometry().top(),
-            qPrintable(QStringLiteral("last line ends at %1, OK starts at %2").arg(bottom.y()).arg(ok->geometry().top())));
+            qPrintable(QStringLiteral("last line ends at %1, OK starts at %2")
+                           .arg(bottom.y())
+                           .arg(ok->geometry().top())));
         QCOMPARE(box->verticalScrollBar()->value(), 0);
         QVERIFY(lastLine.bottom() <= box->viewport()->height());
     }

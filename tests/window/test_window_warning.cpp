@@ -132,7 +132,8 @@ private slots:
             [&](QMessageBox&) {
                 QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
                 QCOMPARE(driver.step(), 9);
-                QCOMPARE(driver.screenLines(), QStringList({QStringLiteral("C+RES: "), QStringLiteral("spel 1, 2 NZ")}));
+                QCOMPARE(driver.screenLines(),
+                    QStringList({QStringLiteral("C+RES: "), QStringLiteral("spel 1, 2 NZ")}));
                 QCOMPARE(
                     driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Druk op VERDER"));
             },

@@ -3,11 +3,11 @@
 // focus is, and answers with one record of what the page is to do.
 
 #include "focus_codes.h"
-#include "widgets/keyboard_focus.h"
-#include "widgets/layout.h"
 #include "layout_json.h"
 #include "page_output.h"
 #include "session.h"
+#include "widgets/keyboard_focus.h"
+#include "widgets/layout.h"
 
 #include <emscripten/emscripten.h>
 
@@ -332,8 +332,9 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_round_question(int choice)
 {
     static std::string json;
     const bool known = choice >= 0 && choice <= static_cast<int>(RoundChoice::BackToTutorial);
-    json = session && known ? web::roundQuestionJson(session->questionBefore(static_cast<RoundChoice>(choice)))
-                            : std::string("{}");
+    json = session && known
+        ? web::roundQuestionJson(session->questionBefore(static_cast<RoundChoice>(choice)))
+        : std::string("{}");
     return json.c_str();
 }
 

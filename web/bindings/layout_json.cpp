@@ -58,8 +58,15 @@ public:
 
     Json& rect(const layout::Rect& r)
     {
-        return raw("[").number(r.left).raw(",").number(r.top).raw(",").number(r.width).raw(",").number(
-            r.height).raw("]");
+        return raw("[")
+            .number(r.left)
+            .raw(",")
+            .number(r.top)
+            .raw(",")
+            .number(r.width)
+            .raw(",")
+            .number(r.height)
+            .raw("]");
     }
 
     Json& size(const layout::Size& s) { return raw("[").number(s.width).raw(",").number(s.height).raw("]"); }
@@ -90,8 +97,13 @@ public:
     Json& font(const layout::Font& f)
     {
         raw("{").key("name").string(f.name).raw(",").key("families").families(f.name);
-        return raw(",").key("pixelSize").number(f.pixelSize).raw(",").key("bold").raw(f.bold ? "true" : "false").raw(
-            "}");
+        return raw(",")
+            .key("pixelSize")
+            .number(f.pixelSize)
+            .raw(",")
+            .key("bold")
+            .raw(f.bold ? "true" : "false")
+            .raw("}");
     }
 
     const std::string& text() const { return text_; }
@@ -122,8 +134,13 @@ void appendPlaces(Json& json)
     json.raw(",").key("iconImage").size(layout::iconImage);
     json.raw(",").key("cellWidth").number(layout::cellWidth);
     json.raw(",").key("lineHeight").number(layout::lineHeight);
-    json.raw(",").key("firstCell").raw("[").number(layout::firstCellLeft).raw(",").number(layout::firstCellTop).raw(
-        "]");
+    json.raw(",")
+        .key("firstCell")
+        .raw("[")
+        .number(layout::firstCellLeft)
+        .raw(",")
+        .number(layout::firstCellTop)
+        .raw("]");
     json.raw(",").key("icons").raw("[");
     json.raw("{").key("name").string(layout::infoIconName).raw(",").key("file").string(layout::infoIconFile);
     json.raw(",").key("rect").rect(layout::infoIcon).raw("},");
@@ -135,7 +152,14 @@ void appendPlaces(Json& json)
 /// signs, and the pen modes in which a key is drawn.
 void appendFaces(Json& json)
 {
-    json.raw(",").key("fonts").raw("{").key("display").string(DisplayFont).raw(",").key("suit").string(SuitFont);
+    json.raw(",")
+        .key("fonts")
+        .raw("{")
+        .key("display")
+        .string(DisplayFont)
+        .raw(",")
+        .key("suit")
+        .string(SuitFont);
     json.raw(",").key("pane").string(PaneFont).raw("}");
     // The families that stand in for each face, best first.
     json.raw(",").key("families").raw("{");
@@ -146,7 +170,9 @@ void appendFaces(Json& json)
     json.raw(",").key("suitSigns").raw("{");
     for (unsigned code = 167; code <= 170; ++code) {
         const char byte = static_cast<char>(code);
-        json.raw(code == 167 ? "" : ",").key(std::to_string(code)).string(toUtf8(std::string_view(&byte, 1), true));
+        json.raw(code == 167 ? "" : ",")
+            .key(std::to_string(code))
+            .string(toUtf8(std::string_view(&byte, 1), true));
     }
     json.raw("}");
     json.raw(",").key("penModes").raw("{").key("Nop").number(static_cast<int>(PenMode::Nop));
@@ -170,7 +196,13 @@ void appendWords(Json& json)
 {
     json.raw(",").key("verderCaption").string(layout::verderCaption);
     json.raw(",").key("verderDescription").string(VerderDescription);
-    json.raw(",").key("verderComing").raw("[").string(VerderComingBefore).raw(",").string(VerderComingAfter).raw("]");
+    json.raw(",")
+        .key("verderComing")
+        .raw("[")
+        .string(VerderComingBefore)
+        .raw(",")
+        .string(VerderComingAfter)
+        .raw("]");
     json.raw(",").key("boxOKCaption").string(layout::boxOKCaption);
     json.raw(",").key("windowTitle").string(layout::windowTitle);
     json.raw(",").key("terminalSpoken").string(TerminalSpokenName);
@@ -295,16 +327,15 @@ std::string practiceBoardJson(const AskedBoard& asked)
     constexpr std::array<std::string_view, 5> strains{"K", "R", "H", "S", "SA"};
     constexpr std::array<std::string_view, 3> doublets{"", "X", "XX"};
     const Contract& contract = table.contract;
-    std::string result = table.passedOut ? "PAS"
-        : table.result == 0              ? "C"
-                                         : withSign(table.result);
+    std::string result = table.passedOut ? "PAS" : table.result == 0 ? "C" : withSign(table.result);
     Json json;
     json.raw("{").key("task").string(eastsCheck ? "controleren" : "invoeren");
     json.raw(",").key("board").number(table.board);
     json.raw(",").key("pair").number(pair);
     json.raw(",").key("direction").string(northSouth ? "NZ" : "OW");
     json.raw(",").key("level").number(table.passedOut ? 0 : contract.level);
-    json.raw(",").key("strain").string(table.passedOut ? "" : strains.at(static_cast<std::size_t>(contract.strain)));
+    json.raw(",").key("strain").string(
+        table.passedOut ? "" : strains.at(static_cast<std::size_t>(contract.strain)));
     json.raw(",").key("doublet").string(doublets.at(static_cast<std::size_t>(contract.doubling)));
     json.raw(",").key("result").string(result).raw("}");
     return json.text();

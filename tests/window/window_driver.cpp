@@ -206,11 +206,9 @@ QString regionForLabel(const QString& label)
     return {};
 }
 
-script scriptOf(std::initializer_list<event> steps)
+Script scriptOf(std::initializer_list<event> steps)
 {
-    script result{};
-    std::copy(steps.begin(), steps.end(), result.begin());
-    return result;
+    return Script(steps);
 }
 
 namespace {

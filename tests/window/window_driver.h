@@ -106,8 +106,8 @@ extern const QStringList timerNames;
 /// The key region's objectName for a key label, or an empty string.
 QString regionForLabel(const QString& label);
 
-/// A script that starts with the given steps and is empty after them.
-script scriptOf(std::initializer_list<event> steps);
+/// A script of the given steps.
+Script scriptOf(std::initializer_list<event> steps);
 
 /// The ink (dark pixels) of `screen` inside a rectangle of logical window
 /// pixels, as a rectangle of logical pixels.

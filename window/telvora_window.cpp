@@ -463,22 +463,25 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Outside a dialog Qt's push buttons take Space only.
     auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && focusedButton != nullptr && focusedButton != boxOKButton_ && !event->isAutoRepeat()) {
-        focusedButton->click();
+    if (enter && focusedButton != nullptr && focusedButton != boxOKButton_) {
+        if (!event->isAutoRepeat())
+            focusedButton->click();
         return;
     }
-    if (enter && boxOKButton_->isVisible()) {
-        boxOKButton_->click();
+    // Combinations with Ctrl, Alt or Meta are the desktop's and the screen
+    // reader's; a held key types once, as a held mouse button presses once.
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString typed = enter ? QStringLiteral("\r") : event->text();
+    if (typed.size() != 1 || typed.at(0).unicode() > 0x7F || (event->modifiers() & chords)
+        || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    // "Welke toets?" from anywhere: the core takes it only while it shows.
-    if (event->text() == QString(QChar::fromLatin1(HintShortcut)) && !event->isAutoRepeat()) {
-        follow(session_.click(Widget::HintButton, focusNow()));
-        return;
-    }
-    if (keyboard_->pressShortcut(*event))
-        return;
-    QWidget::keyPressEvent(event);
+    // What it does is the core's to say, wherever the focus is.
+    const AfterInput after = session_.type(typed.at(0).toLatin1(), focusNow());
+    follow(after);
+    if (!after.taken)
+        QWidget::keyPressEvent(event);
 }
 
 void TelvoraWindow::resizeEvent(QResizeEvent* event)

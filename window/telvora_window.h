@@ -79,8 +79,9 @@ signals:
     void madeWhole();
 
 protected:
-    /// Enter presses the push button that has the focus, else the info
-    /// box's button while it is shown; a key's character presses that key.
+    /// Enter presses the push button that has the focus, but for the info
+    /// box's; any other character typed is the core's (Enter answers the
+    /// info box, a key's character presses the key).
     void keyPressEvent(QKeyEvent* event) override;
     /// The layout scales to the largest that fits the window, centred.
     void resizeEvent(QResizeEvent* event) override;

@@ -22,6 +22,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSettings>
 
 #include <array>
 #include <chrono>
@@ -177,14 +178,17 @@ void TelvoraWindow::startPractice(const std::string& series)
 
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
-    open(askedSeries, keptPracticePlace());
+    const QSettings settings;
+    open(askedSeries, keptPracticePlace(settings), keptPractising(settings));
 }
 
-void TelvoraWindow::open(const std::optional<std::string>& askedSeries, const std::string& kept)
+void TelvoraWindow::open(
+    const std::optional<std::string>& askedSeries, const std::string& kept, bool practising)
 {
     keptPractice_ = kept;
+    keptPractising_ = practising;
     practiceKept_ = std::make_unique<SettingsWriter>();
-    follow(session_.open(askedSeries, keptPractice_, false, focusNow()));
+    follow(session_.open(askedSeries, keptPractice_, practising, focusNow()));
 }
 
 void TelvoraWindow::createCanvas()
@@ -266,15 +270,7 @@ void TelvoraWindow::setUpAssistiveTechnology()
 
 void TelvoraWindow::follow(const AfterInput& after)
 {
-    if (practiceKept_) {
-        // A board recorded is kept at once, without the press's answer
-        // waiting for the disk.
-        const std::optional<PracticePlace> place = session_.practicePlace();
-        if (place && place->kept() != keptPractice_) {
-            keptPractice_ = place->kept();
-            keepPracticePlace(keptPractice_, *practiceKept_);
-        }
-    }
+    keepPractice();
     if (!whole_) {
         unfollowed_.push_back(after);
         return;
@@ -296,6 +292,23 @@ void TelvoraWindow::follow(const AfterInput& after)
     keyboard_->stepFollowed();
     if (focus && focusMoves)
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TelvoraWindow::keepPractice()
+{
+    if (!practiceKept_)
+        return;
+    // A board recorded is kept at once, without the press's answer waiting
+    // for the disk.
+    const std::optional<PracticePlace> place = session_.practicePlace();
+    if (place && place->kept() != keptPractice_) {
+        keptPractice_ = place->kept();
+        keepPracticePlace(keptPractice_, *practiceKept_);
+    }
+    if (session_.practising() != keptPractising_) {
+        keptPractising_ = session_.practising();
+        keepPractising(keptPractising_, *practiceKept_);
+    }
 }
 
 void TelvoraWindow::createTimers()

@@ -62,12 +62,15 @@ public:
     void startPractice(const std::string& series);
     /// Starts as the program does, with the practice kept from its last
     /// run: practice when `askedSeries` asks for it (there, when it is the
-    /// series kept or names none), else the welcome, whose "Zelf oefenen"
-    /// goes on with the practice kept. From then on the practice's place
-    /// is kept for the next run.
+    /// series kept or names none) or when the user left it practising,
+    /// else the welcome, whose "Zelf oefenen" goes on with the practice
+    /// kept. From then on the practice's place, and whether the user
+    /// practises, are kept for the next run.
     void open(const std::optional<std::string>& askedSeries);
-    /// The same, with the practice's place `kept` as read from the settings.
-    void open(const std::optional<std::string>& askedSeries, const std::string& kept);
+    /// The same, with the practice's place `kept` and whether the user was
+    /// `practising`, as read from the settings.
+    void open(
+        const std::optional<std::string>& askedSeries, const std::string& kept, bool practising = false);
 
     /// Whether the window's widgets are made: at once, or after its first
     /// paint when it opens with the welcome first.
@@ -122,9 +125,13 @@ private:
     /// instead: the widgets take the core's state once they are made.
     bool drawsLater();
     FocusNow focusNow() const;
-    /// Does what the core says after an input: tells assistive technology
-    /// what changed and puts the keyboard focus where it goes.
+    /// Does what the core says after an input: keeps what practice is to
+    /// go on with, tells assistive technology what changed and puts the
+    /// keyboard focus where it goes.
     void follow(const AfterInput& after);
+    /// Keeps the practice's place and whether the user practises, as they
+    /// change.
+    void keepPractice();
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
@@ -158,6 +165,7 @@ private:
     /// as what.
     std::unique_ptr<SettingsWriter> practiceKept_;
     std::string keptPractice_;
+    bool keptPractising_ = false;
 
     Session session_{*this};
 };

@@ -9,6 +9,7 @@
 #include "lcd_cells.h"
 #include "lcd_plate.h"
 #include "memo_box.h"
+#include "round_controls_band.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
 #include "settings_writer.h"
@@ -24,6 +25,7 @@
 #include <QResizeEvent>
 #include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <initializer_list>
@@ -246,6 +248,10 @@ void TelvoraWindow::createWidgets()
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
     qobject_cast<QPushButton*>(widget(defaultButton))->setDefault(true);
+
+    // Beside the canvas, in room of its own: the terminal scales to the rest.
+    roundControls_ = new RoundControlsBand(this);
+    connect(roundControls_, &RoundControlsBand::chosen, this, &TelvoraWindow::ask);
 }
 
 void TelvoraWindow::setUpAssistiveTechnology()
@@ -275,6 +281,7 @@ void TelvoraWindow::follow(const AfterInput& after)
         unfollowed_.push_back(after);
         return;
     }
+    AfterInput followed = after;
     if (after.changed) {
         screenText_->refresh();
         // The info box's text goes with its button, which takes the focus
@@ -282,13 +289,21 @@ void TelvoraWindow::follow(const AfterInput& after)
         const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
         if (boxOKButton_->accessibleDescription() != message)
             boxOKButton_->setAccessibleDescription(message);
+        if (showRoundControls() && !followed.focus) {
+            // The core left the focus on a button of the round's controls,
+            // which the step has hidden: it goes where the core says now.
+            const AfterInput settled = session_.settle(focusNow());
+            followed.focus = settled.focus;
+            if (!settled.words.empty())
+                followed.words += (followed.words.empty() ? "" : " ") + settled.words;
+        }
     }
     // What the step changed is told through the widget that has the focus
     // afterwards, before the focus moves there: a widget that takes the
     // focus is read with it.
-    QWidget* focus = after.focus ? widget(*after.focus) : focusWidget();
+    QWidget* focus = followed.focus ? widget(*followed.focus) : focusWidget();
     const bool focusMoves = focus != focusWidget();
-    announcements_.tell(focus, focusMoves, QString::fromStdString(after.words));
+    announcements_.tell(focus, focusMoves, QString::fromStdString(followed.words));
     keyboard_->stepFollowed();
     if (focus && focusMoves)
         focus->setFocus(Qt::OtherFocusReason);
@@ -309,6 +324,78 @@ void TelvoraWindow::keepPractice()
         keptPractising_ = session_.practising();
         keepPractising(keptPractising_, *practiceKept_);
     }
+}
+
+bool TelvoraWindow::showRoundControls()
+{
+    const RoundControls controls = session_.roundControls();
+    if (controls == roundControls_->shown())
+        return false;
+    const QWidget* focus = focusWidget();
+    // Off a button before it hides, as off the terminal's widgets, so that
+    // Qt does not pass the focus on by itself.
+    for (RoundChoice choice : AllRoundChoices) {
+        if (!controls.shown || std::ranges::find(controls.choices, choice) == controls.choices.end())
+            keyboard_->release(roundControls_->button(choice));
+    }
+    roundControls_->draw(controls);
+    // Tab goes on from the last key to the buttons, in the order they show.
+    QWidget* previous = widget(layout::tabOrder.back());
+    for (RoundChoice choice : controls.choices) {
+        QWidget::setTabOrder(previous, roundControls_->button(choice));
+        previous = roundControls_->button(choice);
+    }
+    layOut();
+    return focus != nullptr && focusWidget() == nullptr;
+}
+
+void TelvoraWindow::layOut()
+{
+    QRect room = rect();
+    if (roundControls_ && !roundControls_->isHidden())
+        room = roundControls_->arrange(room);
+    canvas_->fit(room);
+}
+
+void TelvoraWindow::ask(RoundChoice choice)
+{
+    const RoundQuestion question = session_.questionBefore(choice);
+    QString paragraphs;
+    for (const std::string& paragraph : question.text)
+        paragraphs += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(paragraph).toHtmlEscaped());
+    // The title again over the text: a desktop may draw a modal box without
+    // a title bar.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(question.title),
+        QString::fromStdString(question.title), QMessageBox::NoButton, this);
+    box->setObjectName(questionName(choice));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(paragraphs);
+    // A step larger than the controls: a question to read at once.
+    const int pixels = RoundControlsBand::textPixels(size());
+    box->setFont(namedFont(qString(PaneFont), pixels + pixels / 8, true));
+    QPushButton* yes = box->addButton(QString::fromStdString(question.yes), QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton(QString::fromStdString(question.no), QMessageBox::RejectRole);
+    // The safe answer has the focus; Escape and closing the box say it too.
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    connect(box, &QMessageBox::finished, this, [this, box, yes, choice] {
+        if (box->clickedButton() == yes)
+            carryOut(choice);
+    });
+    // Modal for the window, without an event loop of its own: the answer
+    // comes back through `finished`.
+    box->open();
+}
+
+void TelvoraWindow::carryOut(RoundChoice choice)
+{
+    // The choice may hide the very button that has the focus: the core is
+    // told of it out of sight, and says where the focus goes and what to
+    // tell once the controls show what follows.
+    static_cast<void>(session_.choose(choice, {.unseen = true}));
+    showRoundControls();
+    follow(session_.settle(focusNow()));
 }
 
 void TelvoraWindow::createTimers()
@@ -332,7 +419,13 @@ bool TelvoraWindow::drawsLater()
 
 FocusNow TelvoraWindow::focusNow() const
 {
-    return keyboard_ ? keyboard_->focusNow() : FocusNow{};
+    FocusNow now = keyboard_ ? keyboard_->focusNow() : FocusNow{};
+    // The round's controls are the window's own, outside the core's stops:
+    // the focus stays on them.
+    const QWidget* focus = focusWidget();
+    if (!now.stop && focus && roundControls_ && roundControls_->isAncestorOf(focus))
+        now.elsewhere = true;
+    return now;
 }
 
 TextArea& TelvoraWindow::textArea(Widget area) const
@@ -499,7 +592,7 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
 
 void TelvoraWindow::resizeEvent(QResizeEvent* event)
 {
-    canvas_->fit(rect());
+    layOut();
     QWidget::resizeEvent(event);
 }
 

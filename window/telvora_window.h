@@ -20,6 +20,7 @@ class KeyboardKeys;
 class LcdCells;
 class LcdPlate;
 class MemoBox;
+class RoundControlsBand;
 class ScaledCanvas;
 class ScreenText;
 class SettingsWriter;
@@ -29,9 +30,11 @@ class WelcomePicture;
 
 /// The tutorial's one window. It lays out the picture of the terminal, its
 /// key regions, the simulated screen, the panes, the info box and the
-/// push buttons, scaled as one to the window's size; draws what the core tells it has changed; and passes
-/// presses, clicks and timer ticks on to the core, which decides everything
-/// and keeps what every widget shows.
+/// push buttons, scaled as one to the window's size, with the round's
+/// controls in room of their own beside them; draws what the core tells it
+/// has changed; and passes presses, clicks, typed characters, the user's
+/// choices and timer ticks on to the core, which decides everything and
+/// keeps what every widget shows.
 ///
 /// The core's tutorial is prepared when the window is created, before it is
 /// first shown.
@@ -86,7 +89,8 @@ protected:
     /// box's; any other character typed is the core's (Enter answers the
     /// info box, a key's character presses the key).
     void keyPressEvent(QKeyEvent* event) override;
-    /// The layout scales to the largest that fits the window, centred.
+    /// The round's controls take their room, and the layout scales to the
+    /// largest that fits the rest, centred.
     void resizeEvent(QResizeEvent* event) override;
     /// A window that opens with anything but the welcome is made whole
     /// before it shows.
@@ -126,12 +130,22 @@ private:
     bool drawsLater();
     FocusNow focusNow() const;
     /// Does what the core says after an input: keeps what practice is to
-    /// go on with, tells assistive technology what changed and puts the
-    /// keyboard focus where it goes.
+    /// go on with, redraws the round's controls, tells assistive technology
+    /// what changed and puts the keyboard focus where it goes.
     void follow(const AfterInput& after);
     /// Keeps the practice's place and whether the user practises, as they
     /// change.
     void keepPractice();
+
+    /// Shows the round's controls as the core has them, and lays the window
+    /// out anew when they change. Returns whether the focus was on a button
+    /// that they no longer show: it is then nowhere.
+    bool showRoundControls();
+    /// The round's controls take their room; the terminal scales to the rest.
+    void layOut();
+    /// Asks the question before `choice`, and carries it out on yes.
+    void ask(RoundChoice choice);
+    void carryOut(RoundChoice choice);
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
@@ -160,6 +174,7 @@ private:
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
+    RoundControlsBand* roundControls_ = nullptr;
     AnnouncementDelivery announcements_{*this};
     /// Where the practice's place is kept for the next run, if it is, and
     /// as what.

@@ -102,9 +102,9 @@ void openAsProgram(TelvoraWindow& window, const QStringList& arguments)
 {
     speakDutchOnceWhole(window);
     giveIconOnceWhole(window);
-    // Both kept values from one reading of the settings.
+    // The kept values from one reading of the settings.
     const QSettings settings;
-    window.open(practiceSeries(arguments), keptPracticePlace(settings));
+    window.open(practiceSeries(arguments), keptPracticePlace(settings), keptPractising(settings));
     showAsLastClosed(window, keptWindowSize(settings));
 }
 

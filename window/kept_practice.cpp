@@ -9,6 +9,7 @@ namespace telvora::ui {
 namespace {
 
 const QString placeKey = QStringLiteral("oefenen/plaats");
+const QString practisingKey = QStringLiteral("oefenen/bezig");
 
 } // namespace
 
@@ -25,6 +26,21 @@ std::string keptPracticePlace(const QSettings& settings)
 void keepPracticePlace(const std::string& place, SettingsWriter& writer)
 {
     writer.write({{placeKey, QString::fromStdString(place)}});
+}
+
+bool keptPractising()
+{
+    return keptPractising(QSettings());
+}
+
+bool keptPractising(const QSettings& settings)
+{
+    return settings.value(practisingKey, false).toBool();
+}
+
+void keepPractising(bool practising, SettingsWriter& writer)
+{
+    writer.write({{practisingKey, practising}});
 }
 
 } // namespace telvora::ui

@@ -4,14 +4,12 @@
 #include "terminal_picture.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 
 namespace telvora::ui {
 
 KeyboardKeys::KeyboardKeys(QWidget& window, TerminalPicture& picture, WidgetOf widgetOf)
     : QObject(&window)
     , window_(window)
-    , picture_(picture)
     , widgetOf_(std::move(widgetOf))
     // The picture makes its regions row by row, so its children are in
     // keypad order.
@@ -25,22 +23,6 @@ void KeyboardKeys::chainTabOrder()
 {
     for (std::size_t i = 1; i < layout::tabOrder.size(); ++i)
         QWidget::setTabOrder(widgetOf_(layout::tabOrder.at(i - 1)), widgetOf_(layout::tabOrder.at(i)));
-}
-
-bool KeyboardKeys::pressShortcut(const QKeyEvent& event)
-{
-    // Combinations with Ctrl, Alt or Meta are the desktop's and the screen
-    // reader's; a held key presses once, as a held mouse button does.
-    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    const QString typed = event.text();
-    if (typed.size() != 1 || typed.at(0).unicode() > 0x7F || (event.modifiers() & chords)
-        || event.isAutoRepeat())
-        return false;
-    const std::optional<KeyCode> key = keyWithShortcut(typed.at(0).toLatin1());
-    if (!key || !picture_.region(*key)->isEnabled())
-        return false;
-    picture_.press(*key);
-    return true;
 }
 
 void KeyboardKeys::release(QWidget* widget)

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "widgets/layout.h"
 #include "session.h"
+#include "widgets/layout.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <functional>
 
-class QKeyEvent;
 class QWidget;
 
 namespace telvora::ui {
@@ -18,9 +17,9 @@ class TerminalPicture;
 
 /// The window worked by keyboard alone. Tab and Shift+Tab go round the
 /// stops in the core's Tab order (the info box and its button, the readable
-/// panes, VERDER, the screen and the enabled keys in keypad order); a key's
-/// character presses it; and it tells the core where the focus is, for the
-/// core to say where it goes after a step.
+/// panes, VERDER, the screen and the enabled keys in keypad order); and it
+/// tells the core where the focus is, for the core to say where it goes
+/// after a step. What a typed character does is the core's (Session::type).
 class KeyboardKeys : public QObject {
     Q_OBJECT
 
@@ -29,10 +28,6 @@ public:
     using WidgetOf = std::function<QWidget*(const layout::FocusStop&)>;
 
     KeyboardKeys(QWidget& window, TerminalPicture& picture, WidgetOf widgetOf);
-
-    /// Presses the key whose character `event` types, if its region takes
-    /// presses (the core has enabled it); returns whether it did.
-    bool pressShortcut(const QKeyEvent& event);
 
     /// `widget` is about to be disabled or hidden: the focus leaves it now,
     /// so that Qt does not pass it down the chain, to be announced there and
@@ -54,7 +49,6 @@ private:
     void allowFocusRing(bool allowed);
 
     QWidget& window_;
-    TerminalPicture& picture_;
     WidgetOf widgetOf_;
     /// The keys in keypad order, row by row.
     QList<KeyRegion*> keys_;

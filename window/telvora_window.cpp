@@ -9,6 +9,7 @@
 #include "lcd_cells.h"
 #include "lcd_plate.h"
 #include "memo_box.h"
+#include "round_controls_band.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
 #include "settings_writer.h"
@@ -22,7 +23,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QSettings>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <initializer_list>
@@ -188,14 +191,17 @@ void TelvoraWindow::startPractice(const std::string& series)
 
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
-    open(askedSeries, keptPracticePlace());
+    const QSettings settings;
+    open(askedSeries, keptPracticePlace(settings), keptPractising(settings));
 }
 
-void TelvoraWindow::open(const std::optional<std::string>& askedSeries, const std::string& kept)
+void TelvoraWindow::open(
+    const std::optional<std::string>& askedSeries, const std::string& kept, bool practising)
 {
     keptPractice_ = kept;
+    keptPractising_ = practising;
     practiceKept_ = std::make_unique<SettingsWriter>();
-    follow(session_.open(askedSeries, keptPractice_, false, focusNow()));
+    follow(session_.open(askedSeries, keptPractice_, practising, focusNow()));
 }
 
 void TelvoraWindow::createCanvas()
@@ -253,6 +259,10 @@ void TelvoraWindow::createWidgets()
     // Drawn as the default button; Enter reaches it through keyPressEvent,
     // for outside a dialog Qt gives a default button no key of its own.
     qobject_cast<QPushButton*>(widget(defaultButton))->setDefault(true);
+
+    // Beside the canvas, in room of its own: the terminal scales to the rest.
+    roundControls_ = new RoundControlsBand(this);
+    connect(roundControls_, &RoundControlsBand::chosen, this, &TelvoraWindow::ask);
 }
 
 void TelvoraWindow::setUpAssistiveTechnology()
@@ -277,19 +287,12 @@ void TelvoraWindow::setUpAssistiveTechnology()
 
 void TelvoraWindow::follow(const AfterInput& after)
 {
-    if (practiceKept_) {
-        // A board recorded is kept at once, without the press's answer
-        // waiting for the disk.
-        const std::optional<PracticePlace> place = session_.practicePlace();
-        if (place && place->kept() != keptPractice_) {
-            keptPractice_ = place->kept();
-            keepPracticePlace(keptPractice_, *practiceKept_);
-        }
-    }
+    keepPractice();
     if (!whole_) {
         unfollowed_.push_back(after);
         return;
     }
+    AfterInput followed = after;
     if (after.changed) {
         screenText_->refresh();
         // The info box's text goes with its button, which takes the focus
@@ -297,16 +300,113 @@ void TelvoraWindow::follow(const AfterInput& after)
         const QString message = infoBox_->isHidden() ? QString() : infoBox_->plainText();
         if (boxOKButton_->accessibleDescription() != message)
             boxOKButton_->setAccessibleDescription(message);
+        if (showRoundControls() && !followed.focus) {
+            // The core left the focus on a button of the round's controls,
+            // which the step has hidden: it goes where the core says now.
+            const AfterInput settled = session_.settle(focusNow());
+            followed.focus = settled.focus;
+            if (!settled.words.empty())
+                followed.words += (followed.words.empty() ? "" : " ") + settled.words;
+        }
     }
     // What the step changed is told through the widget that has the focus
     // afterwards, before the focus moves there: a widget that takes the
     // focus is read with it.
-    QWidget* focus = after.focus ? widget(*after.focus) : focusWidget();
+    QWidget* focus = followed.focus ? widget(*followed.focus) : focusWidget();
     const bool focusMoves = focus != focusWidget();
-    announcements_.tell(focus, focusMoves, QString::fromStdString(after.words));
+    announcements_.tell(focus, focusMoves, QString::fromStdString(followed.words));
     keyboard_->stepFollowed();
     if (focus && focusMoves)
         focus->setFocus(Qt::OtherFocusReason);
+}
+
+void TelvoraWindow::keepPractice()
+{
+    if (!practiceKept_)
+        return;
+    // A board recorded is kept at once, without the press's answer waiting
+    // for the disk.
+    const std::optional<PracticePlace> place = session_.practicePlace();
+    if (place && place->kept() != keptPractice_) {
+        keptPractice_ = place->kept();
+        keepPracticePlace(keptPractice_, *practiceKept_);
+    }
+    if (session_.practising() != keptPractising_) {
+        keptPractising_ = session_.practising();
+        keepPractising(keptPractising_, *practiceKept_);
+    }
+}
+
+bool TelvoraWindow::showRoundControls()
+{
+    const RoundControls controls = session_.roundControls();
+    if (controls == roundControls_->shown())
+        return false;
+    const QWidget* focus = focusWidget();
+    // Off a button before it hides, as off the terminal's widgets, so that
+    // Qt does not pass the focus on by itself.
+    for (RoundChoice choice : AllRoundChoices) {
+        if (!controls.shown || std::ranges::find(controls.choices, choice) == controls.choices.end())
+            keyboard_->release(roundControls_->button(choice));
+    }
+    roundControls_->draw(controls);
+    // Tab goes on from the last key to the buttons, in the order they show.
+    QWidget* previous = widget(layout::tabOrder.back());
+    for (RoundChoice choice : controls.choices) {
+        QWidget::setTabOrder(previous, roundControls_->button(choice));
+        previous = roundControls_->button(choice);
+    }
+    layOut();
+    return focus != nullptr && focusWidget() == nullptr;
+}
+
+void TelvoraWindow::layOut()
+{
+    QRect room = rect();
+    if (roundControls_ && !roundControls_->isHidden())
+        room = roundControls_->arrange(room);
+    canvas_->fit(room);
+}
+
+void TelvoraWindow::ask(RoundChoice choice)
+{
+    const RoundQuestion question = session_.questionBefore(choice);
+    QString paragraphs;
+    for (const std::string& paragraph : question.text)
+        paragraphs += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(paragraph).toHtmlEscaped());
+    // The title again over the text: a desktop may draw a modal box without
+    // a title bar.
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(question.title),
+        QString::fromStdString(question.title), QMessageBox::NoButton, this);
+    box->setObjectName(questionName(choice));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setTextFormat(Qt::PlainText);
+    box->setInformativeText(paragraphs);
+    // A step larger than the controls: a question to read at once.
+    const int pixels = RoundControlsBand::textPixels(size());
+    box->setFont(namedFont(qString(PaneFont), pixels + pixels / 8, true));
+    QPushButton* yes = box->addButton(QString::fromStdString(question.yes), QMessageBox::AcceptRole);
+    QPushButton* no = box->addButton(QString::fromStdString(question.no), QMessageBox::RejectRole);
+    // The safe answer has the focus; Escape and closing the box say it too.
+    box->setDefaultButton(no);
+    box->setEscapeButton(no);
+    connect(box, &QMessageBox::finished, this, [this, box, yes, choice] {
+        if (box->clickedButton() == yes)
+            carryOut(choice);
+    });
+    // Modal for the window, without an event loop of its own: the answer
+    // comes back through `finished`.
+    box->open();
+}
+
+void TelvoraWindow::carryOut(RoundChoice choice)
+{
+    // The choice may hide the very button that has the focus: the core is
+    // told of it out of sight, and says where the focus goes and what to
+    // tell once the controls show what follows.
+    static_cast<void>(session_.choose(choice, {.unseen = true}));
+    showRoundControls();
+    follow(session_.settle(focusNow()));
 }
 
 void TelvoraWindow::createTimers()
@@ -330,7 +430,13 @@ bool TelvoraWindow::drawsLater()
 
 FocusNow TelvoraWindow::focusNow() const
 {
-    return keyboard_ ? keyboard_->focusNow() : FocusNow{};
+    FocusNow now = keyboard_ ? keyboard_->focusNow() : FocusNow{};
+    // The round's controls are the window's own, outside the core's stops:
+    // the focus stays on them.
+    const QWidget* focus = focusWidget();
+    if (!now.stop && focus && roundControls_ && roundControls_->isAncestorOf(focus))
+        now.elsewhere = true;
+    return now;
 }
 
 TextArea& TelvoraWindow::textArea(Widget area) const
@@ -474,27 +580,30 @@ void TelvoraWindow::keyPressEvent(QKeyEvent* event)
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // Outside a dialog Qt's push buttons take Space only.
     auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
-    if (enter && focusedButton != nullptr && focusedButton != boxOKButton_ && !event->isAutoRepeat()) {
-        focusedButton->click();
+    if (enter && focusedButton != nullptr && focusedButton != boxOKButton_) {
+        if (!event->isAutoRepeat())
+            focusedButton->click();
         return;
     }
-    if (enter && boxOKButton_->isVisible()) {
-        boxOKButton_->click();
+    // Combinations with Ctrl, Alt or Meta are the desktop's and the screen
+    // reader's; a held key types once, as a held mouse button presses once.
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const QString typed = enter ? QStringLiteral("\r") : event->text();
+    if (typed.size() != 1 || typed.at(0).unicode() > 0x7F || (event->modifiers() & chords)
+        || event->isAutoRepeat()) {
+        QWidget::keyPressEvent(event);
         return;
     }
-    // "Welke toets?" from anywhere: the core takes it only while it shows.
-    if (event->text() == QString(QChar::fromLatin1(HintShortcut)) && !event->isAutoRepeat()) {
-        follow(session_.click(Widget::HintButton, focusNow()));
-        return;
-    }
-    if (keyboard_->pressShortcut(*event))
-        return;
-    QWidget::keyPressEvent(event);
+    // What it does is the core's to say, wherever the focus is.
+    const AfterInput after = session_.type(typed.at(0).toLatin1(), focusNow());
+    follow(after);
+    if (!after.taken)
+        QWidget::keyPressEvent(event);
 }
 
 void TelvoraWindow::resizeEvent(QResizeEvent* event)
 {
-    canvas_->fit(rect());
+    layOut();
     QWidget::resizeEvent(event);
 }
 

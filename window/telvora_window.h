@@ -21,6 +21,7 @@ class KeyboardKeys;
 class LcdCells;
 class LcdPlate;
 class MemoBox;
+class RoundControlsBand;
 class ScaledCanvas;
 class ScreenText;
 class SettingsWriter;
@@ -30,9 +31,11 @@ class WelcomePicture;
 
 /// The tutorial's one window. It lays out the picture of the terminal, its
 /// key regions, the simulated screen, the panes, the info box and the
-/// push buttons, scaled as one to the window's size; draws what the core tells it has changed; and passes
-/// presses, clicks and timer ticks on to the core, which decides everything
-/// and keeps what every widget shows.
+/// push buttons, scaled as one to the window's size, with the round's
+/// controls in room of their own beside them; draws what the core tells it
+/// has changed; and passes presses, clicks, typed characters, the user's
+/// choices and timer ticks on to the core, which decides everything and
+/// keeps what every widget shows.
 ///
 /// The core's tutorial is prepared when the window is created, before it is
 /// first shown.
@@ -69,12 +72,15 @@ public:
     void startPractice(const std::string& series);
     /// Starts as the program does, with the practice kept from its last
     /// run: practice when `askedSeries` asks for it (there, when it is the
-    /// series kept or names none), else the welcome, whose "Zelf oefenen"
-    /// goes on with the practice kept. From then on the practice's place
-    /// is kept for the next run.
+    /// series kept or names none) or when the user left it practising,
+    /// else the welcome, whose "Zelf oefenen" goes on with the practice
+    /// kept. From then on the practice's place, and whether the user
+    /// practises, are kept for the next run.
     void open(const std::optional<std::string>& askedSeries);
-    /// The same, with the practice's place `kept` as read from the settings.
-    void open(const std::optional<std::string>& askedSeries, const std::string& kept);
+    /// The same, with the practice's place `kept` and whether the user was
+    /// `practising`, as read from the settings.
+    void open(
+        const std::optional<std::string>& askedSeries, const std::string& kept, bool practising = false);
 
     /// Whether the window's widgets are made: at once, or after its first
     /// paint when it opens with the welcome first.
@@ -86,10 +92,12 @@ signals:
     void madeWhole();
 
 protected:
-    /// Enter presses the push button that has the focus, else the info
-    /// box's button while it is shown; a key's character presses that key.
+    /// Enter presses the push button that has the focus, but for the info
+    /// box's; any other character typed is the core's (Enter answers the
+    /// info box, a key's character presses the key).
     void keyPressEvent(QKeyEvent* event) override;
-    /// The layout scales to the largest that fits the window, centred.
+    /// The round's controls take their room, and the layout scales to the
+    /// largest that fits the rest, centred.
     void resizeEvent(QResizeEvent* event) override;
     /// A window that opens with anything but the welcome is made whole
     /// before it shows.
@@ -130,9 +138,23 @@ private:
     /// instead: the widgets take the core's state once they are made.
     bool drawsLater();
     FocusNow focusNow() const;
-    /// Does what the core says after an input: tells assistive technology
+    /// Does what the core says after an input: keeps what practice is to
+    /// go on with, redraws the round's controls, tells assistive technology
     /// what changed and puts the keyboard focus where it goes.
     void follow(const AfterInput& after);
+    /// Keeps the practice's place and whether the user practises, as they
+    /// change.
+    void keepPractice();
+
+    /// Shows the round's controls as the core has them, and lays the window
+    /// out anew when they change. Returns whether the focus was on a button
+    /// that they no longer show: it is then nowhere.
+    bool showRoundControls();
+    /// The round's controls take their room; the terminal scales to the rest.
+    void layOut();
+    /// Asks the question before `choice`, and carries it out on yes.
+    void ask(RoundChoice choice);
+    void carryOut(RoundChoice choice);
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
@@ -161,11 +183,13 @@ private:
     std::array<QTimer*, AllTimers.size()> timers_{};
     ScreenText* screenText_ = nullptr;
     KeyboardKeys* keyboard_ = nullptr;
+    RoundControlsBand* roundControls_ = nullptr;
     AnnouncementDelivery announcements_{*this};
     /// Where the practice's place is kept for the next run, if it is, and
     /// as what.
     std::unique_ptr<SettingsWriter> practiceKept_;
     std::string keptPractice_;
+    bool keptPractising_ = false;
 
     Session session_;
 };

@@ -82,7 +82,9 @@ private slots:
         // The info box covers the picture until the tutorial starts.
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QVERIFY(driver_->resizeTo(windowSize));
-        scale_ = std::min(windowSize.width() / 610.0, windowSize.height() / 424.0);
+        // The terminal fits the room the round's controls leave it.
+        const QSize room = driver_->terminalRoom().size();
+        scale_ = std::min(room.width() / 610.0, room.height() / 424.0);
         screen_ = driver_->screenImage();
         ratio_ = screen_.devicePixelRatio();
         QCOMPARE(ratio_, driver_->window().devicePixelRatio());

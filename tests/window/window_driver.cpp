@@ -88,13 +88,15 @@ bool WindowDriver::resizeTo(QSize size)
 {
     window_->resize(size);
     // The window lays itself out as it learns its new size: the layout then
-    // spans the window one way and is centred the other.
+    // spans the room beside the round's controls one way and is centred the
+    // other.
     const QWidget* canvas = find(QStringLiteral("Canvas"));
     const auto laidOut = [&] {
         const QRect placed = canvas->geometry();
+        const QRect room = terminalRoom();
         return window_->size() == size
-            && placed == QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, placed.size(), window_->rect())
-            && (placed.width() == size.width() || placed.height() == size.height());
+            && placed == QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, placed.size(), room)
+            && (placed.width() == room.width() || placed.height() == room.height());
     };
     const bool resized = QTest::qWaitFor(laidOut, patienceMs);
     if (!resized) {
@@ -103,6 +105,19 @@ bool WindowDriver::resizeTo(QSize size)
             __FILE__, __LINE__);
     }
     return resized;
+}
+
+QRect WindowDriver::terminalRoom() const
+{
+    const QRect whole = window_->rect();
+    const QWidget* controls = find(QStringLiteral("RoundControls"));
+    if (!controls || controls->isHidden())
+        return whole;
+    const QRect band = controls->geometry();
+    // A band across the top, or a column at the left.
+    if (band.width() == whole.width())
+        return whole.adjusted(0, band.bottom() + 1, 0, 0);
+    return whole.adjusted(band.right() + 1, 0, 0, 0);
 }
 
 QWidget* WindowDriver::find(const QString& name) const

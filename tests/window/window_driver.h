@@ -66,6 +66,10 @@ public:
     /// returns false, if it does not come.
     [[nodiscard]] bool resizeTo(QSize size);
 
+    /// The room the terminal's layout has in the window: all of it, or
+    /// what the round's controls leave while they show.
+    QRect terminalRoom() const;
+
     /// The named widget, or a null pointer.
     QWidget* find(const QString& name) const;
     /// The centre of the named widget, in window coordinates.

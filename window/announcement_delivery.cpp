@@ -32,7 +32,8 @@ public:
 QAccessibleInterface* noticeInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (className == QLatin1String("QWidget") && widget && widget->objectName() == QLatin1String("StepNotice"))
+    if (className == QLatin1String("QWidget") && widget
+        && widget->objectName() == QLatin1String("StepNotice"))
         return new NoticeAccessible(widget);
     return nullptr;
 }

@@ -31,6 +31,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace telvora::ui {
 
@@ -371,8 +372,12 @@ void TelvoraWindow::layOut()
 void TelvoraWindow::ask(RoundChoice choice)
 {
     const RoundQuestion question = session_.questionBefore(choice);
+    std::vector<std::string> text = question.text;
+    // What is kept, after the paragraph that says it is.
+    if (!question.where.empty())
+        text.insert(text.begin() + (text.empty() ? 0 : 1), question.where);
     QString paragraphs;
-    for (const std::string& paragraph : question.text)
+    for (const std::string& paragraph : text)
         paragraphs += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(paragraph).toHtmlEscaped());
     // The title again over the text: a desktop may draw a modal box without
     // a title bar.

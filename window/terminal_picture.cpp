@@ -10,8 +10,8 @@
 namespace telvora::ui {
 
 TerminalPicture::TerminalPicture(QWidget* parent)
-    : ImageBox(QStringLiteral("TelvoraPicture"), resource(layout::pictureFile), qSize(layout::pictureImage),
-        parent)
+    : ImageBox(
+        QStringLiteral("TelvoraPicture"), resource(layout::pictureFile), qSize(layout::pictureImage), parent)
 {
     setCursor(Qt::ArrowCursor);
     for (const layout::KeyRegionPlace& place : layout::keyRegions)

@@ -36,7 +36,8 @@ public:
     };
 
     /// The info box drawn in `look`, whose face the canvas gives it.
-    WelcomePicture(const Widgets& shown, const MemoBox::Look& look, std::vector<Button> buttons, QWidget* parent);
+    WelcomePicture(
+        const Widgets& shown, const MemoBox::Look& look, std::vector<Button> buttons, QWidget* parent);
 
     void rescale(const LayoutScale& scale) override;
 

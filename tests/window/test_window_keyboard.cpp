@@ -7,9 +7,11 @@
 #include "terminal_picture.h"
 #include "window_driver.h"
 
+#include "tutorial/kept_round.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QSignalSpy>
+
 #include <QTest>
 #include <QTimer>
 
@@ -174,6 +176,28 @@ Script waitingWith(KeySet keys)
     return scriptOf({{StepKind::Wait, "", "", keys, 0}});
 }
 
+/// A step that waits with `keys`, twice, then one that waits for VERDER:
+/// the core keeps a record of the presses until the last.
+Script waitingTwiceWith(KeySet keys)
+{
+    return scriptOf({{StepKind::Wait, "", "", keys, 0}, {StepKind::Wait, "", "", keys, 0},
+        {StepKind::Wait, "", "", VerderButton, 0}});
+}
+
+/// The keys the core took, in order, as its record of the round says.
+QStringList keysTaken(const WindowDriver& driver)
+{
+    QStringList taken;
+    const std::optional<KeptRound> round = KeptRound::fromText(driver.window().session().tutorialPlace());
+    if (!round)
+        return taken;
+    for (const KeptRound::Input& input : round->inputs) {
+        if (input.kind == KeptRound::Input::Kind::Key)
+            taken.append(QString::fromUtf8(keyInfo(keyAt(input.number)).name));
+    }
+    return taken;
+}
+
 } // namespace
 
 class TestKeyboard : public QObject {
@@ -233,16 +257,13 @@ private slots:
 
     void keyCharacters()
     {
-        // Every key enabled; the picture reports which one was pressed.
+        // Every key enabled; the core's record says which one was pressed.
         QFETCH(QChar, typed);
         QFETCH(QString, key);
-        openWith(waitingWith(AllKeys));
+        openWith(waitingTwiceWith(AllKeys));
         type(*driver_, QStringLiteral("Enter"));
-        QSignalSpy pressed(picture(), &TerminalPicture::keyPressed);
         type(*driver_, QString(typed));
-        QCOMPARE(pressed.size(), 1);
-        const auto code = pressed.front().front().value<KeyCode>();
-        QCOMPARE(QString::fromUtf8(keyInfo(code).name), key);
+        QCOMPARE(keysTaken(*driver_), QStringList{key});
     }
 
     void whenACharacterPresses_data()
@@ -275,16 +296,15 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, autoRepeat);
         QFETCH(bool, presses);
-        openWith(waitingWith(KeySet(enabled)));
+        openWith(waitingTwiceWith(KeySet(enabled)));
         type(*driver_, QStringLiteral("Enter"));
-        QSignalSpy pressed(picture(), &TerminalPicture::keyPressed);
         // The character the key types, so that only the modifiers or the
         // repeat can keep it from pressing a key.
         const bool shifted = modifiers & Qt::ShiftModifier;
         const QString text = shifted ? QString(QChar(key)) : QString(QChar(key)).toLower();
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text, autoRepeat);
         QApplication::sendEvent(driver_->handle(), &press);
-        QCOMPARE(pressed.size(), presses ? 1 : 0);
+        QCOMPARE(keysTaken(*driver_).size(), presses ? 1 : 0);
     }
 
     void tabOrder_data()
@@ -295,16 +315,18 @@ private slots:
         const quint32 someKeys = (KeySet(KeyCode::OneButton) | KeyCode::FiveButton | KeyCode::CancelButton
             | telvora::VerderButton)
                                      .bits();
-        QTest::newRow("Tab: keys in keypad order, then the left side")
+        // After the keys, the round's controls beside the terminal.
+        QTest::newRow("Tab: keys in keypad order, the round's controls, then the left side")
             << someKeys << "Tab"
-            << QStringList{"FiveButton", "CancelButton", "InstructionBox", "InstructionBox2", "VerderButton",
-                   "LCDText", "OneButton"};
+            << QStringList{"FiveButton", "CancelButton", "PracticeStart", "RestartButton", "InstructionBox",
+                   "InstructionBox2", "VerderButton", "LCDText", "OneButton"};
         QTest::newRow("Shift+Tab: the other way round")
             << someKeys << "Backtab"
-            << QStringList{"LCDText", "VerderButton", "InstructionBox2", "InstructionBox", "CancelButton",
-                   "FiveButton", "OneButton"};
+            << QStringList{"LCDText", "VerderButton", "InstructionBox2", "InstructionBox", "RestartButton",
+                   "PracticeStart", "CancelButton", "FiveButton", "OneButton"};
         QTest::newRow("no key and no VERDER")
-            << 0U << "Tab" << QStringList{"InstructionBox", "InstructionBox2", "LCDText"};
+            << 0U << "Tab"
+            << QStringList{"PracticeStart", "RestartButton", "InstructionBox", "InstructionBox2", "LCDText"};
     }
 
     void tabOrder()

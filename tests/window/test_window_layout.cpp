@@ -144,10 +144,11 @@ private slots:
     void tabOrder()
     {
         // The info box over everything, the panes and VERDER on the left,
-        // then the terminal: its screen and its keys row by row.
+        // then the terminal: its screen and its keys row by row; then the
+        // round's controls beside it.
         const QStringList expected = QStringList{"InfoBox", "BoxOKButton", "PracticeButton", "InstructionBox",
                                          "InstructionBox2", "VerderButton", "HintButton", "LCDText"}
-            + regionOrder;
+            + regionOrder + QStringList{"PracticeStart", "RestartButton", "TutorialReturn"};
         // Every widget in the chain must be a tab stop; the chain may hold
         // other widgets that are not.
         QStringList chain;

@@ -303,7 +303,15 @@ private slots:
             = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
         QCOMPARE(kept.boardIndex, 1);
 
-        // The program again: the welcome first, then practice where it was.
+        // The program again, left while practising: practice where it was.
+        {
+            WindowDriver again;
+            again.window().open(std::nullopt);
+            QVERIFY(!shown(again, "InfoBox"));
+            QCOMPARE(again.window().session().practicePlace(), kept);
+        }
+        // Left in the tutorial: the welcome first, then practice where it was.
+        QSettings().setValue("oefenen/bezig", false);
         WindowDriver again;
         again.window().open(std::nullopt);
         QVERIFY(shown(again, "InfoBox"));

@@ -135,9 +135,11 @@ private slots:
         openWith(waitingSteps(keysNamed(enabledKeys)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
         QCOMPARE(driver_->step(), 0);
+        // The layout's own pixels, beside the round's controls.
+        QVERIFY(driver_->fitLayoutAtScaleOne());
 
         QSignalSpy presses(picture_, &TerminalPicture::keyPressed);
-        driver_->clickAt(point, button);
+        driver_->clickAt(driver_->fromLayout(point), button);
 
         QStringList reached;
         for (const QList<QVariant>& arguments : presses)
@@ -173,9 +175,10 @@ private slots:
 
         openWith(waitingSteps(keysNamed(enabledFirst), keysNamed(enabledSecond)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
+        QVERIFY(driver_->fitLayoutAtScaleOne());
 
         QSignalSpy presses(picture_, &TerminalPicture::keyPressed);
-        driver_->doubleClickAt(point);
+        driver_->doubleClickAt(driver_->fromLayout(point));
 
         QStringList reached;
         for (const QList<QVariant>& arguments : presses)
@@ -234,13 +237,15 @@ private slots:
 
         openWith(waitingSteps(keysNamed(enabledKeys)));
         QVERIFY(driver_->act(QStringLiteral("OK")));
+        QVERIFY(driver_->fitLayoutAtScaleOne());
         hideToolTips();
 
         // What Qt sends once the pointer has rested: a help event to the
         // widget under it that takes mouse events.
-        QWidget* target = driver_->window().childAt(point);
+        const QPoint inWindow = driver_->fromLayout(point);
+        QWidget* target = driver_->window().childAt(inWindow);
         QVERIFY(target);
-        const QPoint local = target->mapFrom(&driver_->window(), point);
+        const QPoint local = target->mapFrom(&driver_->window(), inWindow);
         QHelpEvent rest(QEvent::ToolTip, local, target->mapToGlobal(local));
         QApplication::sendEvent(target, &rest);
 

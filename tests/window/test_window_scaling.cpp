@@ -50,9 +50,10 @@ void sizeRows()
     QTest::newRow("smaller than the layout") << QSize(520, 380);
 }
 
-qreal scaleOf(QSize windowSize)
+/// The layout's scale in `room`: the room the round's controls leave the terminal.
+qreal scaleOf(QSize room)
 {
-    return std::min(windowSize.width() / 610.0, windowSize.height() / 424.0);
+    return std::min(room.width() / 610.0, room.height() / 424.0);
 }
 
 QString nameOf(KeyCode key)
@@ -106,7 +107,7 @@ private slots:
             const QString name = nameOf(place.key);
             const QWidget* region = driver_->find(name);
             const QRectF placed(region->mapTo(canvas, QPoint(0, 0)), region->size());
-            const qreal scale = scaleOf(windowSize);
+            const qreal scale = scaleOf(driver_->terminalRoom().size());
             const QRectF wanted(QPointF(place.rect.left, place.rect.top) * scale,
                 QSizeF(place.rect.width, place.rect.height) * scale);
             for (const auto& [edge, at, should] : {std::tuple{"left", placed.left(), wanted.left()},
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(screen->textInterface());
         QVERIFY(screen->textInterface()->characterCount() > 0);
         QCOMPARE(screen->textInterface()->characterRect(0), screen->rect());
-        QVERIFY(std::abs(lcd->width() - 171 * scaleOf(windowSize)) <= 1);
+        QVERIFY(std::abs(lcd->width() - 171 * scaleOf(driver_->terminalRoom().size())) <= 1);
     }
 
     void focusRingAndKeyboard_data() { sizeRows(); }
@@ -203,7 +204,8 @@ private slots:
             && ringed.pixel(qRound(square.left() * ratio) + ring, row)
                 != plain.pixel(qRound(square.left() * ratio) + ring, row))
             ++ring;
-        const int wanted = qRound(std::max(1, qRound(KeyRegion::ringWidth * scaleOf(windowSize))) * ratio);
+        const int wanted = qRound(
+            std::max(1, qRound(KeyRegion::ringWidth * scaleOf(driver_->terminalRoom().size()))) * ratio);
         QCOMPARE(ring, wanted);
 
         const int step = driver_->step();
@@ -226,7 +228,7 @@ private slots:
             drawn.setVisible(field, false);
         const auto* lcd = qobject_cast<LcdCells*>(driver_->find(QStringLiteral("LCDText")));
         const QRect screenArea = inWindow(lcd, window);
-        const qreal scale = scaleOf(windowSize);
+        const qreal scale = scaleOf(driver_->terminalRoom().size());
         for (int column = 0; column < 16; ++column) {
             for (int line = 0; line < 2; ++line) {
                 drawn.setText(Widget::LCDText, std::string(line, '\r') + std::string(column, ' ') + 'M');
@@ -316,8 +318,8 @@ private slots:
         const int paneText = QFontInfo(driver_->find(QStringLiteral("InstructionBox"))->font()).pixelSize();
         qInfo("At %dx%d the layout's scale is %.3f: the smallest key %d px, the smallest text %d px, "
               "the left pane's %d px",
-            laptopMaximised.width(), laptopMaximised.height(), scaleOf(laptopMaximised), smallestKey,
-            smallestText, paneText);
+            laptopMaximised.width(), laptopMaximised.height(), scaleOf(driver_->terminalRoom().size()),
+            smallestKey, smallestText, paneText);
     }
 
     void aBoardBeginsMaximisedOnALaptop()

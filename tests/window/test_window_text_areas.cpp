@@ -54,6 +54,8 @@ private slots:
         driver_ = std::make_unique<WindowDriver>();
         // Start the tutorial so that the info box no longer covers the areas.
         QVERIFY(driver_->act(QStringLiteral("OK")));
+        // The layout's own pixels, beside the round's controls.
+        QVERIFY(driver_->fitLayoutAtScaleOne());
         // No step shows texts like these: widgets of the test's own draw
         // them on the window, which first shows them as they are created.
         drawn_ = std::make_unique<Widgets>(driver_->window().drawing());
@@ -307,7 +309,7 @@ private slots:
         for (Widget field : layout::overlays)
             drawn().setVisible(field, true);
         const QImage screen = driver_->screenImage();
-        const QRectF screenInk = inkIn(screen, {389, 55, 70, 20});
+        const QRectF screenInk = inkIn(screen, QRect(driver_->fromLayout({389, 55}), QSize(70, 20)));
         for (const char* name : {"ContractNr", "ContractSymbol", "DoubletBox", "Resultaat"}) {
             const QWidget* field = driver_->find(QLatin1String(name));
             const QRectF ink = inkIn(screen, QRect(field->mapTo(&window, QPoint(0, 0)), field->size()));
@@ -324,7 +326,7 @@ private slots:
     {
         drawn().setVisible(Widget::InfoBox, true);
         drawn().setText(Widget::InfoBox, "Kort\rEen wat langere regel");
-        const QRect box(9, 5, 601, 419);
+        const QRect box(driver_->fromLayout({9, 5}), QSize(601, 419));
         const auto firstLineInk = [&] {
             return inkIn(driver_->screenImage(), {box.left() + 3, box.top() + 3, box.width() - 6, 20});
         };

@@ -1,5 +1,7 @@
 #include "window_driver.h"
 
+#include "widgets/layout.h"
+
 #include "key_region.h"
 
 #include <QAbstractButton>
@@ -118,6 +120,23 @@ QRect WindowDriver::terminalRoom() const
     if (band.width() == whole.width())
         return whole.adjusted(0, band.bottom() + 1, 0, 0);
     return whole.adjusted(band.right() + 1, 0, 0, 0);
+}
+
+bool WindowDriver::fitLayoutAtScaleOne()
+{
+    const QSize layoutSize(layout::clientSize.width, layout::clientSize.height);
+    // The band keeps its height as the window grows by as much as it takes.
+    return resizeTo(window_->size() + layoutSize - terminalRoom().size())
+        && terminalRoom().size() == layoutSize;
+}
+
+QPoint WindowDriver::fromLayout(QPoint point) const
+{
+    const QWidget* canvas = find(QStringLiteral("Canvas"));
+    const QSize layoutSize(layout::clientSize.width, layout::clientSize.height);
+    const qreal scale = std::min(
+        qreal(canvas->width()) / layoutSize.width(), qreal(canvas->height()) / layoutSize.height());
+    return canvas->geometry().topLeft() + (QPointF(point) * scale).toPoint();
 }
 
 QWidget* WindowDriver::find(const QString& name) const

@@ -69,6 +69,12 @@ public:
     /// The room the terminal's layout has in the window: all of it, or
     /// what the round's controls leave while they show.
     QRect terminalRoom() const;
+    /// Resizes the window so that the terminal's room is the layout's own
+    /// size, drawn at scale 1 beside the round's controls. Fails the test,
+    /// and returns false, if it does not come.
+    bool fitLayoutAtScaleOne();
+    /// A point of the terminal's layout, in window coordinates.
+    QPoint fromLayout(QPoint point) const;
 
     /// The named widget, or a null pointer.
     QWidget* find(const QString& name) const;

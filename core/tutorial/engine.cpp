@@ -74,16 +74,14 @@ void Tutorial::enter(const event& step)
 
     switch (step.Kind) {
     case StepKind::FinalInfo:
-        finalStage_ = true;
+        closing_ = Closing::FinalText;
         showInfoBox(step.Info);
-        caption_ = "Verder";
         break;
     case StepKind::PowerOffTimer: powerOff_ = seconds(step.Param, entered_); break;
     case StepKind::TimedMessage: message_ = seconds(messageTime(step, terminal_.screen()), entered_); break;
     case StepKind::TimedMessageLocked:
         // The step's keys, VERDER included, wait until the message is over.
         offer(KeySet{});
-        savedKeys_ = step.Keys;
         message_ = seconds(step.Param, entered_);
         break;
     case StepKind::Skip:
@@ -130,7 +128,8 @@ void Tutorial::backTo(StepKind kind)
 
 bool Tutorial::verderComes() const
 {
-    return message_ && stepAt(at_).Kind == StepKind::TimedMessageLocked && savedKeys_.showsVerder();
+    const event& step = stepAt(at_);
+    return message_ && step.Kind == StepKind::TimedMessageLocked && step.Keys.showsVerder();
 }
 
 Outcome Tutorial::timeUp(Timer timer)
@@ -148,7 +147,7 @@ Outcome Tutorial::timeUp(Timer timer)
         nextStep();
         return {};
     }
-    offer(savedKeys_);
+    offer(stepAt(at_).Keys);
     return {};
 }
 
@@ -158,7 +157,7 @@ Look Tutorial::look() const
         .instruction = instruction_,
         .infoBox = infoBox_,
         .infoBoxCentred = infoBoxCentred_,
-        .caption = caption_,
+        .caption = std::string(captionOf(closing_)),
         .screen = screen_,
         .keys = offered_,
         .flashing = offered_,

@@ -12,6 +12,7 @@ namespace telvora {
 namespace {
 
 constexpr std::string_view closeCaption = "Afsluiten";
+constexpr std::string_view onToContactCaption = "Verder";
 
 } // namespace
 
@@ -21,6 +22,16 @@ Tutorial::Tutorial(Surroundings surroundings, std::optional<Script> script)
     , script_(script ? std::move(*script) : roundScript(surroundings))
 {
     showInfoBox(toWindows1252(texts::welcome(surroundings_.pointer)));
+}
+
+std::string_view Tutorial::captionOf(Closing closing)
+{
+    switch (closing) {
+    case Closing::NotYet: break;
+    case Closing::FinalText: return onToContactCaption;
+    case Closing::Contact: return closeCaption;
+    }
+    return layout::boxOKCaption;
 }
 
 void Tutorial::showInfoBox(std::string text)
@@ -38,14 +49,14 @@ Outcome Tutorial::click(Widget button)
     if (button != Widget::BoxOKButton)
         return {.taken = false};
     infoBox_.reset();
-    if (!finalStage_) {
-        nextStep();
-    } else if (caption_ != closeCaption) {
-        caption_ = closeCaption;
+    switch (closing_) {
+    case Closing::NotYet: nextStep(); break;
+    case Closing::FinalText:
+        closing_ = Closing::Contact;
         showInfoBox(toWindows1252(texts::Contact));
         infoBoxCentred_ = true;
-    } else {
-        return {.closes = true};
+        break;
+    case Closing::Contact: return {.closes = true};
     }
     return {};
 }

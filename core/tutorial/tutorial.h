@@ -21,6 +21,7 @@
 #include "tutorial/round_progress.h"
 #include "widgets/surroundings.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -72,11 +73,12 @@ private:
     Script script_;
     /// The current step; -1 before the first.
     int at_ = -1;
-    /// The script has shown its final text; the info box's button leads to
-    /// the end.
-    bool finalStage_ = false;
-    /// Keys a locked timed message offers when its time is over.
-    KeySet savedKeys_;
+    /// How far the closing screens are: the info box's button leads from
+    /// the final text to the contact details, and from there out.
+    enum class Closing : std::uint8_t { NotYet, FinalText, Contact };
+    Closing closing_ = Closing::NotYet;
+    /// The info box's button's caption at each of them.
+    static std::string_view captionOf(Closing closing);
     Terminal terminal_{TutorialRound};
     /// How many steps were entered: each starts the countdowns afresh.
     int entered_ = 0;
@@ -86,7 +88,6 @@ private:
     std::string instruction_;
     std::optional<std::string> infoBox_;
     bool infoBoxCentred_ = false;
-    std::string caption_{layout::boxOKCaption};
     std::optional<Screen> screen_;
     KeySet offered_;
     bool verderShown_ = false;

@@ -261,17 +261,24 @@ RoundControls Session::roundControls() const
     return controls;
 }
 
+namespace {
+
+/// What starting again loses, in the tutorial and in practice.
+constexpr std::string_view restartingTutorial
+    = "De ronde begint dan weer bij het begin; wat u tot nu toe hebt gedaan, gaat verloren.";
+constexpr std::string_view restartingPractice
+    = "De oefenronde begint dan weer bij het eerste spel, met dezelfde "
+      "spellen; wat u in deze ronde hebt ingevoerd, telt niet meer mee.";
+
+} // namespace
+
 RoundQuestion Session::questionBefore(RoundChoice choice) const
 {
     const std::string where = progressText();
     switch (choice) {
     case RoundChoice::Restart:
         return {.title = "Opnieuw beginnen?",
-            .text = {practising()
-                    ? "De oefenronde begint dan weer bij het eerste spel, met dezelfde spellen; wat u in "
-                      "deze "
-                      "ronde hebt ingevoerd, telt niet meer mee."
-                    : "De ronde begint dan weer bij het begin; wat u tot nu toe hebt gedaan, gaat verloren."},
+            .text = {practising() ? std::string(restartingPractice) : std::string(restartingTutorial)},
             .where = {},
             .yes = "Ja, opnieuw beginnen",
             .no = "Nee, verder met de ronde"};

@@ -44,11 +44,15 @@ const FocusNow unseen{.unseen = true};
 /// practice to itself, and this one says what it should show.
 struct Practising {
     explicit Practising(const std::string& series)
-        : expected({.series = series})
+        : Practising(PracticePlace{.series = series})
+    {
+    }
+    explicit Practising(const PracticePlace& place)
+        : expected(place)
     {
         // A hint names the keyboard's letters for a mouse, as in the session.
         expected.nameKeyboardLetters(Surroundings{}.pointer == Pointer::Mouse);
-        run.startPractice({.series = series}, unseen);
+        run.startPractice(place, unseen);
     }
     const PracticeSession& session() const { return expected; }
     const Widgets& widgets() const { return run.widgets(); }
@@ -98,9 +102,47 @@ struct Practising {
         return false;
     }
 
+    /// Presses the next right key, without asking for it, until the
+    /// verdict; false when it leads nowhere.
+    bool enterRight()
+    {
+        for (int presses = 0; presses < 60; ++presses) {
+            if (session().phase() == PracticeSession::Phase::Verdict)
+                return true;
+            if (session().entry().message().has_value()) {
+                timeOver();
+                continue;
+            }
+            const auto key = nextRightKey(session().round(), session().table(), session().entry());
+            if (!key)
+                return false;
+            press(*key);
+        }
+        return false;
+    }
+    /// Presses the digits of `number`.
+    void type(int number)
+    {
+        for (const char digit : std::to_string(number))
+            press(digitKey(digit - '0'));
+    }
+
     Recorder recorder;
     Session run{recorder};
     PracticeSession expected;
+};
+
+/// How a board is done, for the tally.
+enum class WayDone : std::uint8_t {
+    RightAway,         ///< every key right
+    OwnSlipTakenBack,  ///< a wrong digit taken back with NEE before the terminal saw it
+    BoardWiped,        ///< a board number not of the round, wiped
+    Contrazit,         ///< the pair in the wrong direction, put right
+    WrongTry,          ///< a whole wrong entry judged, then entered right
+    WrongTryAndReload, ///< the same, the page reloaded between
+    ObjectionAndReload,
+    Hint,
+    HintAndReload,
 };
 
 } // namespace
@@ -374,17 +416,26 @@ private slots:
     {
         QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("start") << "club/0/0/0/0" << true;
-        QTest::newRow("mid-round") << "club/2/3/1/2" << true;
+        QTest::newRow("start") << "club/0/0/0/0/0/-" << true;
+        QTest::newRow("mid-round") << "club/2/3/1/1/1/-" << true;
+        QTest::newRow("a board tried") << "club/2/1/0/1/0/ow" << true;
+        QTest::newRow("every try") << "club/0/0/0/0/0/owh" << true;
+        QTest::newRow("kept before three counts") << "club/2/3/1/2" << true;
         QTest::newRow("kept before help was counted") << "club/2/3/1" << true;
+        QTest::newRow("more counted than boards") << "club/0/1/1/1/0/-" << false;
+        QTest::newRow("fewer counted than boards") << "club/0/2/1/0/0/-" << false;
+        QTest::newRow("a try twice") << "club/0/0/0/0/0/oo" << false;
+        QTest::newRow("an unknown try") << "club/0/0/0/0/0/x" << false;
+        QTest::newRow("no tries at all") << "club/0/0/0/0/0/" << false;
         QTest::newRow("more right than boards") << "club/0/1/2/0" << false;
         QTest::newRow("more right and helped than boards") << "club/0/2/1/2" << false;
-        QTest::newRow("board past the round") << "club/0/4/0/0" << false;
-        QTest::newRow("negative") << "club/-1/0/0/0" << false;
-        QTest::newRow("not a series name") << "Club X/0/0/0/0" << false;
+        QTest::newRow("board past the round") << "club/0/4/0/0/0/-" << false;
+        QTest::newRow("negative") << "club/-1/0/0/0/0/-" << false;
+        QTest::newRow("not a series name") << "Club X/0/0/0/0/0/-" << false;
         QTest::newRow("too few parts") << "club/0/0" << false;
-        QTest::newRow("too many parts") << "club/0/0/0/0/0" << false;
-        QTest::newRow("not numbers") << "club/a/0/0/0" << false;
+        QTest::newRow("six parts") << "club/0/0/0/0/0" << false;
+        QTest::newRow("too many parts") << "club/0/0/0/0/0/-/0" << false;
+        QTest::newRow("not numbers") << "club/a/0/0/0/0/-" << false;
         QTest::newRow("empty") << "" << false;
     }
 
@@ -397,7 +448,7 @@ private slots:
         if (!place)
             return;
         QCOMPARE(PracticePlace::fromKept(place->kept()), place);
-        if (kept.count('/') == 4)
+        if (kept.count('/') == 6)
             QCOMPARE(QString::fromStdString(place->kept()), kept);
     }
 
@@ -408,7 +459,7 @@ private slots:
         QTest::addColumn<bool>("practising");
         QTest::addColumn<std::optional<QString>>("opens");
         const std::optional<QString> none;
-        const QString kept = "bridgeclub/1/2/1/0";
+        const QString kept = "bridgeclub/1/2/1/0/1/-";
         QTest::newRow("nothing asked or kept") << none << "" << false << none;
         QTest::newRow("kept, left for the tutorial") << none << kept << false << none;
         QTest::newRow("kept, left while practising") << none << kept << true << std::optional(kept);
@@ -419,12 +470,12 @@ private slots:
             << std::optional<QString>("BRÍDGE-CLUB") << kept << false << std::optional(kept);
         QTest::newRow("any series asked")
             << std::optional<QString>("") << kept << false << std::optional(kept);
-        QTest::newRow("another series asked")
-            << std::optional<QString>("Club 7") << kept << true << std::optional<QString>("club7/0/0/0/0");
+        QTest::newRow("another series asked") << std::optional<QString>("Club 7") << kept << true
+                                              << std::optional<QString>("club7/0/0/0/0/0/-");
         QTest::newRow("asked, nothing kept")
-            << std::optional<QString>("Club 7") << "" << false << std::optional<QString>("club7/0/0/0/0");
+            << std::optional<QString>("Club 7") << "" << false << std::optional<QString>("club7/0/0/0/0/0/-");
         QTest::newRow("any series, nothing kept")
-            << std::optional<QString>("") << "" << false << std::optional<QString>("/0/0/0/0");
+            << std::optional<QString>("") << "" << false << std::optional<QString>("/0/0/0/0/0/-");
     }
 
     void practiceOpensWhereAskedOrKept()
@@ -444,42 +495,45 @@ private slots:
 
     void aKeptBoardStartsWithTheTerminalOn()
     {
-        const PracticeSession resumed({.series = "club", .roundIndex = 1, .boardIndex = 2, .right = 1});
+        const PracticeSession resumed(
+            {.series = "club", .roundIndex = 1, .boardIndex = 2, .tally = {.firstTime = 1, .corrected = 1}});
         QCOMPARE(resumed.phase(), PracticeSession::Phase::Entering);
         QCOMPARE(resumed.round(), dealRound(seedOfSeries("club"), 1));
         QCOMPARE(resumed.table(), resumed.round().boards[2]);
         QCOMPARE(QString::fromStdString(resumed.tally()),
-            QStringLiteral("Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp"));
+            QStringLiteral("Oefenspel 3 van 4: 1 in één keer goed, 1 zelf verbeterd, 0 met hulp"));
     }
 
     void eastChecksABoardNorthEntered_data()
     {
         QTest::addColumn<int>("slip");
         QTest::addColumn<int>("answer");
-        QTest::addColumn<QString>("verdict");
-        const auto row = [](const char* name, Slip slip, KeyCode answer, const char* verdict) {
+        QTest::addColumn<QString>("told");
+        const auto row = [](const char* name, Slip slip, KeyCode answer, const char* told) {
             QTest::newRow(name) << static_cast<int>(slip) << static_cast<int>(answer)
-                                << QString::fromUtf8(verdict);
+                                << QString::fromUtf8(told);
         };
         row("entered right, East agrees", Slip::None, KeyCode::ConfirmButton,
             "Goed! De invoer klopte, en met 'JA'");
         row("entered right, East objects", Slip::None, KeyCode::CancelButton,
-            "Niet goed. De invoer klopte wel. ");
+            "Niet goed. De invoer klopte wel: ");
         row("the wrong direction, East objects", Slip::Direction, KeyCode::CancelButton,
-            "Goed! De invoer klopte niet. Noord voerde paar ");
+            "Goed gezien! De invoer klopte niet. Noord voerde paar ");
         row("the wrong direction, East agrees", Slip::Direction, KeyCode::ConfirmButton,
-            "Niet goed. De invoer klopte niet. Noord voerde paar ");
+            "Niet goed. De invoer klopte niet, en met 'JA'");
+        row("the other pair, East objects", Slip::Pair, KeyCode::CancelButton,
+            "Goed gezien! De invoer klopte niet. Noord voerde paar ");
         row("the tricks, East objects", Slip::Tricks, KeyCode::CancelButton,
-            "Goed! De invoer klopte niet. Noord voerde ");
+            "Goed gezien! De invoer klopte niet. Noord voerde ");
         row("the double left out, East agrees", Slip::DoubleLeftOut, KeyCode::ConfirmButton,
-            "Niet goed. De invoer klopte niet. Noord voerde ");
+            "Niet goed. De invoer klopte niet, en met 'JA'");
     }
 
     void eastChecksABoardNorthEntered()
     {
         QFETCH(int, slip);
         QFETCH(int, answer);
-        QFETCH(QString, verdict);
+        QFETCH(QString, told);
         // A series whose first round has that slip on East's board.
         std::string series;
         for (int n = 0; series.empty(); ++n) {
@@ -488,44 +542,197 @@ private slots:
                 series = name;
         }
         const PracticeRound round = dealRound(seedOfSeries(series), 0);
-        PracticeSession session({.series = series, .boardIndex = round.eastsBoard});
+        Practising practice(PracticePlace{.series = series, .boardIndex = round.eastsBoard});
+        const PracticeSession& session = practice.session();
         QVERIFY(session.eastsTurn());
-        // The screen shows the summary as North entered it.
+        // The screen shows the summary as North entered it, what happened
+        // at the table first in the red pane.
         ScoreEntry north(tableOf(round), northsEntry(round));
         QCOMPARE(session.entry().stage(), ScoreEntry::Stage::Summary);
-        QCOMPARE(screenLines(session.screen())[0], screenLines(north.screen())[0]);
-        QCOMPARE(screenLines(session.screen())[1], screenLines(north.screen())[1]);
+        QCOMPARE(screenLines(session.screen()), screenLines(north.screen()));
+        QVERIFY(session.explanation().starts_with(tableInWords(session.table())));
         QVERIFY(session.explanation().ends_with(eastsTaskInWords()));
         QCOMPARE(QString::fromStdString(session.instruction()),
             QStringLiteral("Druk als Oost op 'JA' als alles klopt, anders op 'NEE'"));
         // The hint knows which answer is right.
-        const bool right = slip == static_cast<int>(Slip::None);
-        session.askHint();
-        QCOMPARE(session.hintedKey(), right ? KeyCode::ConfirmButton : KeyCode::CancelButton);
+        const bool summaryRight = slip == static_cast<int>(Slip::None);
+        practice.hint();
+        QCOMPARE(session.hintedKey(), summaryRight ? KeyCode::ConfirmButton : KeyCode::CancelButton);
 
-        QVERIFY(session.press(static_cast<KeyCode>(answer)));
+        practice.press(static_cast<KeyCode>(answer));
+        const QString said = QString::fromStdString(session.explanation());
+        QVERIFY2(said.contains(told), qPrintable(said));
+        const bool refused = told.startsWith(QStringLiteral("Goed gezien!"));
+        if (refused) {
+            // No verdict yet: the user is North again, and the terminal
+            // waits for the contract, as after East's NEE at the table.
+            QCOMPARE(session.phase(), PracticeSession::Phase::Entering);
+            QCOMPARE(screenLines(session.screen())[0], std::string("C+RES: _"));
+            QCOMPARE(QString::fromStdString(session.instruction()),
+                QStringLiteral("Voer als Noord de verbetering in"));
+            // The correction, the hint leading (the pair and direction
+            // taken back first where they were wrong), then East's JA.
+            QVERIFY(practice.followHints());
+            QVERIFY2(
+                session.explanation().starts_with("Goed! Oost zag de fout"), session.explanation().c_str());
+            QVERIFY(enteredRight(session.entry().entered(), session.table()));
+            // Done by the hints: with help.
+            QVERIFY2(
+                practice.run.progressText().ends_with(": 0 in één keer goed, 0 zelf verbeterd, 1 met hulp"),
+                practice.run.progressText().c_str());
+            return;
+        }
         QCOMPARE(session.phase(), PracticeSession::Phase::Verdict);
-        // As the terminal does: JA completes the entry; after NEE it waits
-        // for North to enter the contract again.
         if (static_cast<KeyCode>(answer) == KeyCode::CancelButton)
             QCOMPARE(screenLines(session.screen())[0], std::string("C+RES: _"));
         else
             QCOMPARE(screenLines(session.screen())[0], std::string(" INVOER COMPLEET"));
-        const QString told = QString::fromStdString(session.explanation());
-        QVERIFY2(told.startsWith(verdict), qPrintable(told));
-        // The right entry and its score, whatever the answer.
-        QVERIFY2(told.contains(QStringLiteral("De score is ")), qPrintable(told));
-        const bool answeredRight = verdict.startsWith(QStringLiteral("Goed!"));
-        session.goOn();
+        const bool answeredRight = told.startsWith(QStringLiteral("Goed!"));
+        // The score once the answer is right; a wrong JA does not say where
+        // the summary differs: that is the next try's to find.
+        QCOMPARE(said.contains(QStringLiteral("De score is ")), answeredRight);
+        if (!summaryRight)
+            QVERIFY2(!said.contains(QStringLiteral("Noord voerde")), qPrintable(said));
+        practice.verder();
         if (answeredRight) {
-            QCOMPARE(
-                session.place().boardIndex, round.eastsBoard + 1 < BoardsInRound ? round.eastsBoard + 1 : 0);
-        } else {
-            // Offered again: the same summary to check.
-            QVERIFY(session.eastsTurn());
-            QCOMPARE(session.entry().stage(), ScoreEntry::Stage::Summary);
-            QCOMPARE(screenLines(session.screen())[0], screenLines(north.screen())[0]);
+            QCOMPARE(practice.run.practicePlace()->boardIndex,
+                round.eastsBoard + 1 < BoardsInRound ? round.eastsBoard + 1 : 0);
+            return;
         }
+        // Offered again: the same summary to check, the account told anew,
+        // and the board no longer counted as right the first time.
+        QVERIFY(session.eastsTurn());
+        QCOMPARE(session.entry().stage(), ScoreEntry::Stage::Summary);
+        QCOMPARE(screenLines(session.screen()), screenLines(north.screen()));
+        QVERIFY(session.explanation().starts_with(tableInWords(session.table())));
+        QVERIFY(practice.told().starts_with(tableInWords(session.table())));
+        QVERIFY(practice.run.practicePlace()->tries.wrong);
+    }
+
+    void theTallyCountsHowEachBoardWasDone_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("tally");
+        const auto row = [](const char* name, WayDone way, const char* tally) {
+            QTest::newRow(name) << static_cast<int>(way) << QString::fromUtf8(tally);
+        };
+        row("every key right", WayDone::RightAway, "1 in één keer goed, 0 zelf verbeterd, 0 met hulp");
+        row("a slip of one's own taken back", WayDone::OwnSlipTakenBack,
+            "1 in één keer goed, 0 zelf verbeterd, 0 met hulp");
+        row("a board number wiped", WayDone::BoardWiped, "0 in één keer goed, 1 zelf verbeterd, 0 met hulp");
+        row("CONTRAZIT put right", WayDone::Contrazit, "0 in één keer goed, 1 zelf verbeterd, 0 met hulp");
+        row("a wrong try", WayDone::WrongTry, "0 in één keer goed, 1 zelf verbeterd, 0 met hulp");
+        row("a wrong try, then a reload", WayDone::WrongTryAndReload,
+            "0 in één keer goed, 1 zelf verbeterd, 0 met hulp");
+        row("an objection, then a reload", WayDone::ObjectionAndReload,
+            "0 in één keer goed, 1 zelf verbeterd, 0 met hulp");
+        row("a hint", WayDone::Hint, "0 in één keer goed, 0 zelf verbeterd, 1 met hulp");
+        row("a hint, then a reload", WayDone::HintAndReload,
+            "0 in één keer goed, 0 zelf verbeterd, 1 met hulp");
+    }
+
+    void theTallyCountsHowEachBoardWasDone()
+    {
+        QFETCH(int, way);
+        QFETCH(QString, tally);
+        const auto done = static_cast<WayDone>(way);
+        // A series whose first board is played, not passed out: every way
+        // of going wrong is open.
+        std::string series;
+        for (int n = 0; series.empty(); ++n) {
+            const std::string name = "telling" + std::to_string(n);
+            if (!dealRound(seedOfSeries(name), 0).boards[0].passedOut)
+                series = name;
+        }
+        auto practice = std::make_unique<Practising>(series);
+        practice->press(KeyCode::ConfirmButton);
+        practice->press(KeyCode::ConfirmButton);
+        const PracticeRound round = practice->session().round();
+        const PlayedBoard table = practice->session().table();
+        const auto reload = [&practice] {
+            const PracticePlace kept = practice->run.practicePlace().value();
+            practice = std::make_unique<Practising>(PracticePlace::fromKept(kept.kept()).value());
+        };
+        switch (done) {
+        case WayDone::RightAway: break;
+        case WayDone::OwnSlipTakenBack:
+            practice->type(9);
+            practice->press(KeyCode::CancelButton);
+            break;
+        case WayDone::BoardWiped:
+        case WayDone::ObjectionAndReload:
+            practice->type(round.lastBoard() + 1);
+            practice->press(KeyCode::ConfirmButton);
+            QCOMPARE(practice->session().entry().objection(), ScoreEntry::Objection::BoardNotInRound);
+            if (done == WayDone::ObjectionAndReload)
+                reload();
+            break;
+        case WayDone::Contrazit:
+            practice->type(table.board);
+            practice->press(KeyCode::ConfirmButton);
+            practice->type(round.northSouthPair);
+            practice->press(KeyCode::OWButton);
+            practice->press(KeyCode::ConfirmButton);
+            QCOMPARE(practice->session().entry().objection(), ScoreEntry::Objection::WrongDirection);
+            break;
+        case WayDone::WrongTry:
+        case WayDone::WrongTryAndReload:
+            // All right up to the contract, then entered as passed out.
+            while (practice->session().entry().awaiting() != ScoreEntry::Awaiting::Level) {
+                if (practice->session().entry().message().has_value())
+                    practice->timeOver();
+                else
+                    practice->press(*nextRightKey(round, table, practice->session().entry()));
+            }
+            for (KeyCode key : {KeyCode::PassButton, KeyCode::ConfirmButton})
+                practice->press(key);
+            practice->timeOver();
+            practice->press(KeyCode::ConfirmButton);
+            QCOMPARE(practice->session().phase(), PracticeSession::Phase::Verdict);
+            QVERIFY(practice->session().explanation().starts_with("Niet goed."));
+            if (done == WayDone::WrongTryAndReload)
+                reload();
+            else
+                practice->verder();
+            break;
+        case WayDone::Hint:
+        case WayDone::HintAndReload:
+            practice->hint();
+            QVERIFY(practice->session().hintedKey().has_value());
+            if (done == WayDone::HintAndReload)
+                reload();
+            break;
+        }
+        QCOMPARE(practice->session().table(), table);
+        QVERIFY(practice->enterRight());
+        QVERIFY2(practice->session().explanation().starts_with("Goed!"),
+            practice->session().explanation().c_str());
+        const QString expected = QStringLiteral("Oefenspel 1 van 4: ") + tally;
+        QCOMPARE(QString::fromStdString(practice->run.progressText()), expected);
+        // Kept as counted: at the next board, after a reload too.
+        practice->verder();
+        reload();
+        QCOMPARE(QString::fromStdString(practice->run.progressText()),
+            QStringLiteral("Oefenspel 2 van 4: ") + tally);
+    }
+
+    void theRoundsEndSaysTheSameTally()
+    {
+        Practising practice("einde");
+        practice.press(KeyCode::ConfirmButton);
+        practice.press(KeyCode::ConfirmButton);
+        // The first board with a hint, the others right away.
+        QVERIFY(practice.followHints());
+        for (int board = 1; board < BoardsInRound; ++board) {
+            practice.verder();
+            QVERIFY(practice.enterRight());
+        }
+        practice.verder();
+        QCOMPARE(practice.session().phase(), PracticeSession::Phase::RoundOver);
+        QVERIFY2(
+            practice.session().explanation().starts_with("Einde van oefenronde 1. Van de 4 spellen: 3 in één "
+                                                         "keer goed, 0 zelf verbeterd, 1 met hulp."),
+            practice.session().explanation().c_str());
     }
 
     void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()
@@ -536,16 +743,17 @@ private slots:
         QVERIFY(practice.followHints());
         // Judged right, VERDER not yet pressed: back at the next board.
         // Judged right by following the hints: right with help.
-        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 0, 1, 0, 1}));
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 0, 1, {.helped = 1}, {}}));
         for (int board = 1; board < 4; ++board) {
             practice.verder();
             QVERIFY(practice.followHints());
         }
         // The round done: back at the start of the next.
-        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, {}, {}}));
         practice.verder();
-        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
-        for (const PracticePlace& place : {PracticePlace{"club", 0, 1, 0, 1}, PracticePlace{"club", 1, 0, 0}})
+        QCOMPARE(practice.run.practicePlace(), (PracticePlace{"club", 1, 0, {}, {}}));
+        for (const PracticePlace& place :
+            {PracticePlace{"club", 0, 1, {.helped = 1}, {}}, PracticePlace{"club", 1, 0, {}, {}}})
             QVERIFY(PracticePlace::fromKept(place.kept()));
     }
 
@@ -614,9 +822,9 @@ private slots:
         practice.press(KeyCode::ConfirmButton);
         practice.press(KeyCode::ConfirmButton);
         QCOMPARE(QString::fromStdString(practice.told()),
-            QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp. Spel 13: paar 5 zat Oost-West "
-                           "en speelde 3 sans atout. Het "
-                           "contract werd gemaakt met 1 overslag. Voer dit spel in. Scherm: spel; paar"));
+            QStringLiteral(
+                "Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het contract werd gemaakt met "
+                "1 overslag. Voer dit spel in. Scherm: spel; paar"));
         // A key that does nothing: why, and what the terminal waits for, once.
         practice.press(KeyCode::NZButton);
         const QString ignored = QString::fromStdString(practice.told());
@@ -695,7 +903,7 @@ private slots:
                 QCOMPARE(widgets.isTimerEnabled(Timer::LCDTimer), session.messageSeconds().has_value());
                 QVERIFY(!widgets.isVisible(Widget::InfoBox));
                 const PracticePlace place = practice.run.practicePlace().value();
-                QVERIFY(place.right <= practice.run.progress().board);
+                QVERIFY(place.tally.done() <= practice.run.progress().board);
                 // Wherever the user leaves, the page can bring them back.
                 QVERIFY2(PracticePlace::fromKept(place.kept()), place.kept().c_str());
             }

@@ -85,6 +85,7 @@ private slots:
     void theContractIsTypedInItsFields();
     void aWholeBoardIsScoredAndConfirmed();
     void eastsNeeGoesBackToTheContract();
+    void afterEastsNeeNorthTakesBackHisOwnEntry();
     void aMessageLocksTheKeys();
     void eachStrainHasOneKey_data();
     void eachStrainHasOneKey();
@@ -229,6 +230,23 @@ void ScoreEntryTest::eastsNeeGoesBackToTheContract()
     enter(entry, "4 H C JA time");
     QCOMPARE(entry.score(), std::optional<int>(420));
     QCOMPARE(entry.entered().result, 0);
+}
+
+void ScoreEntryTest::afterEastsNeeNorthTakesBackHisOwnEntry()
+{
+    // East checks what North entered: pair 6 North-South in 4 hearts.
+    ScoreEntry entry(table(), PlayedBoard{9, 6, true, false, {4, Strain::Hearts, Doubling::None}, 0});
+    enter(entry, "NEE");
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Contract);
+    // North's NEE goes back to the direction, the pair's number still typed.
+    enter(entry, "NEE");
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Pair);
+    QCOMPARE(linesOf(entry)[1], std::string("PAAR: 6_"));
+    enter(entry, "NEE 5 OW JA 4 H C JA time");
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Summary);
+    QVERIFY(entry.entered() == (PlayedBoard{9, 5, false, false, {4, Strain::Hearts, Doubling::None}, 0}));
+    enter(entry, "JA");
+    QCOMPARE(entry.stage(), ScoreEntry::Stage::Complete);
 }
 
 void ScoreEntryTest::aMessageLocksTheKeys()

@@ -349,16 +349,18 @@ void SessionTest::startingAgainInPracticeStartsItsRoundAgain()
     Run run;
     run.session.startPractice({.series = "club", .roundIndex = 1}, {});
     practiseBoards(run.session, 2);
-    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 2, 0, 2}));
-    QCOMPARE(run.session.progressText(), std::string("Oefenspel 3 van 4: 0 zonder hulp goed, 2 met hulp"));
+    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 2, {.helped = 2}, {}}));
+    QCOMPARE(run.session.progressText(),
+        std::string("Oefenspel 3 van 4: 0 in één keer goed, 0 zelf verbeterd, 2 met hulp"));
 
     run.session.restart({});
     // The same round from its first board, the tally anew: not the tutorial.
     QVERIFY(run.session.practising());
-    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 0, 0}));
+    QCOMPARE(run.session.practicePlace(), (PracticePlace{"club", 1, 0, {}, {}}));
     QCOMPARE(run.session.askedBoard()->table, dealRound(seedOfSeries("club"), 1).boards[0]);
     QCOMPARE(run.session.progress(), (RoundProgress{.board = 1, .boards = 4, .step = 1, .steps = 4}));
-    QCOMPARE(run.session.progressText(), std::string("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp"));
+    QCOMPARE(run.session.progressText(),
+        std::string("Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
     QVERIFY(!run.session.widgets().isVisible(Widget::InfoBox));
 
     // In the tutorial, starting again is its welcome.

@@ -86,13 +86,46 @@ std::optional<std::size_t> matchedKeys(
     }
 }
 
+/// "1 in één keer goed, 1 zelf verbeterd, 0 met hulp".
+std::string tallyInWords(const RoundTally& tally)
+{
+    return std::to_string(tally.firstTime) + " in één keer goed, " + std::to_string(tally.corrected)
+        + " zelf verbeterd, " + std::to_string(tally.helped) + " met hulp";
+}
+
 } // namespace
 
 std::string PracticePlace::kept() const
 {
+    std::string marks;
+    if (tries.objected)
+        marks += 'o';
+    if (tries.wrong)
+        marks += 'w';
+    if (tries.helped)
+        marks += 'h';
     return series + "/" + std::to_string(roundIndex) + "/" + std::to_string(boardIndex) + "/"
-        + std::to_string(right) + "/" + std::to_string(helped);
+        + std::to_string(tally.firstTime) + "/" + std::to_string(tally.corrected) + "/"
+        + std::to_string(tally.helped) + "/" + (marks.empty() ? "-" : marks);
 }
+
+namespace {
+
+std::optional<BoardTries> triesFromKept(std::string_view marks)
+{
+    BoardTries tries;
+    if (marks == "-")
+        return tries;
+    for (const char mark : marks) {
+        bool& tried = mark == 'o' ? tries.objected : mark == 'w' ? tries.wrong : tries.helped;
+        if ((mark != 'o' && mark != 'w' && mark != 'h') || tried)
+            return std::nullopt;
+        tried = true;
+    }
+    return marks.empty() ? std::nullopt : std::optional(tries);
+}
+
+} // namespace
 
 std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
 {
@@ -104,15 +137,36 @@ std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
             break;
         from = slash + 1;
     }
-    if (parts.size() < 4 || parts.size() > 5 || parts[0].empty() || seriesName(parts[0]) != parts[0])
+    // Four parts and five were kept before the tally had three counts: a
+    // board right "with help" then was one with a hint or another try.
+    if ((parts.size() < 4 || parts.size() > 5) && parts.size() != 7)
+        return std::nullopt;
+    if (parts[0].empty() || seriesName(parts[0]) != parts[0])
         return std::nullopt;
     const auto round = number(parts[1], 9999);
     const auto board = number(parts[2], BoardsInRound - 1);
-    const auto right = board ? number(parts[3], *board) : std::nullopt;
-    const auto helped = right ? (parts.size() == 5 ? number(parts[4], *board - *right) : 0) : std::nullopt;
-    if (!round || !right || !helped)
+    if (!round || !board)
         return std::nullopt;
-    return PracticePlace{std::string(parts[0]), *round, *board, *right, *helped};
+    const auto first = number(parts[3], *board);
+    if (!first)
+        return std::nullopt;
+    if (parts.size() != 7) {
+        // Every board before the one asked was done: those not right the
+        // first time were done with help.
+        if (parts.size() == 5 && !number(parts[4], *board - *first))
+            return std::nullopt;
+        return PracticePlace{std::string(parts[0]), *round, *board, {*first, 0, *board - *first}, {}};
+    }
+    const auto corrected = number(parts[4], *board);
+    const auto helped = number(parts[5], *board);
+    const auto tries = triesFromKept(parts[6]);
+    if (!corrected || !helped || !tries)
+        return std::nullopt;
+    const RoundTally tally{*first, *corrected, *helped};
+    // Every board before the one asked was done, each counted once.
+    if (tally.done() != *board)
+        return std::nullopt;
+    return PracticePlace{std::string(parts[0]), *round, *board, tally, *tries};
 }
 
 std::optional<PracticePlace> practiceToOpen(
@@ -142,7 +196,7 @@ PracticeSession::PracticeSession(PracticePlace place)
         recorded.push_back(round_.boards.at(static_cast<std::size_t>(index)).board);
     terminal_ = Terminal(seatingOf(round_), std::move(recorded));
     // Back at a board after a break: the terminal is on and waits for it.
-    if (place_.boardIndex != 0 || place_.right != 0 || place_.helped != 0)
+    if (place_.boardIndex != 0 || place_.tries != BoardTries{})
         startBoard();
 }
 
@@ -170,6 +224,7 @@ void PracticeSession::startBoard()
         terminal_.beginCheck(northsEntry(round_));
     else
         terminal_.beginBoard();
+    refused_.reset();
     hintAsked_ = false;
 }
 
@@ -197,29 +252,52 @@ bool PracticeSession::press(KeyCode key)
     case Phase::RoundOver: return false;
     }
     const ScoreEntry& entry = terminal_.entry();
-    // East's answer to a board North entered ends East's task, JA or NEE.
+    // East's answer to a board North entered, or to North's correction.
     const bool eastAnswers = entry.eastsCheck() && entry.stage() == ScoreEntry::Stage::Summary;
-    const PlayedBoard byNorth = entry.entered();
+    const PlayedBoard summary = entry.entered();
     if (!terminal_.press(key)) {
         ignored_ = awaitedInWords(entry.awaiting());
         return false;
     }
     hintAsked_ = false;
-    if (eastAnswers) {
-        const bool agreed = key == KeyCode::ConfirmButton;
-        judge(agreed == enteredRight(byNorth, table()), eastsVerdictOn(byNorth, table(), agreed));
-    } else if (entry.stage() == ScoreEntry::Stage::Complete) {
+    if (entry.objection() != ScoreEntry::Objection::None)
+        place_.tries.objected = true;
+    if (eastAnswers)
+        eastAnswered(key == KeyCode::ConfirmButton, summary);
+    else if (entry.stage() == ScoreEntry::Stage::Complete)
         judge(enteredRight(entry.entered(), table()), verdictOn(entry.entered(), table()));
-    }
     return true;
+}
+
+void PracticeSession::eastAnswered(bool agreed, const PlayedBoard& summary)
+{
+    const bool summaryRight = enteredRight(summary, table());
+    if (!agreed && !summaryRight) {
+        // East was right to refuse: as at the table, North now enters the
+        // correction, and East checks it. A correction of one's own that
+        // East refuses again was put right by the user.
+        if (refused_)
+            place_.tries.wrong = true;
+        else
+            refused_ = refusalInWords(summary, table());
+        return;
+    }
+    if (refused_)
+        judge(agreed, correctionVerdictOn(summary, table(), agreed));
+    else
+        judge(agreed == summaryRight, eastsVerdictOn(summary, table(), agreed));
 }
 
 void PracticeSession::judge(bool right, std::string verdict)
 {
-    if (right && firstTry_ && !helpedThisBoard_)
-        ++place_.right;
-    else if (right)
-        ++place_.helped;
+    if (right) {
+        const BoardTries& tries = place_.tries;
+        ++(tries.helped                         ? place_.tally.helped
+                : tries.objected || tries.wrong ? place_.tally.corrected
+                                                : place_.tally.firstTime);
+    } else {
+        place_.tries.wrong = true;
+    }
     judgedRight_ = right;
     verdict_ = std::move(verdict);
     completeShown_ = false;
@@ -246,7 +324,7 @@ void PracticeSession::goOn()
         return;
     }
     if (phase() == Phase::RoundOver) {
-        place_ = {place_.series, place_.roundIndex + 1, 0, 0};
+        place_ = PracticePlace{place_.series, place_.roundIndex + 1, 0, {}, {}};
         round_ = dealRound(seedOfSeries(place_.series), place_.roundIndex);
         // The terminal stays on: it shows the new round at once.
         terminal_ = Terminal(seatingOf(round_));
@@ -269,20 +347,10 @@ void PracticeSession::afterVerdict()
     if (!right) {
         if (confirmed)
             terminal_.reopen(entered);
-        firstTry_ = false;
         startBoard();
         return;
     }
-    if (!confirmed) {
-        // East was right to refuse North's entry. At the table North now
-        // enters the board again and East confirms it: so the terminal
-        // records it, unseen, as practice goes on.
-        terminal_.beginCheck(rightEntryOf(round_, place_.boardIndex));
-        terminal_.press(KeyCode::ConfirmButton);
-        terminal_.messageOver();
-    }
-    firstTry_ = true;
-    helpedThisBoard_ = false;
+    place_.tries = {};
     // After the round's last board the terminal, every board recorded,
     // shows the round's end.
     if (place_.boardIndex + 1 < BoardsInRound) {
@@ -298,8 +366,8 @@ PracticePlace PracticeSession::place() const
     if (!boardDone)
         return place_;
     if (now == Phase::Verdict && place_.boardIndex + 1 < BoardsInRound)
-        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.right, place_.helped};
-    return {place_.series, place_.roundIndex + 1, 0, 0};
+        return {place_.series, place_.roundIndex, place_.boardIndex + 1, place_.tally, {}};
+    return {place_.series, place_.roundIndex + 1, 0, {}, {}};
 }
 
 void PracticeSession::askHint()
@@ -308,14 +376,13 @@ void PracticeSession::askHint()
         return;
     hintAsked_ = true;
     if (phase() == Phase::Entering)
-        helpedThisBoard_ = true;
+        place_.tries.helped = true;
 }
 
 std::string PracticeSession::tally() const
 {
     return "Oefenspel " + std::to_string(boardNumberInRound()) + " van " + std::to_string(BoardsInRound)
-        + ": " + std::to_string(place_.right) + " zonder hulp goed, " + std::to_string(place_.helped)
-        + " met hulp";
+        + ": " + tallyInWords(place_.tally);
 }
 
 std::string PracticeSession::explanation() const
@@ -335,10 +402,15 @@ std::string PracticeSession::explanation() const
             + (ignored_ ? "\r\rDie toets doet nu niets: de Telvora wacht op " + *ignored_ + "."
                         : std::string());
     case Phase::Entering: {
-        std::string told = tally() + ".\r\r" + tableInWords(table());
+        // What happened at the table first: East compares it with the
+        // screen, and on a small screen it is what shows beside the
+        // terminal. The tally is the round's controls' to show.
+        std::string told = tableInWords(table());
         if (const std::string objection = objectionInWords(entry(), round_); !objection.empty())
             told += "\r\r" + objection;
-        if (entry().eastsCheck())
+        if (refused_)
+            told += "\r\r" + *refused_;
+        else if (entry().eastsCheck())
             told += "\r\r" + eastsTaskInWords();
         else if (entry().stage() == ScoreEntry::Stage::Check || entry().stage() == ScoreEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
@@ -348,13 +420,12 @@ std::string PracticeSession::explanation() const
         return told;
     }
     // The verdict first, where a small screen shows it with the terminal;
-    // what happened at the table and the tally below it.
-    case Phase::Verdict: return verdict_ + "\r\r" + tableInWords(table()) + "\r\r" + tally() + ".";
+    // what happened at the table below it.
+    case Phase::Verdict: return verdict_ + "\r\r" + tableInWords(table());
     case Phase::RoundOver:
-        return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". U hebt "
-            + std::to_string(place_.right) + " van de " + std::to_string(BoardsInRound)
-            + " spellen zonder hulp in één keer goed ingevoerd, en " + std::to_string(place_.helped)
-            + " met hulp.\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
+        return "Einde van oefenronde " + std::to_string(place_.roundIndex + 1) + ". Van de "
+            + std::to_string(BoardsInRound) + " spellen: " + tallyInWords(place_.tally)
+            + ".\r\rMet VERDER krijgt u een nieuwe ronde met nieuwe spellen.";
     }
     return {};
 }
@@ -382,16 +453,20 @@ std::string PracticeSession::instruction() const
         if (ignored_)
             return "De Telvora wacht op " + *ignored_;
         if (entry().stage() == ScoreEntry::Stage::Check)
-            return "Oost controleert de invoer";
-        if (entry().stage() == ScoreEntry::Stage::Summary)
-            return "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
-        return "Voer dit spel in";
+            return refused_ ? "Oost controleert de verbetering" : "Oost controleert de invoer";
+        if (entry().stage() == ScoreEntry::Stage::Summary) {
+            return refused_ ? "Controleer als Oost de verbetering: 'JA' als alles klopt, anders 'NEE'"
+                            : "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
+        }
+        return refused_ ? "Voer als Noord de verbetering in" : "Voer dit spel in";
     }
     case Phase::Verdict:
         // The verdict in a word where it is always in view; the red pane
         // tells why.
-        if (!*judgedRight_)
-            return "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
+        if (!*judgedRight_) {
+            return eastsTurn() ? "Niet goed. Druk op VERDER om dit spel opnieuw te controleren"
+                               : "Niet goed. Druk op VERDER om dit spel opnieuw in te voeren";
+        }
         return place_.boardIndex + 1 < BoardsInRound ? "Goed! Druk op VERDER voor het volgende spel"
                                                      : "Goed! Druk op VERDER om de ronde af te sluiten";
     case Phase::RoundOver: return "Druk op VERDER voor een nieuwe ronde";

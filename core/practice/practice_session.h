@@ -21,22 +21,44 @@
 
 namespace telvora {
 
-/// Where a practice stands between two boards, as a front end keeps it
-/// across a restart: "series/round/board/right/helped" (round and board
-/// from 0; a place kept before help was counted has no "/helped").
+/// How the boards of a round done so far were done.
+struct RoundTally {
+    /// Right at the first try, with no hint and no objection of the
+    /// terminal on the way.
+    int firstTime = 0;
+    /// Right in the end without a hint, after an objection of the terminal
+    /// or a try that was not right.
+    int corrected = 0;
+    /// Right after "Welke toets?".
+    int helped = 0;
+    int done() const { return firstTime + corrected + helped; }
+    bool operator==(const RoundTally&) const = default;
+};
+
+/// What happened so far on the board being done that keeps it from
+/// counting as right the first time.
+struct BoardTries {
+    bool objected = false; ///< the terminal objected (ONGELDIG, CONTRAZIT, a wiped number)
+    bool wrong = false;    ///< a try was judged not right
+    bool helped = false;   ///< a hint was asked
+    bool operator==(const BoardTries&) const = default;
+};
+
+/// Where a practice stands, as a front end keeps it across a restart:
+/// "series/round/board/first/corrected/helped/tries" (round and board from
+/// 0; tries "-" or some of "o", "w", "h"). Older texts, "series/round/
+/// board/right" and ".../right/helped", are read too.
 struct PracticePlace {
     std::string series;
     int roundIndex = 0;
     int boardIndex = 0;
-    /// Boards of the round entered right at the first try, without help.
-    int right = 0;
-    /// Boards of the round entered right with help: a hint, or another try.
-    int helped = 0;
+    RoundTally tally{};
+    BoardTries tries{};
     std::string kept() const;
     /// Nothing when `kept` is not such a text.
     static std::optional<PracticePlace> fromKept(std::string_view kept);
     /// The start of the round this place is in.
-    PracticePlace roundStart() const { return {series, roundIndex, 0, 0}; }
+    PracticePlace roundStart() const { return {series, roundIndex, 0, {}, {}}; }
     bool operator==(const PracticePlace&) const = default;
 };
 
@@ -92,7 +114,7 @@ public:
     std::string explanation() const;
     /// The blue pane.
     std::string instruction() const;
-    /// "Oefenspel 3 van 4: 2 zonder hulp goed, 0 met hulp".
+    /// "Oefenspel 3 van 4: 1 in één keer goed, 1 zelf verbeterd, 0 met hulp".
     std::string tally() const;
     /// What the terminal's screen shows.
     Screen screen() const;
@@ -112,7 +134,12 @@ public:
 private:
     /// The board asked begins on the terminal: entered, or checked by East.
     void startBoard();
-    /// The verdict on the board: right or not, and in words.
+    /// East's JA or NEE to `summary`, North's entry or correction: a
+    /// right NEE to North's entry has North enter the correction; else the
+    /// verdict.
+    void eastAnswered(bool agreed, const PlayedBoard& summary);
+    /// The verdict on the board: right or not, and in words; a right board
+    /// is counted as its tries say.
     void judge(bool right, std::string verdict);
     /// VERDER after a verdict: the terminal records the board East
     /// confirmed; a wrong one is taken back and asked again.
@@ -127,9 +154,9 @@ private:
     /// INVOER COMPLEET has had its time while the verdict stands: the
     /// screen is blank until VERDER.
     bool completeShown_ = false;
-    bool firstTry_ = true;
-    /// A hint was asked for the board being entered.
-    bool helpedThisBoard_ = false;
+    /// East rightly refused North's entry: what East found, while the user
+    /// enters North's correction and checks it.
+    std::optional<std::string> refused_;
     bool hintAsked_ = false;
     bool lettersNamed_ = true;
     /// The last key did nothing: what the terminal waited for then.

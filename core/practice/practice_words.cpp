@@ -218,20 +218,37 @@ std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table,
                    "COMPLEET. De score is "
                 + scoreInWords(table);
         }
-        return "Niet goed. De invoer klopte wel. Met 'NEE' moet Noord het contract opnieuw invoeren, terwijl "
-               "er niets mis was; druk bij een goede invoer op 'JA'.\r\r"
+        return "Niet goed. De invoer klopte wel: alles op het scherm kwam overeen met wat er aan tafel "
+               "gebeurde. Met 'NEE' moet Noord het contract opnieuw invoeren, terwijl er niets mis was; druk "
+               "bij een goede invoer op 'JA'.";
+    }
+    // Where the summary differs is for the user to find on the next try.
+    return "Niet goed. De invoer klopte niet, en met 'JA' komt die fout in de uitslag.\r\rMet VERDER "
+           "krijgt u dit spel opnieuw. Lees nog eens wat er aan tafel gebeurde en vergelijk het met het "
+           "scherm: het spelnummer, het paar en zijn richting, het contract en het resultaat.";
+}
+
+std::string refusalInWords(const PlayedBoard& byNorth, const PlayedBoard& table)
+{
+    return "Goed gezien! De invoer klopte niet. " + joined(differencesOf(byNorth, table, "Noord"))
+        + "\r\rNu bent u weer Noord en voert u de verbetering in. De Telvora wacht op het contract; is het "
+          "paar of de richting fout, ga dan eerst met 'NEE' terug tot die invoer. Daarna controleert u als "
+          "Oost opnieuw.";
+}
+
+std::string correctionVerdictOn(const PlayedBoard& corrected, const PlayedBoard& table, bool eastAgreed)
+{
+    if (enteredRight(corrected, table)) {
+        if (eastAgreed) {
+            return "Goed! Oost zag de fout, Noord verbeterde die, en met 'JA' is het spel goed ingevoerd. De "
+                   "score is "
+                + scoreInWords(table);
+        }
+        return "Niet goed. De verbetering klopte: met 'JA' was het spel goed ingevoerd.\r\r"
             + rightEntryInWords(table);
     }
-    const std::string differences = joined(differencesOf(byNorth, table, "Noord"));
-    const std::string atTheTable
-        = "Aan tafel drukt Oost op 'NEE' en zegt wat er niet klopt. Noord voert dan het contract opnieuw in; "
-          "is het spelnummer, het paar of de richting fout, dan gaat Noord met 'NEE' terug tot die invoer en "
-          "voert het goede in. Daarna controleert Oost opnieuw.";
-    if (!eastAgreed)
-        return "Goed! De invoer klopte niet. " + differences + "\r\r" + atTheTable + "\r\r"
-            + rightEntryInWords(table);
-    return "Niet goed. De invoer klopte niet. " + differences + " Met 'JA' komt die fout in de uitslag.\r\r"
-        + atTheTable + "\r\r" + rightEntryInWords(table);
+    return "Niet goed. " + joined(differencesOf(corrected, table, "U"))
+        + " Oost had bij de controle op NEE moeten drukken.\r\r" + rightEntryInWords(table);
 }
 
 std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round)

@@ -37,10 +37,20 @@ std::string verdictOn(const PlayedBoard& entered, const PlayedBoard& table);
 /// What East does at a board North entered, for the red pane.
 std::string eastsTaskInWords();
 
-/// The verdict on East's answer to a board North entered: JA (`eastAgreed`)
-/// or NEE, whether that was right, what North got wrong if anything, what
-/// East does next at a real table, and the right entry with its score.
+/// The verdict on East's answer to a board North entered, but for a right
+/// NEE (see `refusalInWords`): JA (`eastAgreed`) or a NEE, whether that was
+/// right, and with the score once it was. A wrong JA does not say where the
+/// summary differs: that is for the user to find on the next try.
 std::string eastsVerdictOn(const PlayedBoard& byNorth, const PlayedBoard& table, bool eastAgreed);
+
+/// East rightly refused what North entered: what differs, and that the
+/// user now enters the correction as North and checks it as East.
+std::string refusalInWords(const PlayedBoard& byNorth, const PlayedBoard& table);
+
+/// The verdict on East's answer to North's correction: JA (`eastAgreed`) or
+/// NEE, whether that was right, what differs if anything, the right entry
+/// or, when right, the score.
+std::string correctionVerdictOn(const PlayedBoard& corrected, const PlayedBoard& table, bool eastAgreed);
 
 /// Why the terminal objected at the last key it took (a board wiped: not
 /// one of the round's, or one it has recorded), what that means at this

@@ -21,6 +21,11 @@ ScoreEntry::ScoreEntry(TableRound table, const PlayedBoard& byNorth)
     , eastsCheck_(true)
     , stage_(Stage::Summary)
     , entered_(byNorth)
+    // What North typed stays on the terminal: after East's NEE, North's NEE
+    // takes it back part by part, as after an entry of one's own.
+    , board_(std::to_string(byNorth.board))
+    , pair_(std::to_string(byNorth.pair))
+    , direction_(byNorth.northSouth)
 {
 }
 

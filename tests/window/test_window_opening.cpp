@@ -178,7 +178,7 @@ private slots:
     void openedAtTheKeptSizeAndPracticeTogether()
     {
         // Both come from the settings as the program opens, as last left.
-        const PracticePlace place{.series = "bridgeclub", .boardIndex = 1, .right = 1};
+        const PracticePlace place{.series = "bridgeclub", .boardIndex = 1, .tally = {.firstTime = 1}};
         keepWindowSize({.size = QSize(900, 620)});
         {
             SettingsWriter writer;

@@ -29,6 +29,13 @@ bool shown(const WindowDriver& driver, const char* name)
     return widget != nullptr && widget->isVisible();
 }
 
+/// The tally as the round's controls show it, beside the terminal.
+QString tallyShown(const WindowDriver& driver)
+{
+    const QWidget* text = driver.find(QStringLiteral("RoundProgressText"));
+    return text != nullptr && text->isVisible() ? text->property("text").toString() : QString();
+}
+
 /// Types a key's character, as a user without a mouse presses it.
 void type(WindowDriver& driver, KeyCode key)
 {
@@ -161,8 +168,10 @@ private slots:
             (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
         click(driver, KeyCode::ConfirmButton);
         QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL: _"), QStringLiteral("PAAR: ")}));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
+        QCOMPARE(tallyShown(driver),
+            QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
+        // The red pane tells the board first, the tally being the controls'.
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Spel 13: ")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
 
         // The first board, 3 sans atout +1 by pair 5 East-West: its
@@ -176,8 +185,8 @@ private slots:
         writeScreenshot(driver);
 
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+        QCOMPARE(tallyShown(driver),
+            QStringLiteral("Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("SPEL: _"));
     }
 
@@ -223,15 +232,14 @@ private slots:
                                             "overslag. De score is +630: ")),
             qPrintable(verdict));
 
-        // The same board again; right now, it counts as right with help.
+        // The same board again; right now, it counts as put right.
         QVERIFY(driver.act(QStringLiteral("VERDER")));
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .startsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp.")));
+        QCOMPARE(tallyShown(driver),
+            QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         QVERIFY(enterRight(driver, type));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
-        // The verdict ends with the tally.
-        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                    .endsWith(QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 1 met hulp.")));
+        QCOMPARE(tallyShown(driver),
+            QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 1 zelf verbeterd, 0 met hulp"));
     }
 
     void theHintLightsTheNextRightKey()
@@ -276,7 +284,7 @@ private slots:
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("   EINDE RONDE"));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
                     .contains(QStringLiteral(
-                        "U hebt 4 van de 4 spellen zonder hulp in één keer goed ingevoerd, en 0 met hulp.")));
+                        "Van de 4 spellen: 4 in één keer goed, 0 zelf verbeterd, 0 met hulp.")));
         const PracticeRound first = driver.window().session().askedBoard()->round;
         QVERIFY(driver.act(QStringLiteral("VERDER")));
         QVERIFY(driver.window().session().askedBoard()->round != first);
@@ -296,8 +304,8 @@ private slots:
             typeAll(driver, "jj");
             QVERIFY(enterRight(driver, type));
             QVERIFY(driver.act(QStringLiteral("VERDER")));
-            QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
-                        .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+            QCOMPARE(tallyShown(driver),
+                QStringLiteral("Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         }
         const PracticePlace kept
             = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
@@ -316,8 +324,8 @@ private slots:
         again.window().open(std::nullopt);
         QVERIFY(shown(again, "InfoBox"));
         again.clickAt(again.centreOf(QStringLiteral("PracticeButton")));
-        QVERIFY(again.plainText(QStringLiteral("InstructionBox"))
-                    .startsWith(QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp.")));
+        QCOMPARE(tallyShown(again),
+            QStringLiteral("Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         QCOMPARE(again.window().session().practicePlace(), kept);
 
         // A link to the same series, written otherwise, goes on there too;
@@ -327,7 +335,7 @@ private slots:
         QCOMPARE(sameSeries.window().session().practicePlace(), kept);
         WindowDriver otherSeries;
         otherSeries.window().open("Club 7");
-        QCOMPARE(otherSeries.window().session().practicePlace(), (PracticePlace{"club7", 0, 0, 0}));
+        QCOMPARE(otherSeries.window().session().practicePlace(), (PracticePlace{"club7", 0, 0, {}, {}}));
         QSettings().clear();
     }
 

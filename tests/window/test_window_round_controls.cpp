@@ -41,7 +41,7 @@ namespace {
 const std::string series = "bridgeclub";
 
 /// Practice of `series` at its second board, one entered right before it.
-const PracticePlace atSecondBoard{.series = series, .boardIndex = 1, .right = 1};
+const PracticePlace atSecondBoard{.series = series, .boardIndex = 1, .tally = {.firstTime = 1}};
 
 /// The laptop's opening size (two thirds of its 768 pixels) and its
 /// maximised window's client area.
@@ -244,7 +244,7 @@ private slots:
         QVERIFY(driver.window().session().practising());
         QVERIFY(band(driver)->isVisible());
         const QString text = driver.find(QStringLiteral("RoundProgressText"))->property("text").toString();
-        QCOMPARE(text, QStringLiteral("Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp"));
+        QCOMPARE(text, QStringLiteral("Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         QCOMPARE(qobject_cast<QProgressBar*>(driver.find(QStringLiteral("RoundProgress")))->value(), 2);
         QCOMPARE(shownButtons(driver), (QStringList{"TutorialReturn", "RestartButton"}));
         QCOMPARE(
@@ -332,11 +332,13 @@ private slots:
             QVERIFY2(!after.practising && after.infoBox && after.step == 0, qPrintable(describe(after)));
             QVERIFY(band(driver)->isHidden());
         } else if (afterYes == QLatin1String("new practice")) {
-            QCOMPARE(after.progress, QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp"));
+            QCOMPARE(after.progress,
+                QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
             QVERIFY(!after.infoBox);
             QCOMPARE(shownButtons(driver), (QStringList{"TutorialReturn", "RestartButton"}));
         } else if (afterYes == QLatin1String("first board")) {
-            QCOMPARE(after.progress, QStringLiteral("Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp"));
+            QCOMPARE(after.progress,
+                QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
             QCOMPARE(session.practicePlace()->series, series);
             QCOMPARE(session.practicePlace()->boardIndex, 0);
             QCOMPARE(shownButtons(driver), (QStringList{"TutorialReturn", "RestartButton"}));

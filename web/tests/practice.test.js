@@ -101,7 +101,7 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton', 'touch');
     await pressKey(page, 'ConfirmButton', 'touch');
     assert.equal(await text(page, 'InstructionBox2'), 'Voer dit spel in');
-    await tallyReads(page, /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
     // The practice's own button is not offered while practising.
     assert.equal(await page.locator('#PracticeStart').isVisible(), false);
 
@@ -110,7 +110,7 @@ describe('practice on the page', () => {
     await mkdir(output, { recursive: true });
     await page.screenshot({ path: resolve(output, 'practice-phone.png') });
     await clickButton(page, 'VerderButton', 'touch');
-    await tallyReads(page, /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -177,7 +177,7 @@ describe('practice on the page', () => {
     await loadedWhole(page);
     await page.clock.runFor(1);
     assert.equal((await askedBoard(page)).board, '14');
-    await tallyReads(page, /^Oefenspel 2 van 4: 0 zonder hulp goed, 1 met hulp$/);
+    await tallyReads(page, /^Oefenspel 2 van 4: 0 in één keer goed, 0 zelf verbeterd, 1 met hulp$/);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
 
     // Starting again starts this round again, as its question says.
@@ -185,7 +185,7 @@ describe('practice on the page', () => {
     assert.match(await page.locator('#RestartText').innerText(), /^De oefenronde begint dan weer bij het eerste spel/);
     await page.locator('#RestartConfirm button[value="restart"]').click();
     await eventuallyEqual(async () => (await askedBoard(page)).board, '13', 'the round from its first board');
-    await tallyReads(page, /^Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
     assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
     assert.deepEqual(problems, []);
@@ -229,7 +229,7 @@ describe('practice on the page', () => {
     // Kept at the round's last board, which in this series is East's.
     const keptAtLastBoard = (page) =>
       page.addInitScript(() => {
-        localStorage.setItem(`telvora-practice ${new URL('.', location.href).pathname}`, 'bridgeclub/0/3/0/0');
+        localStorage.setItem(`telvora-practice ${new URL('.', location.href).pathname}`, 'bridgeclub/0/3/3/0/0/-');
       });
     const url = new URL('?oefenen=bridgeclub', site.url).href;
     const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } }, keptAtLastBoard);
@@ -240,12 +240,12 @@ describe('practice on the page', () => {
     assert.equal(await text(page, 'InstructionBox2'), "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'");
     // North entered it right: NEE is the wrong answer, and the board comes again.
     await pressKey(page, 'CancelButton');
-    assert.match(await text(page, 'InstructionBox'), /^Niet goed\. De invoer klopte wel\./);
+    assert.match(await text(page, 'InstructionBox'), /^Niet goed\. De invoer klopte wel:/);
     await clickButton(page, 'VerderButton');
     assert.equal((await askedBoard(page)).task, 'controleren');
     await pressKey(page, 'ConfirmButton');
     assert.match(await text(page, 'InstructionBox'), /^Goed! De invoer klopte, en met 'JA' is het spel ingevoerd/);
-    await tallyReads(page, /^Oefenspel 4 van 4: 0 zonder hulp goed, 1 met hulp$/);
+    await tallyReads(page, /^Oefenspel 4 van 4: 3 in één keer goed, 1 zelf verbeterd, 0 met hulp$/);
     assert.deepEqual(problems, []);
     await context.close();
   });
@@ -283,7 +283,7 @@ describe('practice on the page', () => {
     // Back to the tutorial: asked first, with what of practice is kept; then
     // the tutorial where it was left.
     await page.locator('#TutorialReturn').click();
-    assert.match(await page.locator('#TutorialConfirm').innerText(), /blijft bewaard:\s+Oefenspel 1 van 4: 0 zonder hulp goed, 0 met hulp/);
+    assert.match(await page.locator('#TutorialConfirm').innerText(), /blijft bewaard:\s+Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp/);
     await page.locator('#TutorialConfirm button[value="back"]').click();
     await eventuallyEqual(() => page.locator('#RoundProgressText').innerText(), tutorialPlace, 'the tutorial where it was');
     assert.equal(await text(page, 'InstructionBox2'), tutorialPrompt);

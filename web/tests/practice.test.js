@@ -225,6 +225,53 @@ describe('practice on the page', () => {
     });
   }
 
+  // At East's check the account of the table is what East compares with
+  // the screen: it is in view with the screen, JA and NEE, whichever way
+  // the device is held and at twice the usual text size.
+  const twiceTheText = async (page) => {
+    const session = await page.context().newCDPSession(page);
+    await session.send('Page.setFontSizes', { fontSizes: { standard: 32 } });
+  };
+  const eastsLayouts = [
+    { name: 'phone-upright', options: phone, pointer: 'touch' },
+    { name: 'phone-turned', options: { ...phone, viewport: { width: 664, height: 390 } }, pointer: 'touch' },
+    { name: 'phone-upright-200', options: phone, pointer: 'touch', prepare: twiceTheText },
+    { name: 'phone-turned-200', options: { ...phone, viewport: { width: 664, height: 390 } }, pointer: 'touch', prepare: twiceTheText },
+    { name: 'laptop', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse' },
+    { name: 'laptop-200', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse', prepare: twiceTheText },
+  ];
+  for (const { name, options, pointer, prepare } of eastsLayouts) {
+    test(`East's account of the table in view at East's check: ${name}`, async () => {
+      const url = new URL('?oefenen=oostziet', site.url).href;
+      const { context, page, problems } = await openPractice(url, options, prepare);
+      await pressKey(page, 'ConfirmButton', pointer);
+      await pressKey(page, 'ConfirmButton', pointer);
+      // The boards before East's, entered right.
+      for (let board = 0; (await askedBoard(page)).task !== 'controleren'; ++board) {
+        assert.ok(board < 4, "East's board comes in the round");
+        await enterBoard(page, (key) => pressKey(page, key, pointer));
+        await page.screenshot({ path: resolve(output, `practice-east-${name}-verdict.png`) });
+        await clickButton(page, 'VerderButton', pointer);
+      }
+      await settled(page);
+      await page.screenshot({ path: resolve(output, `practice-east-${name}.png`) });
+      const seen = await whatIsSeen(page);
+      const where = `at ${options.viewport.width} × ${options.viewport.height}`;
+      assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
+      for (const key of ['ConfirmButton', 'CancelButton']) {
+        assert.ok(seen.keys.find((shown) => shown.name === key)?.inView, `${key} in view ${where}`);
+      }
+      const account = await paragraphInView(page, 'InstructionBox', `Spel ${(await askedBoard(page)).board}:`);
+      assert.ok(account.all > 0 && account.inView === account.all,
+        `${account.inView} of the account's ${account.all} lines in view ${where}`);
+      // The tally is the round's controls', not the red pane's.
+      assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel \d van 4: /);
+      assert.doesNotMatch(await text(page, 'InstructionBox'), /Oefenspel/);
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+
   test("East's check: a board North entered, judged and offered again", async () => {
     // Kept at the round's last board, which in this series is East's.
     const keptAtLastBoard = (page) =>

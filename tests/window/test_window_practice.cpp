@@ -58,14 +58,18 @@ void click(WindowDriver& driver, KeyCode key)
 /// Enters the board being asked as it was played, pressing each key with
 /// `press`, letting every message's time pass; stops at the verdict. The
 /// entry is followed beside the window's, key by key as the terminal takes
-/// them, for the right key to come from it.
-bool enterRight(WindowDriver& driver, void (*press)(WindowDriver&, KeyCode))
+/// them, for the right key to come from it; `pressed` were pressed on the
+/// board already.
+bool enterRight(
+    WindowDriver& driver, void (*press)(WindowDriver&, KeyCode), std::initializer_list<KeyCode> pressed = {})
 {
     const std::optional<AskedBoard> asked = driver.window().session().askedBoard();
     if (!asked)
         return false;
     const TableRound table = tableOf(asked->round);
     ScoreEntry entry = asked->eastsCheck ? ScoreEntry(table, northsEntry(asked->round)) : ScoreEntry(table);
+    for (const KeyCode key : pressed)
+        entry.press(key);
     for (int presses = 0; presses < 40 && !shown(driver, "VerderButton"); ++presses) {
         if (entry.message().has_value()) {
             if (!driver.clock().fire(QStringLiteral("LCDTimer")))
@@ -240,6 +244,50 @@ private slots:
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
         QCOMPARE(tallyShown(driver),
             QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 1 zelf verbeterd, 0 met hulp"));
+    }
+
+    void eastsRightNeeHasTheUserEnterNorthsCorrection()
+    {
+        // A series whose first round has North give the other pair on
+        // East's board: the correction goes back past the contract.
+        std::string named;
+        for (int n = 0; named.empty(); ++n) {
+            const std::string name = "verbeter" + std::to_string(n);
+            if (dealRound(seedOfSeries(name), 0).northsSlip == Slip::Pair)
+                named = name;
+        }
+        const PracticeRound round = dealRound(seedOfSeries(named), 0);
+        const PracticePlace atEastsBoard{
+            .series = named, .boardIndex = round.eastsBoard, .tally = {.firstTime = round.eastsBoard}};
+        WindowDriver driver;
+        driver.window().open(named, atEastsBoard.kept());
+        QVERIFY(driver.window().session().askedBoard()->eastsCheck);
+        type(driver, KeyCode::CancelButton);
+        // Not judged yet: East found the slip, and the user is North again.
+        QVERIFY(!shown(driver, "VerderButton"));
+        const QString told = driver.plainText(QStringLiteral("InstructionBox"));
+        QVERIFY2(told.contains(QStringLiteral("Goed gezien! De invoer klopte niet. Noord voerde paar ")),
+            qPrintable(told));
+        QVERIFY2(told.contains(QStringLiteral("Nu bent u weer Noord")), qPrintable(told));
+        QVERIFY(driver.screenLines().at(0).startsWith(QStringLiteral("C+RES:")));
+        QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
+            QStringLiteral("Voer als Noord de verbetering in"));
+        // NEE goes back to the pair North entered, still on the screen.
+        type(driver, KeyCode::CancelButton);
+        const PlayedBoard byNorth = northsEntry(round);
+        QVERIFY(driver.screenLines().at(1).startsWith(QStringLiteral("PAAR: %1").arg(byNorth.pair)));
+        // The correction, then East's check of it and the verdict.
+        QVERIFY(enterRight(driver, type, {KeyCode::CancelButton, KeyCode::CancelButton}));
+        const QString verdict = driver.plainText(QStringLiteral("InstructionBox"));
+        QVERIFY2(verdict.startsWith(QStringLiteral("Goed! Oost zag de fout, Noord verbeterde die")),
+            qPrintable(verdict));
+        QCOMPARE(
+            tallyShown(driver).endsWith(QStringLiteral(": %1 in één keer goed, 0 zelf verbeterd, 0 met hulp")
+                                            .arg(round.eastsBoard + 1)),
+            true);
+        QVERIFY(driver.act(QStringLiteral("VERDER")));
+        const std::optional<PracticePlace> place = driver.window().session().practicePlace();
+        QCOMPARE(place->roundIndex * BoardsInRound + place->boardIndex, round.eastsBoard + 1);
     }
 
     void theHintLightsTheNextRightKey()

@@ -1,8 +1,10 @@
-// The practice rounds' dealer: the same series gives the same boards, every
-// round is one a club could play, and the boards have a player's spread.
-// Every round has one board, never the first, that East checks; North
-// enters it right, or with one slip of the kinds members make.
+// The practice rounds' dealer: the same series gives the same boards, its
+// rounds follow a club evening's Mitchell at one table, round after round,
+// and the boards have a player's spread. Every round has one board, never
+// the first, that East checks; North enters it right, or with one slip of
+// the kinds members make.
 
+#include "bridge/movement.h"
 #include "practice/practice_deal.h"
 #include "practice/practice_words.h"
 #include "terminal/score_entry.h"
@@ -10,6 +12,7 @@
 #include <QTest>
 
 #include <set>
+#include <utility>
 
 using namespace telvora;
 
@@ -19,6 +22,10 @@ class PracticeDealTest : public QObject {
 private slots:
     void theSameSeriesGivesTheSameBoards();
     void everyRoundIsOneAClubCouldPlay();
+    void aMitchellMovesEastWestUpAndTheBoardsDown_data();
+    void aMitchellMovesEastWestUpAndTheBoardsDown();
+    void anEveningsPairsMeetOnceAndPlayEachBoardOnce();
+    void aSeriesFollowsOneTableRoundAfterRound();
     void theBoardsHaveAPlayersSpread();
     void everyRoundHasABoardForEastToCheck();
     void northsSlipChangesOneThing_data();
@@ -28,7 +35,8 @@ private slots:
 void PracticeDealTest::theSameSeriesGivesTheSameBoards()
 {
     const std::uint64_t seed = seedOfSeries("bridgeclub");
-    QVERIFY(dealRound(seed, 0) == dealRound(seedOfSeries("bridgeclub"), 0));
+    for (int index = 0; index < 20; ++index)
+        QVERIFY(dealRound(seed, index) == dealRound(seedOfSeries("bridgeclub"), index));
     QVERIFY(dealRound(seed, 0) != dealRound(seed, 1));
     std::set<std::uint64_t> seeds;
     for (const char* series : {"", "a", "b", "bridgeclub", "Bridgeclub", "les 3"})
@@ -36,31 +44,50 @@ void PracticeDealTest::theSameSeriesGivesTheSameBoards()
     QCOMPARE(seeds.size(), std::size_t{6});
     // A link handed out today deals the same boards after an update.
     const PracticeRound pinned = dealRound(seed, 0);
-    QCOMPARE(pinned.round, 4);
-    QCOMPARE(pinned.northSouthPair, 6);
-    QCOMPARE(pinned.eastWestPair, 5);
+    QCOMPARE(pinned.movement, mitchell(7, BoardsInRound));
+    QCOMPARE(pinned.table, 2);
+    QCOMPARE(pinned.round, 1);
+    QCOMPARE(pinned.northSouthPair, 2);
+    QCOMPARE(pinned.eastWestPair, 9);
     QVERIFY(pinned.boards[0]
-        == (PlayedBoard{.board = 13,
-            .pair = pinned.boards[0].pair,
-            .northSouth = pinned.boards[0].northSouth,
+        == (PlayedBoard{.board = 5,
+            .pair = 9,
+            .northSouth = false,
             .passedOut = false,
-            .contract = {3, Strain::NoTrump, Doubling::None},
+            .contract = {2, Strain::NoTrump, Doubling::None},
             .result = 1}));
 }
 
 void PracticeDealTest::everyRoundIsOneAClubCouldPlay()
 {
+    std::set<int> tables;
     for (int series = 0; series < 500; ++series) {
-        for (int index = 0; index < 4; ++index) {
+        for (int index = 0; index < 12; ++index) {
             const PracticeRound round = dealRound(static_cast<std::uint64_t>(series) * 7919U, index);
             const QString where = QStringLiteral("series %1, round %2").arg(series).arg(index);
-            QVERIFY2(round.round >= 1 && 4 * round.round <= 32, qPrintable(where));
-            QVERIFY2(std::abs(round.northSouthPair - round.eastWestPair) == 1, qPrintable(where));
-            QVERIFY2(std::max(round.northSouthPair, round.eastWestPair) <= 20, qPrintable(where));
-            QVERIFY2(std::min(round.northSouthPair, round.eastWestPair) >= 1, qPrintable(where));
+            const int t = round.movement.tables;
+            tables.insert(t);
+            // An odd number of tables, a round for each: no table skips.
+            QVERIFY2(t % 2 == 1 && t >= 5 && t <= 9, qPrintable(where));
+            QCOMPARE(round.movement.rounds, t);
+            QVERIFY2(round.table >= 1 && round.table <= t, qPrintable(where));
+            QVERIFY2(round.round >= 1 && round.round <= t, qPrintable(where));
+            // North-South pairs keep their table; East-West pairs are numbered after them.
+            QCOMPARE(round.northSouthPair, round.table);
+            QVERIFY2(round.eastWestPair > t && round.eastWestPair <= 2 * t, qPrintable(where));
+            QVERIFY2(round.firstBoard() % BoardsInRound == 1 && round.lastBoard() <= BoardsInRound * t,
+                qPrintable(where));
+            // The terminal's seating shows the same round.
+            const SeatingScreen seating = seatingOf(round);
+            QCOMPARE(seating.round, round.round);
+            QCOMPARE(seating.northSouthPair, round.northSouthPair);
+            QCOMPARE(seating.eastWestPair, round.eastWestPair);
+            QCOMPARE(seating.firstBoard, round.firstBoard());
+            QCOMPARE(seating.lastBoard, round.firstBoard() + BoardsInRound - 1);
+            // Four boards in a row, each played by one of the two pairs.
             for (std::size_t i = 0; i < round.boards.size(); ++i) {
                 const PlayedBoard& board = round.boards[i];
-                QCOMPARE(board.board, 4 * round.round - 3 + static_cast<int>(i));
+                QCOMPARE(board.board, seating.firstBoard + static_cast<int>(i));
                 if (board.passedOut)
                     continue;
                 QCOMPARE(board.pair, board.northSouth ? round.northSouthPair : round.eastWestPair);
@@ -70,6 +97,135 @@ void PracticeDealTest::everyRoundIsOneAClubCouldPlay()
             }
         }
     }
+    // Clubs of every size.
+    QCOMPARE(tables, (std::set<int>{5, 7, 9}));
+}
+
+void PracticeDealTest::aMitchellMovesEastWestUpAndTheBoardsDown_data()
+{
+    QTest::addColumn<int>("tables");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<int>("round");
+    QTest::addColumn<int>("northSouth");
+    QTest::addColumn<int>("eastWest");
+    QTest::addColumn<int>("firstBoard");
+    // Round 1: pair T+t and set t at table t.
+    QTest::newRow("5 tables, the first round at table 1") << 5 << 1 << 1 << 1 << 6 << 1;
+    QTest::newRow("5 tables, the first round at table 5") << 5 << 5 << 1 << 5 << 10 << 17;
+    // East-West up a table: pair 10 from table 5 comes round to table 1;
+    // the boards down: set 2 from table 2 to table 1, set 1 round to table 5.
+    QTest::newRow("5 tables, round 2 at table 1") << 5 << 1 << 2 << 1 << 10 << 5;
+    QTest::newRow("5 tables, round 2 at table 5") << 5 << 5 << 2 << 5 << 9 << 1;
+    QTest::newRow("5 tables, the last round at table 3") << 5 << 3 << 5 << 3 << 9 << 5;
+    QTest::newRow("7 tables, round 3 at table 4") << 7 << 4 << 3 << 4 << 9 << 21;
+    QTest::newRow("9 tables, the last round at table 9") << 9 << 9 << 9 << 9 << 10 << 29;
+}
+
+void PracticeDealTest::aMitchellMovesEastWestUpAndTheBoardsDown()
+{
+    QFETCH(int, tables);
+    QFETCH(int, table);
+    QFETCH(int, round);
+    QFETCH(int, northSouth);
+    QFETCH(int, eastWest);
+    QFETCH(int, firstBoard);
+    const Movement movement = mitchell(tables, BoardsInRound);
+    const Meeting meeting = meetingAt(movement, table, round);
+    QCOMPARE(meeting.northSouthPair, northSouth);
+    QCOMPARE(meeting.eastWestPair, eastWest);
+    QCOMPARE(meeting.firstBoard, firstBoard);
+    QCOMPARE(meeting.lastBoard, firstBoard + BoardsInRound - 1);
+    QCOMPARE(meeting.boardSet, (firstBoard - 1) / BoardsInRound + 1);
+    // After the round: this East-West pair at the next table up, these
+    // boards at the next table down.
+    if (round < movement.rounds) {
+        const int up = table % tables + 1;
+        const int down = (table + tables - 2) % tables + 1;
+        QCOMPARE(meetingAt(movement, up, round + 1).eastWestPair, eastWest);
+        QCOMPARE(meetingAt(movement, down, round + 1).firstBoard, firstBoard);
+        QCOMPARE(meetingAt(movement, table, round + 1).northSouthPair, northSouth);
+    }
+}
+
+void PracticeDealTest::anEveningsPairsMeetOnceAndPlayEachBoardOnce()
+{
+    for (int series = 0; series < 200; ++series) {
+        const Movement movement = dealRound(static_cast<std::uint64_t>(series), 0).movement;
+        const int t = movement.tables;
+        const QString where = QStringLiteral("series %1, %2 tables").arg(series).arg(t);
+        std::set<std::pair<int, int>> met;
+        std::set<std::pair<int, int>> played; // a pair and a board
+        for (int round = 1; round <= movement.rounds; ++round) {
+            std::set<int> seated;
+            std::set<int> sets;
+            for (int table = 1; table <= t; ++table) {
+                const Meeting meeting = meetingAt(movement, table, round);
+                QVERIFY2(
+                    met.insert({meeting.northSouthPair, meeting.eastWestPair}).second, qPrintable(where));
+                QVERIFY2(meeting.eastWestPair > t && meeting.eastWestPair <= 2 * t, qPrintable(where));
+                seated.insert(meeting.northSouthPair);
+                seated.insert(meeting.eastWestPair);
+                sets.insert(meeting.boardSet);
+                for (int board = meeting.firstBoard; board <= meeting.lastBoard; ++board) {
+                    QVERIFY2(played.insert({meeting.northSouthPair, board}).second, qPrintable(where));
+                    QVERIFY2(played.insert({meeting.eastWestPair, board}).second, qPrintable(where));
+                }
+            }
+            // Every pair plays every round, and every set is in play at one table.
+            QCOMPARE(seated.size(), static_cast<std::size_t>(2 * t));
+            QCOMPARE(sets.size(), static_cast<std::size_t>(t));
+        }
+        // Every North-South pair has met every East-West pair: a whole Mitchell.
+        QCOMPARE(met.size(), static_cast<std::size_t>(t * t));
+    }
+}
+
+void PracticeDealTest::aSeriesFollowsOneTableRoundAfterRound()
+{
+    int evenings = 0;
+    int movedTable = 0;
+    std::set<int> tablesSat;
+    for (int series = 0; series < 300; ++series) {
+        const auto seed = static_cast<std::uint64_t>(series) * 104729U;
+        const QString where = QStringLiteral("series %1").arg(series);
+        const Movement movement = dealRound(seed, 0).movement;
+        int tableBefore = 0;
+        for (int evening = 0; evening < 3; ++evening) {
+            const int first = evening * movement.rounds;
+            const int table = dealRound(seed, first).table;
+            std::set<int> eastWest;
+            std::set<int> boards;
+            for (int index = first; index < first + movement.rounds; ++index) {
+                const PracticeRound round = dealRound(seed, index);
+                // The same club, at one table all evening, its rounds in order.
+                QCOMPARE(round.movement, movement);
+                QCOMPARE(round.table, table);
+                QCOMPARE(round.round, index - first + 1);
+                // The seating the movement gives that table in that round.
+                const Meeting meeting = meetingAt(movement, round.table, round.round);
+                QCOMPARE(round.northSouthPair, meeting.northSouthPair);
+                QCOMPARE(round.eastWestPair, meeting.eastWestPair);
+                QCOMPARE(round.boardSet, meeting.boardSet);
+                QCOMPARE(seatingOf(round).firstBoard, meeting.firstBoard);
+                // Each round another East-West pair, and other boards.
+                QVERIFY2(eastWest.insert(round.eastWestPair).second, qPrintable(where));
+                for (const PlayedBoard& board : round.boards)
+                    QVERIFY2(boards.insert(board.board).second, qPrintable(where));
+            }
+            // Every East-West pair and every board of the evening came to the table.
+            QCOMPARE(eastWest.size(), static_cast<std::size_t>(movement.tables));
+            QCOMPARE(boards.size(), static_cast<std::size_t>(BoardsInRound * movement.tables));
+            tablesSat.insert(table);
+            if (evening > 0) {
+                ++evenings;
+                movedTable += table != tableBefore ? 1 : 0;
+            }
+            tableBefore = table;
+        }
+    }
+    // A new evening mostly at another table, and every table taken.
+    QVERIFY2(movedTable > evenings * 6 / 10, qPrintable(QString::number(movedTable)));
+    QCOMPARE(tablesSat, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 
 void PracticeDealTest::theBoardsHaveAPlayersSpread()

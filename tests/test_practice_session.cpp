@@ -190,8 +190,8 @@ private slots:
 
     void everyObjectionIsExplained_data()
     {
-        // Series "bridgeclub": round 4 at a table of pairs 6 (North-South)
-        // and 5 (East-West), boards 13 to 16.
+        // Series "zondagbridgeclub": round 1 at table 4 of 5, of pairs 4
+        // (North-South) and 9 (East-West), boards 13 to 16.
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("explained");
         QTest::addColumn<QString>("prompt");
@@ -202,35 +202,35 @@ private slots:
             << "Voer een spelnummer van 13 tot en met 16 in";
         QTest::newRow("a pair not at the table") << "1 3 JA 7 NZ JA"
                                                  << "De Telvora wiste paar 7: dat paar zit niet aan deze "
-                                                    "tafel. Hier zitten paar 6 (Noord-Zuid) en "
-                                                    "paar 5 (Oost-West)."
-                                                 << "Voer paar 6 of 5 in, met de richting";
+                                                    "tafel. Hier zitten paar 4 (Noord-Zuid) en "
+                                                    "paar 9 (Oost-West)."
+                                                 << "Voer paar 4 of 9 in, met de richting";
         QTest::newRow("CONTRAZIT, while it shows")
-            << "1 3 JA 5 NZ JA"
-            << "CONTRAZIT! betekent: volgens het speelschema zit paar 5 in deze ronde Oost-West, niet "
+            << "1 3 JA 9 NZ JA"
+            << "CONTRAZIT! betekent: volgens het speelschema zit paar 9 in deze ronde Oost-West, niet "
                "Noord-Zuid."
             << "CONTRAZIT: verbeter de richting met 'NEE'";
         QTest::newRow("CONTRAZIT, after it, as the terminal goes on")
-            << "1 3 JA 5 NZ JA time"
+            << "1 3 JA 9 NZ JA time"
             << "druk op 'NEE' tot NZ verdwenen is, druk op 'OW' en daarna op 'JA'."
             << "CONTRAZIT: verbeter de richting met 'NEE'";
         QTest::newRow("a level refused")
-            << "1 3 JA 6 NZ JA 8"
+            << "1 3 JA 4 NZ JA 8"
             << "ONGELDIG! Een contract heeft een niveau van 1 tot en met 7; 8 kan niet."
             << "Voer een niveau van 1 tot en met 7 in";
         QTest::newRow("overtricks refused")
-            << "1 3 JA 6 NZ JA 4 hearts + 4"
+            << "1 3 JA 4 NZ JA 4 hearts + 4"
             << "ONGELDIG! Met een contract op niveau 4 zijn hoogstens 3 overslagen mogelijk; 4 kan niet."
             << "Voer een kleiner aantal slagen in";
         QTest::newRow("undertricks refused")
-            << "1 3 JA 6 NZ JA 2 hearts - 9"
+            << "1 3 JA 4 NZ JA 2 hearts - 9"
             << "ONGELDIG! Een contract op niveau 2 kan hoogstens 8 down gaan; 9 kan niet."
             << "Voer een kleiner aantal slagen in";
-        QTest::newRow("a suit before the level") << "1 3 JA 6 NZ JA hearts"
+        QTest::newRow("a suit before the level") << "1 3 JA 4 NZ JA hearts"
                                                  << "Die toets doet nu niets."
                                                  << "De Telvora wacht op het niveau van het contract, 1 tot "
                                                     "en met 7, of 'PAS' als er niet geboden is";
-        QTest::newRow("JA with the tricks missing") << "1 3 JA 6 NZ JA 4 hearts + JA"
+        QTest::newRow("JA with the tricks missing") << "1 3 JA 4 NZ JA 4 hearts + JA"
                                                     << "Die toets doet nu niets."
                                                     << "De Telvora wacht op het aantal slagen";
         QTest::newRow("a direction before the pair") << "1 3 JA NZ"
@@ -240,12 +240,12 @@ private slots:
                                                                       << ""
                                                                       << "Voer dit spel in";
         QTest::newRow("while East's check shows, what East checks")
-            << "1 3 JA 5 OW JA 3 SA + 1 JA"
+            << "1 3 JA 9 OW JA 3 SA + 1 JA"
             << "Oost controleert op het scherm het spelnummer, het paar en de richting van de leiders, het "
                "contract, het resultaat en de score."
             << "Oost controleert de invoer";
         QTest::newRow("at the summary, East's two answers")
-            << "1 3 JA 5 OW JA 3 SA + 1 JA time"
+            << "1 3 JA 9 OW JA 3 SA + 1 JA time"
             << "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert "
                "Noord "
                "het contract opnieuw in."
@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, explained);
         QFETCH(QString, prompt);
-        PracticeSession session({.series = "bridgeclub"});
+        PracticeSession session({.series = "zondagbridgeclub"});
         QVERIFY(session.press(KeyCode::ConfirmButton));
         QVERIFY(session.press(KeyCode::ConfirmButton));
         const std::string before = session.explanation();
@@ -279,8 +279,8 @@ private slots:
 
     void theTerminalTakesABoardOnlyUntilItIsRecorded_data()
     {
-        // Series "bridgeclub": boards 13 to 16; board 13 is 3 sans atout +1
-        // by pair 5 East-West.
+        // Series "zondagbridgeclub": boards 13 to 16; board 13 is 3 sans atout +1
+        // by pair 9 East-West.
         QTest::addColumn<QString>("kept");
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("screen");
@@ -288,20 +288,20 @@ private slots:
         QTest::addColumn<QString>("prompt");
         const QString recorded = "De Telvora wiste spelnummer 13: dat spel is in deze ronde al ingevoerd";
         const QString enterThis = "Spel 13 is al ingevoerd: voer het spelnummer van dit spel in";
-        QTest::newRow("recorded before a break") << "bridgeclub/0/1/1/0"
+        QTest::newRow("recorded before a break") << "zondagbridgeclub/0/1/1/0"
                                                  << "1 3 JA"
                                                  << "SPEL: _ | PAAR: " << recorded << enterThis;
         QTest::newRow("recorded just now") << ""
-                                           << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time JA VERDER 1 3 JA"
+                                           << "JA JA 1 3 JA 9 OW JA 3 SA + 1 JA time JA VERDER 1 3 JA"
                                            << "SPEL: _ | PAAR: " << recorded << enterThis;
         QTest::newRow("judged wrong, so taken back") << ""
-                                                     << "JA JA 1 3 JA 5 OW JA 3 SA C JA time JA VERDER 1 3 JA"
+                                                     << "JA JA 1 3 JA 9 OW JA 3 SA C JA time JA VERDER 1 3 JA"
                                                      << "SPEL: 13 | PAAR: _"
                                                      << ""
                                                      << "Voer dit spel in";
         QTest::newRow("another board, judged wrong, taken back")
             << ""
-            << "JA JA 1 5 JA 6 NZ JA 3 SA C JA time JA time VERDER 1 5 JA"
+            << "JA JA 1 5 JA 4 NZ JA 3 SA C JA time JA time VERDER 1 5 JA"
             << "SPEL: 15 | PAAR: _"
             << ""
             << "Voer dit spel in";
@@ -314,7 +314,7 @@ private slots:
         QFETCH(QString, screen);
         QFETCH(QString, explained);
         QFETCH(QString, prompt);
-        PracticeSession session(kept.isEmpty() ? PracticePlace{.series = "bridgeclub"}
+        PracticeSession session(kept.isEmpty() ? PracticePlace{.series = "zondagbridgeclub"}
                                                : *PracticePlace::fromKept(kept.toStdString()));
         for (const Action& action : actions(keys.toStdString())) {
             if (action.type == Action::Type::TimeOver)
@@ -336,7 +336,7 @@ private slots:
 
     void theHintSaysWhatItsKeyMeans_data()
     {
-        // Board 13 of "bridgeclub": 3 sans atout +1 by pair 5 East-West.
+        // Board 13 of "zondagbridgeclub": 3 sans atout +1 by pair 9 East-West.
         QTest::addColumn<QString>("keys");
         QTest::addColumn<bool>("finger");
         QTest::addColumn<QString>("hint");
@@ -348,15 +348,15 @@ private slots:
         QTest::newRow("confirming the board")
             << "JA JA 1 3" << false << "Druk op 'JA' (op het toetsenbord: j): bevestig het spelnummer";
         QTest::newRow("the direction")
-            << "JA JA 1 3 JA 5" << false << "Druk op 'OW' (op het toetsenbord: o): het paar zat Oost-West";
-        QTest::newRow("the strain") << "JA JA 1 3 JA 5 OW JA 3" << false
+            << "JA JA 1 3 JA 9" << false << "Druk op 'OW' (op het toetsenbord: o): het paar zat Oost-West";
+        QTest::newRow("the strain") << "JA JA 1 3 JA 9 OW JA 3" << false
                                     << "Druk op 'SA' (op het toetsenbord: a): het contract was sans atout";
         QTest::newRow("the result")
-            << "JA JA 1 3 JA 5 OW JA 3 SA" << false
+            << "JA JA 1 3 JA 9 OW JA 3 SA" << false
             << "Druk op '+' (op het toetsenbord: +): het contract is gemaakt met overslagen";
-        QTest::newRow("the tricks") << "JA JA 1 3 JA 5 OW JA 3 SA +" << false
+        QTest::newRow("the tricks") << "JA JA 1 3 JA 9 OW JA 3 SA +" << false
                                     << "Druk op '1' (op het toetsenbord: 1): het aantal overslagen";
-        QTest::newRow("East's check") << "JA JA 1 3 JA 5 OW JA 3 SA + 1 JA time" << false
+        QTest::newRow("East's check") << "JA JA 1 3 JA 9 OW JA 3 SA + 1 JA time" << false
                                       << "Druk op 'JA' (op het toetsenbord: j): Oost keurt de invoer goed";
         QTest::newRow("taking back")
             << "JA JA 1 4" << false
@@ -368,7 +368,7 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(bool, finger);
         QFETCH(QString, hint);
-        PracticeSession session({.series = "bridgeclub"});
+        PracticeSession session({.series = "zondagbridgeclub"});
         session.nameKeyboardLetters(!finger);
         for (const Action& action : actions(keys.toStdString())) {
             if (action.type == Action::Type::TimeOver)
@@ -759,16 +759,29 @@ private slots:
 
     void theRoundScreenFitsWithTheLargestNumbers()
     {
-        // Every round and pair the dealer gives, over many series.
-        for (int seed = 0; seed < 300; ++seed) {
-            PracticeSession session({.series = "s" + std::to_string(seed)});
-            session.press(KeyCode::ConfirmButton);
-            for (const std::string& line : screenLines(session.screen()))
-                QVERIFY2(line.size() <= 16, line.c_str());
-            QVERIFY(
-                screenLines(session.screen())[1].find("NZ: " + std::to_string(session.round().northSouthPair))
-                != std::string::npos);
+        // Every round and pair the dealer gives, over many series and a
+        // whole evening of the largest club.
+        int lastRound = 0;
+        int lastBoard = 0;
+        int lastPair = 0;
+        for (int seed = 0; seed < 100; ++seed) {
+            for (int roundIndex = 0; roundIndex < 9; ++roundIndex) {
+                PracticeSession session({.series = "s" + std::to_string(seed), .roundIndex = roundIndex});
+                session.press(KeyCode::ConfirmButton);
+                for (const std::string& line : screenLines(session.screen()))
+                    QVERIFY2(line.size() <= 16, line.c_str());
+                const PracticeRound& round = session.round();
+                QVERIFY(screenLines(session.screen())[1].find("NZ: " + std::to_string(round.northSouthPair))
+                    != std::string::npos);
+                lastRound = std::max(lastRound, round.round);
+                lastBoard = std::max(lastBoard, round.lastBoard());
+                lastPair = std::max(lastPair, round.eastWestPair);
+            }
         }
+        // The largest numbers came: round 9, board 36, pair 18.
+        QCOMPARE(lastRound, 9);
+        QCOMPARE(lastBoard, 36);
+        QCOMPARE(lastPair, 18);
     }
 
     void theHintLeadsToARightEntryFromAnyMistake()
@@ -797,6 +810,63 @@ private slots:
         }
     }
 
+    void theRedPaneSaysTheEveningsSeating_data()
+    {
+        // Series "zondagbridgeclub": a club of 5 tables, at table 4 the
+        // first evening and at table 1 the next.
+        QTest::addColumn<int>("roundIndex");
+        QTest::addColumn<QString>("seating");
+        const QString moves = QStringLiteral(" Noord-Zuid blijft de hele avond zitten; na elke ronde schuift "
+                                             "Oost-West een tafel op en gaan de "
+                                             "spellen een tafel terug.");
+        QTest::newRow("the first round")
+            << 0
+            << "Een avond met 5 tafels (Mitchell); u zit aan tafel 4. Ronde 1 van 5: "
+               "de spellen 13 tot en met 16. Paar 4 zit Noord-Zuid, paar 9 Oost-West."
+                + moves;
+        QTest::newRow("the next round: the pair from the table below, the boards from above")
+            << 1
+            << "Een avond met 5 tafels (Mitchell); u zit aan tafel 4. Ronde 2 van 5: de spellen 17 tot en "
+               "met "
+               "20. Paar 4 zit Noord-Zuid, paar 8 Oost-West."
+                + moves;
+        QTest::newRow("the evening's last round") << 4
+                                                  << "Een avond met 5 tafels (Mitchell); u zit aan tafel 4. "
+                                                     "Ronde 5 van 5: de spellen 9 tot en met 12. "
+                                                     "Paar 4 zit Noord-Zuid, paar 10 Oost-West."
+                + moves;
+        QTest::newRow("a new evening, at another table")
+            << 5
+            << "Een avond met 5 tafels (Mitchell); u zit aan tafel 1. Ronde 1 van 5: de spellen 1 tot en met "
+               "4. "
+               "Paar 1 zit Noord-Zuid, paar 6 Oost-West."
+                + moves;
+    }
+
+    void theRedPaneSaysTheEveningsSeating()
+    {
+        QFETCH(int, roundIndex);
+        QFETCH(QString, seating);
+        PracticeSession session({.series = "zondagbridgeclub", .roundIndex = roundIndex});
+        const QString paragraph
+            = QStringLiteral("Zelf oefenen, reeks zondagbridgeclub, oefenronde %1.\r\r%2\r\r")
+                  .arg(roundIndex + 1)
+                  .arg(seating);
+        QVERIFY2(QString::fromStdString(session.explanation()).startsWith(paragraph),
+            qPrintable(QString::fromStdString(session.explanation())));
+        // Told while the terminal shows the round, as its screen does.
+        QVERIFY(session.press(KeyCode::ConfirmButton));
+        QCOMPARE(session.phase(), PracticeSession::Phase::RoundShown);
+        QVERIFY(QString::fromStdString(session.explanation()).startsWith(paragraph));
+        const SeatingScreen shown = seatingOf(session.round());
+        QVERIFY(seating.contains(QStringLiteral("Ronde %1 van").arg(shown.round)));
+        QVERIFY(seating.contains(
+            QStringLiteral("de spellen %1 tot en met %2.").arg(shown.firstBoard).arg(shown.lastBoard)));
+        QVERIFY(seating.contains(QStringLiteral("Paar %1 zit Noord-Zuid, paar %2 Oost-West.")
+                                     .arg(shown.northSouthPair)
+                                     .arg(shown.eastWestPair)));
+    }
+
     void aPassedOutBoardTakesEitherPair()
     {
         PracticeRound round;
@@ -817,13 +887,13 @@ private slots:
 
     void aScreenReaderHearsTheBoardTheScreenAndTheVerdict()
     {
-        Practising practice("bridgeclub");
+        Practising practice("zondagbridgeclub");
         (void)practice.told();
         practice.press(KeyCode::ConfirmButton);
         practice.press(KeyCode::ConfirmButton);
         QCOMPARE(QString::fromStdString(practice.told()),
             QStringLiteral(
-                "Spel 13: paar 5 zat Oost-West en speelde 3 sans atout. Het contract werd gemaakt met "
+                "Spel 13: paar 9 zat Oost-West en speelde 3 sans atout. Het contract werd gemaakt met "
                 "1 overslag. Voer dit spel in. Scherm: spel; paar"));
         // A key that does nothing: why, and what the terminal waits for, once.
         practice.press(KeyCode::NZButton);

@@ -400,10 +400,10 @@ void SessionTest::practiceKeptGoesOnFromTheWelcome()
 
 void SessionTest::anObjectionIsToldAloneNotTheBoardAgain()
 {
-    // Series "bridgeclub", board 13: pairs 6 (North-South) and 5 (East-West).
+    // Series "zondagbridgeclub", board 13: pairs 4 (North-South) and 9 (East-West).
     Run run;
-    run.session.startPractice({.series = "bridgeclub"}, {});
-    for (const Action& action : actions("JA JA 1 3 JA 5"))
+    run.session.startPractice({.series = "zondagbridgeclub"}, {});
+    for (const Action& action : actions("JA JA 1 3 JA 9"))
         run.perform(action);
     run.perform(Action::press(KeyCode::NZButton));
     const AfterInput contrazit = run.perform(Action::press(KeyCode::ConfirmButton));

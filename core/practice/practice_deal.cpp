@@ -48,7 +48,10 @@ private:
     std::uint64_t state_;
 };
 
-constexpr int roundsInSeries = 8; // boards 1 to 32, pairs up to 20
+/// Clubs of a size where a Mitchell fits an evening, each an odd number of
+/// tables so that no table skips a round: 5 to 9 rounds, boards up to 36,
+/// pairs up to 18.
+constexpr std::array tablesOfAClub{5, 7, 9};
 
 PlayedBoard dealBoard(Dice& dice, int board, int northSouthPair, int eastWestPair)
 {
@@ -96,14 +99,23 @@ std::uint64_t seedOfSeries(std::string_view series)
 
 PracticeRound dealRound(std::uint64_t seed, int index)
 {
-    Dice dice(seed ^ (0xD1B54A32D192ED03ULL * static_cast<std::uint64_t>(index + 1)));
     PracticeRound round;
-    round.round = 1 + dice.below(roundsInSeries);
-    // Two pairs with consecutive numbers, up to 20; either may sit North-South.
-    const int lower = 1 + dice.below(19);
-    const bool lowerNorthSouth = dice.below(2) == 0;
-    round.northSouthPair = lowerNorthSouth ? lower : lower + 1;
-    round.eastWestPair = lowerNorthSouth ? lower + 1 : lower;
+    // The series' club plays the same number of tables every evening.
+    Dice club(seed);
+    const int tables
+        = tablesOfAClub.at(static_cast<std::size_t>(club.below(static_cast<int>(tablesOfAClub.size()))));
+    round.movement = mitchell(tables, BoardsInRound);
+    // Each evening its own table, followed round after round: a terminal
+    // stays at its table all evening, and a new evening brings new boards.
+    const int evening = index / round.movement.rounds;
+    Dice seat(seed ^ (0x9E6C63D0676A9A99ULL * static_cast<std::uint64_t>(evening + 1)));
+    round.table = 1 + seat.below(round.movement.tables);
+    round.round = 1 + index % round.movement.rounds;
+    const Meeting meeting = meetingAt(round.movement, round.table, round.round);
+    round.northSouthPair = meeting.northSouthPair;
+    round.eastWestPair = meeting.eastWestPair;
+    round.boardSet = meeting.boardSet;
+    Dice dice(seed ^ (0xD1B54A32D192ED03ULL * static_cast<std::uint64_t>(index + 1)));
     for (int i = 0; i < BoardsInRound; ++i) {
         round.boards[static_cast<std::size_t>(i)]
             = dealBoard(dice, round.firstBoard() + i, round.northSouthPair, round.eastWestPair);

@@ -3,10 +3,13 @@
 // The boards of a practice round, dealt at random but from a seed: the same
 // series ("reeks") gives the same boards on every computer, so that a club's
 // teacher can hand out one link and everyone practises the same boards.
-// For each board it says what happened at the table, as a player would tell
-// it: who declared, the contract and the result, or that all four passed
-// (a `PlayedBoard`).
+// A series is a club's evenings, each a Mitchell (movement.h) over the same
+// number of tables, played round after round at one table: a terminal stays
+// at its table all evening. For each board it says what happened at the
+// table, as a player would tell it: who declared, the contract and the
+// result, or that all four passed (a `PlayedBoard`).
 
+#include "bridge/movement.h"
 #include "bridge/played_board.h"
 #include "bridge/scoring.h"
 #include "terminal/score_entry.h"
@@ -30,20 +33,24 @@ enum class Slip : std::uint8_t {
     Tricks,        ///< one trick too many or too few
 };
 
-/// A round at one table: its number, its boards and the two pairs that
-/// sit there.
+/// A round at one table of a club evening: the evening's movement, the
+/// table, the round's number, the two pairs that sit there and its boards.
 struct PracticeRound {
+    Movement movement = mitchell(7, BoardsInRound);
+    int table = 1;
     int round = 1;
     int northSouthPair = 1;
     int eastWestPair = 2;
+    /// The set of boards at the table this round, 1 to the number of tables.
+    int boardSet = 1;
     std::array<PlayedBoard, BoardsInRound> boards{};
     /// The board (0 to 3) that North enters and the user checks as East,
     /// and North's slip in entering it, if any.
     int eastsBoard = BoardsInRound - 1;
     Slip northsSlip = Slip::None;
     bool operator==(const PracticeRound&) const = default;
-    /// Round r plays boards 4r-3 to 4r: the first of them.
-    int firstBoard() const { return BoardsInRound * (round - 1) + 1; }
+    /// Set s holds boards 4s-3 to 4s: the first of them.
+    int firstBoard() const { return firstBoardOf(movement, boardSet); }
     int lastBoard() const { return firstBoard() + BoardsInRound - 1; }
 };
 
@@ -65,7 +72,8 @@ PlayedBoard northsEntry(const PracticeRound& round);
 /// The seed of a series named by the user; any text gives a seed.
 std::uint64_t seedOfSeries(std::string_view series);
 
-/// The `index`th round (0, 1, 2, ...) of the series with `seed`.
+/// The `index`th round (0, 1, 2, ...) of the series with `seed`: the
+/// rounds of its first evening in order, then those of the next.
 PracticeRound dealRound(std::uint64_t seed, int index);
 
 } // namespace telvora

@@ -1,6 +1,7 @@
 #include "practice/practice_session.h"
 
 #include "practice/practice_words.h"
+#include "practice/seating_words.h"
 #include "terminal/screen_texts.h"
 
 #include <charconv>
@@ -391,11 +392,8 @@ std::string PracticeSession::explanation() const
     case Phase::Off:
     case Phase::RoundShown:
         return "Zelf oefenen, reeks " + place_.series + ", oefenronde "
-            + std::to_string(place_.roundIndex + 1) + ".\r\rU speelt ronde " + std::to_string(round_.round)
-            + ": de spellen " + std::to_string(round_.firstBoard()) + " tot en met "
-            + std::to_string(round_.lastBoard()) + ". Paar " + std::to_string(round_.northSouthPair)
-            + " zit Noord-Zuid, paar " + std::to_string(round_.eastWestPair)
-            + " Oost-West.\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de "
+            + std::to_string(place_.roundIndex + 1) + ".\r\r" + seatingInWords(round_)
+            + "\r\rBij elk spel leest u hier wat er aan tafel gebeurde. Voer het in op de "
               "Telvora, "
               "zoals in de demonstratie, maar nu zonder aanwijzingen. Weet u niet verder, druk dan op "
               "'Welke toets?'.\r\rWie dezelfde reeks kiest, krijgt dezelfde spellen."

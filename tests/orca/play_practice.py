@@ -13,8 +13,9 @@ Options:
   --state-dir DIR   where Orca's private home, its debug log and the
                     front end's output go (default: a new temporary folder)
 
-Series bridgeclub deals round 4: board 13 first (pair 5 Oost-West, 3 sans
-atout made with 1 overtrick, +630), and board 16 as East's check. Board 13
+Series zondagbridgeclub deals round 1 at table 4 of 5: board 13 first (pair 9
+Oost-West, 3 sans atout made with 1 overtrick, +630), and board 16 as East's
+check. Board 13
 is entered by hand, with a wrong direction on the way; boards 14 and 15
 follow "Welke toets?" key by key.
 
@@ -42,8 +43,8 @@ from play_first_boards import (
 )
 from speech_checks import Mentioned, Said, Unsaid, check_step, check_utterances, repeated
 
-SERIES = "bridgeclub"
-TABLE_13 = "Spel 13: paar 5 zat Oost-West en speelde 3 sans atout"
+SERIES = "zondagbridgeclub"
+TABLE_13 = "Spel 13: paar 9 zat Oost-West en speelde 3 sans atout"
 
 
 def step(name, key, *expectations, patience=30):
@@ -75,13 +76,13 @@ BOARD_13 = (
     step("3", "3", Said("display", "spel 13; paar")),
     # The display keeps its text while the cursor moves on to the pair.
     step("JA: the board confirmed", "j", Unsaid("table again", TABLE_13)),
-    step("5", "5", Said("display", "spel 13; paar 5")),
-    step("NZ, the wrong direction", "z", Said("display", "spel 13; paar 5 Noord-Zuid")),
+    step("9", "9", Said("display", "spel 13; paar 9")),
+    step("NZ, the wrong direction", "z", Said("display", "spel 13; paar 9 Noord-Zuid")),
     # Only the red pane's new paragraph is read, not the table's account again.
     step(
         "JA: CONTRAZIT!",
         "j",
-        Said("objection", "CONTRAZIT! betekent: volgens het speelschema zit paar 5 in deze ronde Oost-West"),
+        Said("objection", "CONTRAZIT! betekent: volgens het speelschema zit paar 9 in deze ronde Oost-West"),
         Said("instruction", "CONTRAZIT: verbeter de richting met NEE"),
         # Not the explanation's own "CONTRAZIT!".
         Said("display", re.compile(r"\bscherm contrazit\b")),
@@ -90,7 +91,7 @@ BOARD_13 = (
     step(
         "the message over: the contract",
         None,
-        Said("display", "contract en resultaat; spel 13, paar 5 Noord-Zuid"),
+        Said("display", "contract en resultaat; spel 13, paar 9 Noord-Zuid"),
         patience=60,
     ),
     step(
@@ -98,9 +99,9 @@ BOARD_13 = (
         "question",
         Said("hint", "Druk op NEE (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"),
     ),
-    step("NEE: back to the direction", "n", Said("display", "spel 13; paar 5"), Unsaid("wrong direction", "Noord-Zuid")),
-    step("OW", "o", Said("display", "spel 13; paar 5 Oost-West")),
-    step("JA: the contract", "j", Said("display", "contract en resultaat; spel 13, paar 5 Oost-West")),
+    step("NEE: back to the direction", "n", Said("display", "spel 13; paar 9"), Unsaid("wrong direction", "Noord-Zuid")),
+    step("OW", "o", Said("display", "spel 13; paar 9 Oost-West")),
+    step("JA: the contract", "j", Said("display", "contract en resultaat; spel 13, paar 9 Oost-West")),
     step("3", "3", Said("display", "contract en resultaat: 3; spel 13")),
     step("SA", "a", Said("display", "contract en resultaat: 3 sans atout; spel 13")),
     step("+", "plus", Said("display", "contract en resultaat: 3 sans atout plus; spel 13")),
@@ -110,7 +111,7 @@ BOARD_13 = (
         "j",
         Said("display", "controle; door Oost"),
         Said("instruction", "Druk als Oost op JA als alles klopt, anders op NEE"),
-        Said("display", "spel 13, 3 sans atout plus 1; door paar 5 Oost-West, plus 630"),
+        Said("display", "spel 13, 3 sans atout plus 1; door paar 9 Oost-West, plus 630"),
         patience=60,
     ),
     # The instruction repeats the verdict's first word where it is always in view.
@@ -131,10 +132,10 @@ BOARD_16 = (
     step(
         "VERDER: board 16, East's check",
         "Return",
-        Said("table", "Spel 16: paar 6 zat Noord-Zuid en speelde 2 harten"),
+        Said("table", "Spel 16: paar 9 zat Oost-West en speelde 2 schoppen"),
         Said("task", EASTS_TASK),
         Said("instruction", "Druk als Oost op JA als alles klopt, anders op NEE"),
-        Said("display", "spel 16, 2 harten 2 down; door paar 6 Noord-Zuid, min 100"),
+        Said("display", "spel 16, 2 schoppen, contract; door paar 9 Oost-West, plus 110"),
     ),
     step(
         "East's JA: the verdict",

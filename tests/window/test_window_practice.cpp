@@ -19,9 +19,9 @@ using namespace telvora::ui::test;
 
 namespace {
 
-/// The series whose first round the tests know: round 4, pairs 6 NZ and 5
-/// OW, boards 13 to 16.
-const std::string series = "bridgeclub";
+/// The series whose first round the tests know: round 1 at table 4 of 5,
+/// pairs 4 NZ and 9 OW, boards 13 to 16.
+const std::string series = "zondagbridgeclub";
 
 bool shown(const WindowDriver& driver, const char* name)
 {
@@ -165,11 +165,11 @@ private slots:
     {
         WindowDriver driver;
         driver.window().startPractice(series);
-        QVERIFY(
-            driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("reeks bridgeclub")));
+        QVERIFY(driver.plainText(QStringLiteral("InstructionBox"))
+                    .contains(QStringLiteral("reeks zondagbridgeclub")));
         click(driver, KeyCode::ConfirmButton);
         QCOMPARE(driver.screenLines(),
-            (QStringList{QStringLiteral("  RONDE 4, 13-16"), QStringLiteral("  NZ: 6   OW: 5")}));
+            (QStringList{QStringLiteral("  RONDE 1, 13-16"), QStringLiteral("  NZ: 4   OW: 9")}));
         click(driver, KeyCode::ConfirmButton);
         QCOMPARE(driver.screenLines(), (QStringList{QStringLiteral("SPEL: _"), QStringLiteral("PAAR: ")}));
         QCOMPARE(tallyShown(driver),
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Spel 13: ")));
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")), QStringLiteral("Voer dit spel in"));
 
-        // The first board, 3 sans atout +1 by pair 5 East-West: its
+        // The first board, 3 sans atout +1 by pair 9 East-West: its
         // summary on the screen, two-digit board and all.
         QVERIFY(enterRight(driver, click));
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("Goed! ")));
@@ -198,8 +198,8 @@ private slots:
     {
         WindowDriver driver;
         driver.window().startPractice(series);
-        // Switched on, board 13, pair 6 North-South, 4 hearts +1.
-        typeAll(driver, "jj13j6zj4h+1");
+        // Switched on, board 13, pair 4 North-South, 4 hearts +1.
+        typeAll(driver, "jj13j4zj4h+1");
         // Level, suit and result in their own fields over the first line,
         // as the tutorial draws them.
         QCOMPARE(driver.screenLines().at(0), QStringLiteral("C+RES: "));
@@ -208,7 +208,7 @@ private slots:
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         // Board 13 is vulnerable for both sides: 4 hearts +1 makes 650.
         QCOMPARE(driver.screenLines(),
-            (QStringList{QStringLiteral("SPEL13,4   +1"), QStringLiteral("door 6 NZ  +650")}));
+            (QStringList{QStringLiteral("SPEL13,4   +1"), QStringLiteral("door 4 NZ  +650")}));
         QCOMPARE(driver.overlays(), QStringLiteral("ContractSymbol ♥"));
     }
 
@@ -216,13 +216,13 @@ private slots:
     {
         WindowDriver driver;
         driver.window().startPractice(series);
-        // 3 sans atout made exactly by pair 6, where pair 5 made one more.
-        typeAll(driver, "jj13j6zj3acj");
+        // 3 sans atout made exactly by pair 4, where pair 9 made one more.
+        typeAll(driver, "jj13j4zj3acj");
         QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
         type(driver, KeyCode::ConfirmButton);
         const QString verdict = driver.plainText(QStringLiteral("InstructionBox"));
         QVERIFY2(verdict.contains(
-                     QStringLiteral("Niet goed. U voerde paar 6 Noord-Zuid in; aan tafel speelde paar 5 "
+                     QStringLiteral("Niet goed. U voerde paar 4 Noord-Zuid in; aan tafel speelde paar 9 "
                                     "Oost-West het contract. U voerde 3 sans atout precies in")),
             qPrintable(verdict));
         QVERIFY(verdict.contains(QStringLiteral("Oost had bij de controle op NEE moeten drukken")));
@@ -232,7 +232,7 @@ private slots:
         // The verdict gives the right entry and its score before the board
         // comes again.
         QVERIFY2(
-            verdict.contains(QStringLiteral("De goede invoer: spel 13, paar 5 Oost-West, 3 sans atout met 1 "
+            verdict.contains(QStringLiteral("De goede invoer: spel 13, paar 9 Oost-West, 3 sans atout met 1 "
                                             "overslag. De score is +630: ")),
             qPrintable(verdict));
 

@@ -38,7 +38,7 @@ Q_DECLARE_METATYPE(telvora::RoundChoice)
 namespace {
 
 /// The series whose first round the tests know: boards 13 to 16.
-const std::string series = "bridgeclub";
+const std::string series = "zondagbridgeclub";
 
 /// Practice of `series` at its second board, one entered right before it.
 const PracticePlace atSecondBoard{.series = series, .boardIndex = 1, .tally = {.firstTime = 1}};

@@ -116,9 +116,9 @@ describe('practice on the page', () => {
   });
 
   test("from a club's link, by keyboard, kept across a reload", async () => {
-    const url = new URL('?oefenen=bridgeclub', site.url).href;
+    const url = new URL('?oefenen=zondagbridgeclub', site.url).href;
     const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } });
-    assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
+    assert.match(await text(page, 'InstructionBox'), /reeks zondagbridgeclub, oefenronde 1\./);
     const typeKey = async (name) => {
       const character = await page.evaluate(
         (key) => document.getElementById(key)?.getAttribute('aria-keyshortcuts') ?? '',
@@ -133,7 +133,7 @@ describe('practice on the page', () => {
     assert.deepEqual(await askedBoard(page), {
       task: 'invoeren',
       board: '13',
-      pair: '5',
+      pair: '9',
       direction: 'OW',
       level: '3',
       strain: 'SA',
@@ -142,7 +142,7 @@ describe('practice on the page', () => {
     });
 
     // Made exactly, where the table made one more: called wrong, offered again.
-    for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'FiveButton', 'OWButton', 'ConfirmButton',
+    for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'NineButton', 'OWButton', 'ConfirmButton',
       'ThreeButton', 'SansButton', 'ContractButton', 'ConfirmButton']) {
       await typeKey(key);
     }
@@ -172,7 +172,7 @@ describe('practice on the page', () => {
 
     // The same link as a club may write it: the same series, and the
     // practice goes on where it was.
-    await page.goto(new URL('?oefenen=Bridge%20Club', site.url).href);
+    await page.goto(new URL('?oefenen=Zondag%20Bridge-Club', site.url).href);
     await page.locator('#HintButton').waitFor({ state: 'visible' });
     await loadedWhole(page);
     await page.clock.runFor(1);
@@ -186,7 +186,7 @@ describe('practice on the page', () => {
     await page.locator('#RestartConfirm button[value="restart"]').click();
     await eventuallyEqual(async () => (await askedBoard(page)).board, '13', 'the round from its first board');
     await tallyReads(page, /^Oefenspel 1 van 4: 0 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
-    assert.match(await text(page, 'InstructionBox'), /reeks bridgeclub, oefenronde 1\./);
+    assert.match(await text(page, 'InstructionBox'), /reeks zondagbridgeclub, oefenronde 1\./);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
     assert.deepEqual(problems, []);
     await context.close();
@@ -196,7 +196,7 @@ describe('practice on the page', () => {
   // view with the terminal's screen and the prompt, without scrolling.
   for (const viewport of [{ width: 390, height: 664 }, { width: 320, height: 568 }]) {
     test(`at ${viewport.width} × ${viewport.height} the board and the verdict are in view`, async () => {
-      const url = new URL('?oefenen=bridgeclub', site.url).href;
+      const url = new URL('?oefenen=zondagbridgeclub', site.url).href;
       const { context, page, problems } = await openPractice(url, { ...phone, viewport });
       const inView = async (id, opening, where) => {
         await settled(page);
@@ -209,7 +209,7 @@ describe('practice on the page', () => {
       await pressKey(page, 'ConfirmButton', 'touch');
       await inView('InstructionBox', 'Spel 13:', 'at the board');
       // Made exactly, where the table made one more.
-      for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'FiveButton', 'OWButton', 'ConfirmButton',
+      for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'NineButton', 'OWButton', 'ConfirmButton',
         'ThreeButton', 'SansButton', 'ContractButton', 'ConfirmButton']) {
         await pressKey(page, key, 'touch');
         await inView('InstructionBox', 'Spel 13:', `after ${key}`);
@@ -276,9 +276,9 @@ describe('practice on the page', () => {
     // Kept at the round's last board, which in this series is East's.
     const keptAtLastBoard = (page) =>
       page.addInitScript(() => {
-        localStorage.setItem(`telvora-practice ${new URL('.', location.href).pathname}`, 'bridgeclub/0/3/3/0/0/-');
+        localStorage.setItem(`telvora-practice ${new URL('.', location.href).pathname}`, 'zondagbridgeclub/0/3/3/0/0/-');
       });
-    const url = new URL('?oefenen=bridgeclub', site.url).href;
+    const url = new URL('?oefenen=zondagbridgeclub', site.url).href;
     const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } }, keptAtLastBoard);
     const asked = await askedBoard(page);
     assert.equal(asked.task, 'controleren');

@@ -340,6 +340,30 @@ private slots:
         QVERIFY(driver.plainText(QStringLiteral("InstructionBox")).contains(QStringLiteral("oefenronde 2.")));
     }
 
+    void aWrongTryIsKeptAcrossARestart()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        {
+            WindowDriver driver;
+            driver.window().open(series);
+            // 3 sans atout made exactly by pair 4, where pair 9 made one more.
+            typeAll(driver, "jj13j4zj3acj");
+            QVERIFY(driver.clock().fire(QStringLiteral("LCDTimer")));
+            type(driver, KeyCode::ConfirmButton);
+            QVERIFY(
+                driver.plainText(QStringLiteral("InstructionBox")).startsWith(QStringLiteral("Niet goed.")));
+        }
+        // Closed at the verdict, opened again: the board once more, and
+        // right now it counts as put right, not as right the first time.
+        WindowDriver again;
+        again.window().open(std::nullopt);
+        QCOMPARE(again.window().session().askedBoard()->table.board, 13);
+        QVERIFY(enterRight(again, type));
+        QCOMPARE(tallyShown(again),
+            QStringLiteral("Oefenspel 1 van 4: 0 in één keer goed, 1 zelf verbeterd, 0 met hulp"));
+    }
+
     void practiceGoesOnAfterARestart()
     {
         // The settings of the tests' own, not the user's.

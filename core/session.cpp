@@ -1,7 +1,10 @@
 #include "session.h"
 
+#include "series_question.h"
 #include "tutorial/tutorial.h"
 #include "widgets/keyboard_focus.h"
+
+#include <utility>
 
 namespace telvora {
 
@@ -71,6 +74,9 @@ AfterInput Session::start(const FocusNow& focus)
 
 AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& focus)
 {
+    // The practice left stays where it was.
+    if (const std::optional<PracticePlace> left = practicePlace())
+        shelf_.put(*left);
     mode_ = std::make_unique<PracticeMode>(place, surroundings_);
     face_.startBlinking();
     show();
@@ -80,13 +86,32 @@ AfterInput Session::startPractice(const PracticePlace& place, const FocusNow& fo
 AfterInput Session::open(std::optional<std::string_view> askedSeries, std::string_view keptPractice,
     bool practising, const FocusNow& focus)
 {
-    keptPractice_ = PracticePlace::fromKept(keptPractice);
-    const std::optional<PracticePlace> place = practiceToOpen(askedSeries, keptPractice, practising);
-    if (!place)
+    shelf_ = PracticeShelf::fromKept(keptPractice);
+    const PracticeOpening opening = practiceOpening(askedSeries, shelf_, practising);
+    askedAtOpening_ = opening.asked;
+    if (!opening.place)
         return start(focus);
     // Practice draws over the welcome before anything is seen or told.
     (void)start({.unseen = true});
-    return startPractice(*place, focus);
+    return startPractice(*opening.place, focus);
+}
+
+std::optional<RoundQuestion> Session::openingQuestion() const
+{
+    const std::optional<PracticePlace> inProgress = practicePlace();
+    if (!askedAtOpening_ || !inProgress)
+        return std::nullopt;
+    return otherSeriesQuestion(*inProgress, *askedAtOpening_);
+}
+
+AfterInput Session::answerOpening(bool yes, const FocusNow& focus)
+{
+    const std::optional<PracticePlace> asked = std::exchange(askedAtOpening_, std::nullopt);
+    if (!asked || !practising())
+        return after(false, focus);
+    if (yes)
+        return startPractice(*asked, focus);
+    return after(true, focus);
 }
 
 bool Session::resumeTutorial(std::string_view kept)
@@ -163,6 +188,14 @@ std::optional<PracticePlace> Session::practicePlace() const
     return mode_->practicePlace();
 }
 
+std::string Session::keptPractice() const
+{
+    PracticeShelf shelf = shelf_;
+    if (const std::optional<PracticePlace> now = practicePlace())
+        shelf.put(*now);
+    return shelf.kept();
+}
+
 std::optional<AskedBoard> Session::askedBoard() const
 {
     return mode_->askedBoard();
@@ -203,7 +236,7 @@ AfterInput Session::click(Widget button, const FocusNow& focus)
         return after(false, focus);
     if (button == Widget::PracticeButton) {
         keptTutorial_ = tutorialPlace();
-        return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
+        return startPractice(shelf_.latest().value_or(PracticePlace{}), focus);
     }
     const Outcome outcome = mode_->click(button);
     const bool taken = outcome.taken;
@@ -235,11 +268,11 @@ AfterInput Session::choose(RoundChoice choice, const FocusNow& focus)
         if (practising())
             return after(false, focus);
         keptTutorial_ = tutorialPlace();
-        return startPractice(keptPractice_.value_or(PracticePlace{}), focus);
+        return startPractice(shelf_.latest().value_or(PracticePlace{}), focus);
     case RoundChoice::BackToTutorial:
         if (!practising())
             return after(false, focus);
-        keptPractice_ = practicePlace();
+        shelf_.put(*practicePlace());
         // Replayed out of sight; the step it comes back to is told now.
         if (keptTutorial_.empty() || !resumeTutorial(keptTutorial_))
             (void)start({.unseen = true});

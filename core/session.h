@@ -11,6 +11,8 @@
 #include "face/mode.h"
 #include "face/terminal_face.h"
 #include "practice/practice_mode.h"
+#include "practice/practice_opening.h"
+#include "practice/practice_shelf.h"
 #include "round_controls.h"
 #include "speech/step_announcer.h"
 #include "tutorial/event.h"
@@ -82,12 +84,22 @@ public:
     AfterInput start(const FocusNow& focus);
     /// Starts practice at `place`, wherever the tutorial is.
     AfterInput startPractice(const PracticePlace& place, const FocusNow& focus);
-    /// Starts as a front end opens, with what it kept from before and what
-    /// the user asks (see `practiceToOpen`): practice where that says, else
-    /// the tutorial's welcome. Practice kept from before is also where
-    /// "Zelf oefenen" goes on later. `practising()` tells which started.
+    /// Starts as a front end opens, with the practice it kept from before
+    /// (as `keptPractice` gave it) and what the user asks (see
+    /// `practiceOpening`): practice where that says, else the tutorial's
+    /// welcome. The practice in progress is also where "Zelf oefenen" goes
+    /// on later. `practising()` tells which started; `openingQuestion`
+    /// whether the user is to be asked first about another series.
     AfterInput open(std::optional<std::string_view> askedSeries, std::string_view keptPractice,
         bool practising, const FocusNow& focus);
+    /// The question to ask as the session has opened, when the user asked
+    /// for another series than the one in progress, which shows meanwhile;
+    /// nothing when there is none to ask.
+    std::optional<RoundQuestion> openingQuestion() const;
+    /// The answer to `openingQuestion`: yes opens the series asked, where
+    /// it was kept or at its start; no goes on with the one in progress.
+    /// Not taken when nothing was asked.
+    AfterInput answerOpening(bool yes, const FocusNow& focus);
     /// Starts the tutorial afresh and replays the round `kept` (as
     /// `tutorialPlace` gave it) out of sight: nothing is told until the next
     /// input or settle. False, at the welcome, when it is no such round or
@@ -111,6 +123,10 @@ public:
     /// Where "Terug naar de uitleg" goes on: the tutorial's round as
     /// `tutorialPlace` gave it, kept by a front end from before.
     void keepTutorial(std::string_view kept) { keptTutorial_ = kept; }
+    /// Every series' practice as `keptPractice` gave it, kept by a front
+    /// end from before, for a session not opened with it: "Zelf oefenen"
+    /// goes on with the latest, and none is lost.
+    void keepPractice(std::string_view kept) { shelf_ = PracticeShelf::fromKept(kept); }
     /// The round's controls as they stand now.
     RoundControls roundControls() const;
     /// The question to ask before `choice`, saying what is kept now.
@@ -137,9 +153,12 @@ public:
     /// and once it is over. While the user practises: the round left for
     /// practice, where "Terug naar de uitleg" goes on.
     std::string tutorialPlace() const;
-    /// Where practice stands, for a front end to keep across a restart
-    /// and hand back; nothing outside practice.
+    /// Where practice stands; nothing outside practice.
     std::optional<PracticePlace> practicePlace() const;
+    /// The practice of every series, where each stands now (as
+    /// `PracticeShelf::kept` writes it), for a front end to keep across a
+    /// restart and hand back to `open`.
+    std::string keptPractice() const;
     /// What blinks now, for a front end that draws the flash and the blink
     /// itself (see `onlyBlinks`): the keys that flash, and the character
     /// where the cursor blinks, while their timers run.
@@ -187,8 +206,12 @@ private:
     /// The tutorial's own script, for tests; none: the round.
     std::optional<Script> tutorialScript_;
     std::unique_ptr<Mode> mode_;
-    /// Where "Zelf oefenen" goes on: the practice kept from before.
-    std::optional<PracticePlace> keptPractice_;
+    /// Every series practised, where each was left; the latest is where
+    /// "Zelf oefenen" goes on.
+    PracticeShelf shelf_;
+    /// The series asked at opening while another was in progress, until
+    /// the user answers whether to go there.
+    std::optional<PracticePlace> askedAtOpening_;
     /// Where "Terug naar de uitleg" goes on: the tutorial's round as it was
     /// left for practice.
     std::string keptTutorial_;

@@ -18,8 +18,6 @@
 using namespace telvora;
 using namespace telvora::testing;
 
-Q_DECLARE_METATYPE(std::optional<QString>)
-
 namespace {
 
 /// The session's lines as a screen reader reads the screen: the cursor's
@@ -450,47 +448,6 @@ private slots:
         QCOMPARE(PracticePlace::fromKept(place->kept()), place);
         if (kept.count('/') == 6)
             QCOMPARE(QString::fromStdString(place->kept()), kept);
-    }
-
-    void practiceOpensWhereAskedOrKept_data()
-    {
-        QTest::addColumn<std::optional<QString>>("asked");
-        QTest::addColumn<QString>("kept");
-        QTest::addColumn<bool>("practising");
-        QTest::addColumn<std::optional<QString>>("opens");
-        const std::optional<QString> none;
-        const QString kept = "bridgeclub/1/2/1/0/1/-";
-        QTest::newRow("nothing asked or kept") << none << "" << false << none;
-        QTest::newRow("kept, left for the tutorial") << none << kept << false << none;
-        QTest::newRow("kept, left while practising") << none << kept << true << std::optional(kept);
-        QTest::newRow("kept, but damaged") << none << "bridgeclub/1" << true << none;
-        QTest::newRow("the series kept, asked as written")
-            << std::optional<QString>("Bridge Club") << kept << false << std::optional(kept);
-        QTest::newRow("the series kept, asked otherwise")
-            << std::optional<QString>("BRÍDGE-CLUB") << kept << false << std::optional(kept);
-        QTest::newRow("any series asked")
-            << std::optional<QString>("") << kept << false << std::optional(kept);
-        QTest::newRow("another series asked") << std::optional<QString>("Club 7") << kept << true
-                                              << std::optional<QString>("club7/0/0/0/0/0/-");
-        QTest::newRow("asked, nothing kept")
-            << std::optional<QString>("Club 7") << "" << false << std::optional<QString>("club7/0/0/0/0/0/-");
-        QTest::newRow("any series, nothing kept")
-            << std::optional<QString>("") << "" << false << std::optional<QString>("/0/0/0/0/0/-");
-    }
-
-    void practiceOpensWhereAskedOrKept()
-    {
-        QFETCH(std::optional<QString>, asked);
-        QFETCH(QString, kept);
-        QFETCH(bool, practising);
-        QFETCH(std::optional<QString>, opens);
-        const std::string askedText = asked.value_or(QString()).toStdString();
-        const auto place = practiceToOpen(asked ? std::optional<std::string_view>(askedText) : std::nullopt,
-            kept.toStdString(), practising);
-        QCOMPARE(place.has_value(), opens.has_value());
-        // An empty series is a new one, named when practice starts.
-        if (place)
-            QCOMPARE(QString::fromStdString(place->kept()), *opens);
     }
 
     void aKeptBoardStartsWithTheTerminalOn()

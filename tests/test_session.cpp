@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 using namespace telvora;
@@ -17,6 +18,7 @@ using namespace telvora::testing;
 
 Q_DECLARE_METATYPE(std::optional<layout::FocusStop>)
 Q_DECLARE_METATYPE(telvora::FocusNow)
+Q_DECLARE_METATYPE(std::optional<QString>)
 
 namespace {
 
@@ -85,6 +87,11 @@ private slots:
     void theRoundsControlsFollowTheMode();
     void practisingAndBackKeepsBothPlaces();
     void eachChoiceAsksSayingWhatIsKept();
+    void anotherSeriesIsAskedForFirst_data();
+    void anotherSeriesIsAskedForFirst();
+    void noQuestionWhereNothingWouldBeLost_data();
+    void noQuestionWhereNothingWouldBeLost();
+    void everySeriesGoesOnWhereItWasLeft();
 };
 
 void SessionTest::theStartDrawsEveryWidgetAndFocusesTheWelcomesButton()
@@ -377,12 +384,12 @@ void SessionTest::practiceKeptGoesOnFromTheWelcome()
     Recorder recorder;
     Session session(recorder);
     // Left in the tutorial, with a practice kept from before: the welcome.
-    session.open(std::nullopt, "club/2/1/1", false, {});
+    session.open(std::nullopt, "club/2/1/1/0/0/-", false, {});
     QVERIFY(!session.practising());
     QVERIFY(session.widgets().isVisible(Widget::InfoBox));
     // Its "Zelf oefenen" goes on where the practice was.
     QVERIFY(session.click(Widget::PracticeButton, {}).taken);
-    QCOMPARE(session.practicePlace(), (PracticePlace{"club", 2, 1, 1}));
+    QCOMPARE(session.practicePlace(), (PracticePlace{"club", 2, 1, {.firstTime = 1}, {}}));
 
     // With nothing kept, a new series.
     Session fresh(recorder);
@@ -393,9 +400,9 @@ void SessionTest::practiceKeptGoesOnFromTheWelcome()
 
     // A teacher's link opens practice at once.
     Session linked(recorder);
-    linked.open("Club", "club/2/1/1", false, {});
+    linked.open("Club", "club/2/1/1/0/0/-", false, {});
     QVERIFY(linked.practising());
-    QCOMPARE(linked.practicePlace(), (PracticePlace{"club", 2, 1, 1}));
+    QCOMPARE(linked.practicePlace(), (PracticePlace{"club", 2, 1, {.firstTime = 1}, {}}));
 }
 
 void SessionTest::anObjectionIsToldAloneNotTheBoardAgain()
@@ -577,6 +584,198 @@ void SessionTest::eachChoiceAsksSayingWhatIsKept()
     const RoundQuestion back = run.session.questionBefore(RoundChoice::BackToTutorial);
     QCOMPARE(back.where, run.session.progressText());
     QCOMPARE(back.yes, std::string("Ja, terug naar de uitleg"));
+}
+
+namespace {
+
+/// A question as one text: its title, paragraphs, where the user is and
+/// its two answers, each on a line of its own.
+QString wholeQuestion(const RoundQuestion& question)
+{
+    QStringList lines{QString::fromStdString(question.title)};
+    for (const std::string& paragraph : question.text)
+        lines.append(QString::fromStdString(paragraph));
+    lines << QString::fromStdString(question.where) << QString::fromStdString(question.yes)
+          << QString::fromStdString(question.no);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString keptText(const Session& session)
+{
+    return QString::fromStdString(session.keptPractice());
+}
+
+} // namespace
+
+void SessionTest::anotherSeriesIsAskedForFirst_data()
+{
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("practising");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("runs");
+    QTest::addColumn<QString>("keptAfter");
+    const QString inProgress = "detroef/1/2/1/0/1/-";
+    const QString startOfAnders = QStringLiteral(
+        "Andere reeks?\n"
+        "U oefent nu in reeks detroef:\n"
+        "Wilt u beginnen aan reeks anders?\n"
+        "Wat u in reeks detroef deed, blijft bewaard: opent u later weer die reeks, dan gaat u daar "
+        "verder.\n"
+        "Oefenronde 2, spel 3 van 4\n"
+        "Ja, reeks anders\n"
+        "Nee, verder met detroef");
+    QString andersKept = startOfAnders;
+    andersKept.replace(QStringLiteral("Wilt u beginnen aan reeks anders?"),
+        QStringLiteral(
+            "Wilt u verder met reeks anders, waar u was gebleven bij oefenronde 1, spel 2 van 4?"));
+    QTest::newRow("no: on with the series in progress")
+        << inProgress << true << false << startOfAnders << inProgress << inProgress;
+    QTest::newRow("no, left in the tutorial: on with its practice")
+        << inProgress << false << false << startOfAnders << inProgress << inProgress;
+    QTest::newRow("yes: the other series from its start")
+        << inProgress << true << true << startOfAnders << "anders/0/0/0/0/0/-"
+        << "anders/0/0/0/0/0/-\ndetroef/1/2/1/0/1/-";
+    QTest::newRow("yes: the other series where it was kept")
+        << "detroef/1/2/1/0/1/-\nanders/0/1/1/0/0/-" << true << true << andersKept << "anders/0/1/1/0/0/-"
+        << "anders/0/1/1/0/0/-\ndetroef/1/2/1/0/1/-";
+}
+
+void SessionTest::anotherSeriesIsAskedForFirst()
+{
+    QFETCH(QString, kept);
+    QFETCH(bool, practising);
+    QFETCH(bool, yes);
+    QFETCH(QString, question);
+    QFETCH(QString, runs);
+    QFETCH(QString, keptAfter);
+    Recorder recorder;
+    Session session(recorder);
+    session.open("Anders", kept.toStdString(), practising, {});
+    // Asked over the practice in progress, which nothing has changed yet.
+    QVERIFY(session.practising());
+    QCOMPARE(QString::fromStdString(session.practicePlace()->kept()), QStringLiteral("detroef/1/2/1/0/1/-"));
+    QVERIFY(!session.widgets().isVisible(Widget::InfoBox));
+    const std::optional<RoundQuestion> asked = session.openingQuestion();
+    QVERIFY(asked);
+    QCOMPARE(wholeQuestion(*asked), question);
+
+    const AfterInput answered = session.answerOpening(yes, {});
+    QVERIFY(answered.taken);
+    QCOMPARE(answered.changed, yes);
+    QCOMPARE(QString::fromStdString(session.practicePlace()->kept()), runs);
+    QCOMPARE(keptText(session), keptAfter);
+    // Asked once: answered, the question is gone.
+    QVERIFY(!session.openingQuestion());
+    QVERIFY(!session.answerOpening(true, {}).taken);
+    QCOMPARE(QString::fromStdString(session.practicePlace()->kept()), runs);
+}
+
+void SessionTest::noQuestionWhereNothingWouldBeLost_data()
+{
+    QTest::addColumn<std::optional<QString>>("asked");
+    QTest::addColumn<QString>("kept");
+    QTest::addColumn<bool>("practising");
+    QTest::addColumn<std::optional<QString>>("runs");
+    const std::optional<QString> none;
+    const auto some = [](const char* text) { return std::optional<QString>(QString::fromUtf8(text)); };
+    QTest::newRow("the series in progress")
+        << some("De Troef") << "detroef/1/2/1/0/1/-" << false << some("detroef/1/2/1/0/1/-");
+    QTest::newRow("any series") << some("") << "detroef/1/2/1/0/1/-" << false << some("detroef/1/2/1/0/1/-");
+    QTest::newRow("no series, left practising")
+        << none << "detroef/1/2/1/0/1/-" << true << some("detroef/1/2/1/0/1/-");
+    QTest::newRow("no series, left in the tutorial") << none << "detroef/1/2/1/0/1/-" << false << none;
+    QTest::newRow("the one in progress at its very start")
+        << some("anders") << "detroef/0/0/0/0/0/-" << true << some("anders/0/0/0/0/0/-");
+    QTest::newRow("nothing kept") << some("anders") << "" << false << some("anders/0/0/0/0/0/-");
+}
+
+void SessionTest::noQuestionWhereNothingWouldBeLost()
+{
+    QFETCH(std::optional<QString>, asked);
+    QFETCH(QString, kept);
+    QFETCH(bool, practising);
+    QFETCH(std::optional<QString>, runs);
+    Recorder recorder;
+    Session session(recorder);
+    const std::string askedText = asked.value_or(QString()).toStdString();
+    session.open(asked ? std::optional<std::string_view>(askedText) : std::nullopt, kept.toStdString(),
+        practising, {});
+    QVERIFY(!session.openingQuestion());
+    QVERIFY(!session.answerOpening(true, {}).taken);
+    const std::optional<PracticePlace> place = session.practicePlace();
+    QCOMPARE(place ? std::optional(QString::fromStdString(place->kept())) : std::nullopt, runs);
+}
+
+void SessionTest::everySeriesGoesOnWhereItWasLeft()
+{
+    Recorder recorder;
+    std::string kept;
+    // The program opened anew each time, with what it kept last time.
+    std::unique_ptr<Session> session;
+    const auto reopen = [&](std::optional<std::string_view> asked, bool practising) {
+        session = std::make_unique<Session>(recorder);
+        session->open(asked, kept, practising, {});
+    };
+    const auto keep = [&] { kept = session->keptPractice(); };
+
+    reopen("De Troef", true);
+    QVERIFY(!session->openingQuestion());
+    practiseBoards(*session, 1);
+    keep();
+    QCOMPARE(kept, std::string("detroef/0/1/0/0/1/-"));
+
+    // Another series asks first; yes leaves the first where it was.
+    reopen("Anders", true);
+    QVERIFY(session->openingQuestion());
+    session->answerOpening(true, {});
+    practiseBoards(*session, 2);
+    keep();
+    QCOMPARE(kept, std::string("anders/0/2/0/0/2/-\ndetroef/0/1/0/0/1/-"));
+
+    // Set aside for the tutorial, it is still the practice in progress.
+    QVERIFY(session->choose(RoundChoice::BackToTutorial, {}).taken);
+    QCOMPARE(session->keptPractice(), kept);
+    reopen("detroef", false);
+    QCOMPARE(session->practicePlace()->series, std::string("anders"));
+    QVERIFY(session->openingQuestion());
+    session->answerOpening(true, {});
+    QCOMPARE(session->practicePlace(), (PracticePlace{"detroef", 0, 1, {.helped = 1}, {}}));
+    keep();
+    QCOMPARE(kept, std::string("detroef/0/1/0/0/1/-\nanders/0/2/0/0/2/-"));
+
+    // No keeps to the one in progress, and the other stays kept.
+    reopen("anders", true);
+    session->answerOpening(false, {});
+    QCOMPARE(session->practicePlace()->series, std::string("detroef"));
+    QCOMPARE(session->keptPractice(), kept);
+
+    // Starting its round again is kept as that series' place.
+    session->restart({});
+    keep();
+    QCOMPARE(kept, std::string("detroef/0/0/0/0/0/-\nanders/0/2/0/0/2/-"));
+    // At its very start nothing would be lost: the other opens at once,
+    // where it was.
+    reopen("anders", true);
+    QVERIFY(!session->openingQuestion());
+    QCOMPARE(session->practicePlace(), (PracticePlace{"anders", 0, 2, {.helped = 2}, {}}));
+
+    // From the welcome, "Zelf oefenen" goes on with the latest.
+    keep();
+    reopen(std::nullopt, false);
+    QVERIFY(!session->practising());
+    QVERIFY(session->click(Widget::PracticeButton, {}).taken);
+    QCOMPARE(session->practicePlace(), (PracticePlace{"anders", 0, 2, {.helped = 2}, {}}));
+
+    // A session not opened with them (a tutorial's round brought back) is
+    // handed them: practice goes on with the latest, and every one stays.
+    session = std::make_unique<Session>(recorder);
+    session->start({});
+    session->keepPractice(kept);
+    QCOMPARE(session->keptPractice(), kept);
+    QVERIFY(session->choose(RoundChoice::Practise, {}).taken);
+    QCOMPARE(session->practicePlace(), (PracticePlace{"anders", 0, 2, {.helped = 2}, {}}));
+    QCOMPARE(session->keptPractice(), kept);
 }
 
 QTEST_APPLESS_MAIN(SessionTest)

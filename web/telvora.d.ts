@@ -26,9 +26,14 @@ export interface TelvoraModule {
   _telvora_round_controls(): number;
   _telvora_round_question(choice: number): number;
   _telvora_keep_tutorial(length: number): void;
+  _telvora_keep_practice(length: number): void;
   _telvora_resume_tutorial(length: number): number;
   _telvora_tutorial_place(): number;
   _telvora_practice_place(): number;
+  _telvora_practice_series(): number;
+  _telvora_practice_shelf(): number;
+  _telvora_opening_question(): number;
+  _telvora_answer_opening(yes: number, focus: number): number;
   _telvora_practice_board(): number;
   _telvora_progress(): number;
   _telvora_enabled_keys(): number;

@@ -104,7 +104,7 @@ void openAsProgram(TelvoraWindow& window, const QStringList& arguments)
     giveIconOnceWhole(window);
     // The kept values from one reading of the settings.
     const QSettings settings;
-    window.open(practiceSeries(arguments), keptPracticePlace(settings), keptPractising(settings));
+    window.open(practiceSeries(arguments), keptPracticeShelf(settings), keptPractising(settings));
     showAsLastClosed(window, keptWindowSize(settings));
 }
 

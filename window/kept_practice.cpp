@@ -8,24 +8,25 @@ namespace telvora::ui {
 
 namespace {
 
-const QString placeKey = QStringLiteral("oefenen/plaats");
+// Named when it held one place; a place kept then is a shelf of one.
+const QString shelfKey = QStringLiteral("oefenen/plaats");
 const QString practisingKey = QStringLiteral("oefenen/bezig");
 
 } // namespace
 
-std::string keptPracticePlace()
+std::string keptPracticeShelf()
 {
-    return keptPracticePlace(QSettings());
+    return keptPracticeShelf(QSettings());
 }
 
-std::string keptPracticePlace(const QSettings& settings)
+std::string keptPracticeShelf(const QSettings& settings)
 {
-    return settings.value(placeKey).toString().toStdString();
+    return settings.value(shelfKey).toString().toStdString();
 }
 
-void keepPracticePlace(const std::string& place, SettingsWriter& writer)
+void keepPracticeShelf(const std::string& shelf, SettingsWriter& writer)
 {
-    writer.write({{placeKey, QString::fromStdString(place)}});
+    writer.write({{shelfKey, QString::fromStdString(shelf)}});
 }
 
 bool keptPractising()

@@ -1,8 +1,11 @@
 #pragma once
 
-// Where practice stood when the program last ran, and whether the user was
-// practising, kept in the user's settings: the program opens in practice
-// again, or "Zelf oefenen" goes on there.
+// The practice of every series as it stood when the program last ran, and
+// whether the user was practising, kept in the user's settings: the program
+// opens in practice again, or "Zelf oefenen" goes on there, and each series
+// goes on where it was left. The settings hold the core's text for it
+// (`Session::keptPractice`) under the key that once held a single place,
+// which the core reads as a shelf of one series.
 
 #include <string>
 
@@ -12,14 +15,14 @@ namespace telvora::ui {
 
 class SettingsWriter;
 
-/// The practice's place as the core gave it last time, or "".
-std::string keptPracticePlace();
+/// Every series' practice as the core gave it last time, or "".
+std::string keptPracticeShelf();
 /// The same, as `settings` hold it.
-std::string keptPracticePlace(const QSettings& settings);
+std::string keptPracticeShelf(const QSettings& settings);
 
-/// Keeps `place`, a practice's place as the core gives it, for next time,
-/// through `writer`: the caller does not wait for the disk.
-void keepPracticePlace(const std::string& place, SettingsWriter& writer);
+/// Keeps `shelf`, every series' practice as the core gives it, for next
+/// time, through `writer`: the caller does not wait for the disk.
+void keepPracticeShelf(const std::string& shelf, SettingsWriter& writer);
 
 /// Whether the user was practising when the program last ran.
 bool keptPractising();

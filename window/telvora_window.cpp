@@ -9,6 +9,7 @@
 #include "lcd_cells.h"
 #include "lcd_plate.h"
 #include "memo_box.h"
+#include "question_box.h"
 #include "round_controls_band.h"
 #include "scaled_canvas.h"
 #include "screen_text.h"
@@ -57,6 +58,10 @@ std::string_view captionOf(Widget button)
 
 /// The push buttons that lie over the info box, bottom to top.
 constexpr std::array buttonsOverInfoBox{Widget::BoxOKButton, Widget::PracticeButton, Widget::HintButton};
+
+/// The objectName of the question asked as the window opens on another
+/// series than the one in progress.
+const QString openingQuestionName = QStringLiteral("SeriesConfirm");
 
 /// The one drawn as the default button.
 constexpr Widget defaultButton = Widget::BoxOKButton;
@@ -193,7 +198,7 @@ void TelvoraWindow::startPractice(const std::string& series)
 void TelvoraWindow::open(const std::optional<std::string>& askedSeries)
 {
     const QSettings settings;
-    open(askedSeries, keptPracticePlace(settings), keptPractising(settings));
+    open(askedSeries, keptPracticeShelf(settings), keptPractising(settings));
 }
 
 void TelvoraWindow::open(
@@ -203,6 +208,9 @@ void TelvoraWindow::open(
     keptPractising_ = practising;
     practiceKept_ = std::make_unique<SettingsWriter>();
     follow(session_.open(askedSeries, keptPractice_, practising, focusNow()));
+    // Asked once the program's event loop runs, over the window shown.
+    if (session_.openingQuestion())
+        QMetaObject::invokeMethod(this, &TelvoraWindow::askAtOpening, Qt::QueuedConnection);
 }
 
 void TelvoraWindow::createCanvas()
@@ -327,10 +335,9 @@ void TelvoraWindow::keepPractice()
         return;
     // A board recorded is kept at once, without the press's answer waiting
     // for the disk.
-    const std::optional<PracticePlace> place = session_.practicePlace();
-    if (place && place->kept() != keptPractice_) {
-        keptPractice_ = place->kept();
-        keepPracticePlace(keptPractice_, *practiceKept_);
+    if (std::string kept = session_.keptPractice(); kept != keptPractice_) {
+        keptPractice_ = std::move(kept);
+        keepPracticeShelf(keptPractice_, *practiceKept_);
     }
     if (session_.practising() != keptPractising_) {
         keptPractising_ = session_.practising();
@@ -371,37 +378,23 @@ void TelvoraWindow::layOut()
 
 void TelvoraWindow::ask(RoundChoice choice)
 {
-    const RoundQuestion question = session_.questionBefore(choice);
-    std::vector<std::string> text = question.text;
-    // What is kept, after the paragraph that says it is.
-    if (!question.where.empty())
-        text.insert(text.begin() + (text.empty() ? 0 : 1), question.where);
-    QString paragraphs;
-    for (const std::string& paragraph : text)
-        paragraphs += QStringLiteral("<p>%1</p>").arg(QString::fromStdString(paragraph).toHtmlEscaped());
-    // The title again over the text: a desktop may draw a modal box without
-    // a title bar.
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QString::fromStdString(question.title),
-        QString::fromStdString(question.title), QMessageBox::NoButton, this);
-    box->setObjectName(questionName(choice));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setTextFormat(Qt::PlainText);
-    box->setInformativeText(paragraphs);
-    // A step larger than the controls: a question to read at once.
-    const int pixels = RoundControlsBand::textPixels(size());
-    box->setFont(namedFont(qString(PaneFont), pixels + pixels / 8, true));
-    QPushButton* yes = box->addButton(QString::fromStdString(question.yes), QMessageBox::AcceptRole);
-    QPushButton* no = box->addButton(QString::fromStdString(question.no), QMessageBox::RejectRole);
-    // The safe answer has the focus; Escape and closing the box say it too.
-    box->setDefaultButton(no);
-    box->setEscapeButton(no);
-    connect(box, &QMessageBox::finished, this, [this, box, yes, choice] {
-        if (box->clickedButton() == yes)
+    openQuestionBox(*this, session_.questionBefore(choice), questionName(choice), [this, choice](bool yes) {
+        if (yes)
             carryOut(choice);
     });
-    // Modal for the window, without an event loop of its own: the answer
-    // comes back through `finished`.
-    box->open();
+}
+
+void TelvoraWindow::askAtOpening()
+{
+    const std::optional<RoundQuestion> question = session_.openingQuestion();
+    if (!question || findChild<QMessageBox*>(openingQuestionName))
+        return;
+    openQuestionBox(*this, *question, openingQuestionName, [this](bool yes) {
+        // Yes opens another series: told out of sight, as a choice is.
+        static_cast<void>(session_.answerOpening(yes, {.unseen = true}));
+        showRoundControls();
+        follow(session_.settle(focusNow()));
+    });
 }
 
 void TelvoraWindow::carryOut(RoundChoice choice)

@@ -70,15 +70,17 @@ public:
     /// Practice starts at once, with the boards of `series` (a new series
     /// when it names none).
     void startPractice(const std::string& series);
-    /// Starts as the program does, with the practice kept from its last
-    /// run: practice when `askedSeries` asks for it (there, when it is the
-    /// series kept or names none) or when the user left it practising,
-    /// else the welcome, whose "Zelf oefenen" goes on with the practice
-    /// kept. From then on the practice's place, and whether the user
-    /// practises, are kept for the next run.
+    /// Starts as the program does, with the practice of every series kept
+    /// from its last run: practice when `askedSeries` asks for it (where
+    /// that series was left) or when the user left it practising, else the
+    /// welcome, whose "Zelf oefenen" goes on with the practice in progress.
+    /// A series asked other than the one in progress is asked about first
+    /// (`SeriesConfirm`), over the one in progress. From then on every
+    /// series' practice, and whether the user practises, are kept for the
+    /// next run.
     void open(const std::optional<std::string>& askedSeries);
-    /// The same, with the practice's place `kept` and whether the user was
-    /// `practising`, as read from the settings.
+    /// The same, with every series' practice `kept` (as the core gave it)
+    /// and whether the user was `practising`, as read from the settings.
     void open(
         const std::optional<std::string>& askedSeries, const std::string& kept, bool practising = false);
 
@@ -142,8 +144,8 @@ private:
     /// go on with, redraws the round's controls, tells assistive technology
     /// what changed and puts the keyboard focus where it goes.
     void follow(const AfterInput& after);
-    /// Keeps the practice's place and whether the user practises, as they
-    /// change.
+    /// Keeps every series' practice and whether the user practises, as
+    /// they change.
     void keepPractice();
 
     /// Shows the round's controls as the core has them, and lays the window
@@ -155,6 +157,9 @@ private:
     /// Asks the question before `choice`, and carries it out on yes.
     void ask(RoundChoice choice);
     void carryOut(RoundChoice choice);
+    /// Asks the core's question at opening, if it has one, and hands it
+    /// the answer.
+    void askAtOpening();
 
     TextArea& textArea(Widget area) const;
     QWidget* widget(Widget which) const;
@@ -185,8 +190,8 @@ private:
     KeyboardKeys* keyboard_ = nullptr;
     RoundControlsBand* roundControls_ = nullptr;
     AnnouncementDelivery announcements_{*this};
-    /// Where the practice's place is kept for the next run, if it is, and
-    /// as what.
+    /// Where every series' practice is kept for the next run, if it is,
+    /// and as what.
     std::unique_ptr<SettingsWriter> practiceKept_;
     std::string keptPractice_;
     bool keptPractising_ = false;

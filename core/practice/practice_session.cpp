@@ -170,18 +170,6 @@ std::optional<PracticePlace> PracticePlace::fromKept(std::string_view kept)
     return PracticePlace{std::string(parts[0]), *round, *board, tally, *tries};
 }
 
-std::optional<PracticePlace> practiceToOpen(
-    std::optional<std::string_view> asked, std::string_view kept, bool practising)
-{
-    const std::optional<PracticePlace> place = PracticePlace::fromKept(kept);
-    if (!asked)
-        return practising ? place : std::nullopt;
-    const std::string askedName = seriesName(*asked);
-    if (place && (askedName.empty() || askedName == place->series))
-        return place;
-    return PracticePlace{.series = askedName};
-}
-
 PracticeSession::PracticeSession(PracticePlace place)
     : place_(std::move(place))
     , terminal_(SeatingScreen{})

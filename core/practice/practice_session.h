@@ -59,18 +59,11 @@ struct PracticePlace {
     static std::optional<PracticePlace> fromKept(std::string_view kept);
     /// The start of the round this place is in.
     PracticePlace roundStart() const { return {series, roundIndex, 0, {}, {}}; }
+    /// Whether anything was done in it: not at the very start of its first
+    /// round, nothing tried on its first board.
+    bool begun() const { return roundIndex != 0 || boardIndex != 0 || tries != BoardTries{}; }
     bool operator==(const PracticePlace&) const = default;
 };
-
-/// Where practice opens, from what a front end kept and what the user asks:
-/// at the place `kept` from before (as `PracticePlace::kept` wrote it), if
-/// it is one, when the user asks for practice (`asked`, the series of a
-/// teacher's link or the command line, "" for any) naming its series or
-/// none, or was practising (`practising`) when they left; else, asked, at
-/// the start of the series asked (a new one for ""). Nothing, for the
-/// tutorial, when practice is neither asked nor was going on.
-std::optional<PracticePlace> practiceToOpen(
-    std::optional<std::string_view> asked, std::string_view kept, bool practising);
 
 class PracticeSession {
 public:

@@ -182,7 +182,7 @@ private slots:
         keepWindowSize({.size = QSize(900, 620)});
         {
             SettingsWriter writer;
-            keepPracticePlace(place.kept(), writer);
+            keepPracticeShelf(place.kept(), writer);
         }
         auto window = std::make_unique<TelvoraWindow>(TelvoraWindow::Opening::WelcomeFirst);
         openAsProgram(*window, {QStringLiteral("telvora"), QStringLiteral("--oefenen")});

@@ -3,15 +3,23 @@
 // hint, and a round played to its end.
 
 #include "application.h"
+#include "kept_practice.h"
 #include "practice/practice_deal.h"
+#include "practice/practice_shelf.h"
+#include "settings_writer.h"
 #include "window_driver.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocumentFragment>
+
+#include <memory>
 
 using namespace telvora;
 using namespace telvora::ui;
@@ -87,13 +95,88 @@ bool enterRight(
     return shown(driver, "VerderButton");
 }
 
+/// The practice in progress as the settings hold it, read afresh.
+std::optional<PracticePlace> keptLatest()
+{
+    return PracticeShelf::fromKept(keptPracticeShelf()).latest();
+}
+
 /// The board the settings hold as the one to go on with, read afresh: 0 to
 /// 3 in its round, or -1 for none.
 int keptBoard()
 {
-    const std::optional<PracticePlace> kept
-        = PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
+    const std::optional<PracticePlace> kept = keptLatest();
     return kept ? kept->boardIndex : -1;
+}
+
+/// Every series' practice as the settings hold it, read afresh.
+QString keptShelf()
+{
+    return QString::fromStdString(keptPracticeShelf());
+}
+
+/// The settings as a program left them: every series' practice `shelf`,
+/// and whether it was practising.
+void leftWith(const std::string& shelf, bool practising)
+{
+    SettingsWriter writer;
+    keepPracticeShelf(shelf, writer);
+    keepPractising(practising, writer);
+}
+
+QMessageBox* openQuestion()
+{
+    return qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+}
+
+/// Waits for the question about another series, and returns it; none when
+/// none opens.
+QMessageBox* waitForSeriesQuestion()
+{
+    QMessageBox* box = nullptr;
+    const bool opened = QTest::qWaitFor(
+        [&box] {
+            box = openQuestion();
+            return box != nullptr && box->objectName() == QLatin1String("SeriesConfirm") && box->isVisible();
+        },
+        patienceMs);
+    return opened ? box : nullptr;
+}
+
+/// Whether no question has opened once the window's queued work has run.
+bool noQuestionOpens()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return openQuestion() == nullptr;
+}
+
+QAbstractButton* yesOf(const QMessageBox& box)
+{
+    for (QAbstractButton* button : box.buttons()) {
+        if (box.buttonRole(button) == QMessageBox::AcceptRole)
+            return button;
+    }
+    return nullptr;
+}
+
+/// The question's paragraphs, as the box shows them.
+QString paragraphsOf(const QMessageBox& box)
+{
+    return QTextDocumentFragment::fromHtml(box.informativeText()).toPlainText();
+}
+
+/// The program opened as a member opens it, with `arguments` after its
+/// name, from the settings it left.
+std::unique_ptr<TelvoraWindow> openedAsProgram(const QStringList& arguments)
+{
+    auto window = std::make_unique<TelvoraWindow>(TelvoraWindow::Opening::WelcomeFirst);
+    openAsProgram(*window, QStringList{QStringLiteral("virtuele-telvora")} + arguments);
+    if (!QTest::qWaitForWindowExposed(window.get(), patienceMs))
+        return nullptr;
+    if (!QTest::qWaitFor([&window] { return window->isWhole(); }, patienceMs))
+        return nullptr;
+    return window;
 }
 
 QString practiceScreenshotPath()
@@ -379,8 +462,8 @@ private slots:
             QCOMPARE(tallyShown(driver),
                 QStringLiteral("Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp"));
         }
-        const PracticePlace kept
-            = *PracticePlace::fromKept(QSettings().value("oefenen/plaats").toString().toStdString());
+        QVERIFY(keptLatest());
+        const PracticePlace kept = *keptLatest();
         QCOMPARE(kept.boardIndex, 1);
 
         // The program again, left while practising: practice where it was.
@@ -401,13 +484,105 @@ private slots:
         QCOMPARE(again.window().session().practicePlace(), kept);
 
         // A link to the same series, written otherwise, goes on there too;
-        // another series starts anew.
+        // another series is asked about first, over the practice kept.
         WindowDriver sameSeries;
         sameSeries.window().open(kept.series == "abc" ? "ABC" : " " + kept.series + "!");
         QCOMPARE(sameSeries.window().session().practicePlace(), kept);
+        QVERIFY(noQuestionOpens());
         WindowDriver otherSeries;
         otherSeries.window().open("Club 7");
-        QCOMPARE(otherSeries.window().session().practicePlace(), (PracticePlace{"club7", 0, 0, {}, {}}));
+        QCOMPARE(otherSeries.window().session().practicePlace(), kept);
+        QMessageBox* asked = waitForSeriesQuestion();
+        QVERIFY(asked);
+        QTest::keyClick(asked, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
+        QSettings().clear();
+    }
+
+    void anotherSeriesAsksFirstAndEachIsKept_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("runs");
+        QTest::addColumn<QString>("keptAfter");
+        const QString inProgress = QStringLiteral("detroef/1/2/1/0/1/-");
+        QTest::newRow("no") << "no" << inProgress << inProgress;
+        QTest::newRow("Escape") << "Escape" << inProgress << inProgress;
+        QTest::newRow("yes") << "yes"
+                             << "anders/0/0/0/0/0/-"
+                             << "anders/0/0/0/0/0/-\ndetroef/1/2/1/0/1/-";
+    }
+
+    void anotherSeriesAsksFirstAndEachIsKept()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, runs);
+        QFETCH(QString, keptAfter);
+        // The settings of the tests' own, not the user's: left practising
+        // series detroef at its second round's third board, as a place was
+        // kept before every series had its own.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        leftWith("detroef/1/2/1/0/1/-", true);
+        {
+            const std::unique_ptr<TelvoraWindow> window
+                = openedAsProgram({QStringLiteral("--oefenen"), QStringLiteral("Anders")});
+            QVERIFY(window);
+            QMessageBox* box = waitForSeriesQuestion();
+            QVERIFY(box);
+            // Over the practice in progress, which stays as it was meanwhile.
+            QCOMPARE(QString::fromStdString(window->session().practicePlace()->kept()),
+                QStringLiteral("detroef/1/2/1/0/1/-"));
+            QCOMPARE(box->text(), QStringLiteral("Andere reeks?"));
+            const QString paragraphs = paragraphsOf(*box);
+            QVERIFY2(paragraphs.startsWith(QStringLiteral("U oefent nu in reeks detroef:")),
+                qPrintable(paragraphs));
+            QVERIFY2(
+                paragraphs.contains(QStringLiteral("Oefenronde 2, spel 3 van 4")), qPrintable(paragraphs));
+            QVERIFY2(paragraphs.contains(QStringLiteral("Wilt u beginnen aan reeks anders?")),
+                qPrintable(paragraphs));
+            QVERIFY2(paragraphs.contains(QStringLiteral("Wat u in reeks detroef deed, blijft bewaard")),
+                qPrintable(paragraphs));
+            // The safe answer is the default, and Escape's.
+            QAbstractButton* yes = yesOf(*box);
+            QVERIFY(yes);
+            QCOMPARE(yes->text(), QStringLiteral("Ja, reeks anders"));
+            QVERIFY(box->defaultButton() != nullptr);
+            QCOMPARE(box->defaultButton()->text(), QStringLiteral("Nee, verder met detroef"));
+            QCOMPARE(box->escapeButton(), static_cast<QAbstractButton*>(box->defaultButton()));
+            writeQuestionPicture(*box);
+
+            if (answer == QLatin1String("yes"))
+                QTest::mouseClick(yes, Qt::LeftButton);
+            else if (answer == QLatin1String("no"))
+                QTest::mouseClick(box->defaultButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+            QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
+            QVERIFY(!window->session().openingQuestion());
+            QCOMPARE(QString::fromStdString(window->session().practicePlace()->kept()), runs);
+            QTRY_COMPARE_WITH_TIMEOUT(keptShelf(), keptAfter, patienceMs);
+        }
+
+        // The program again, with the first series' link: it goes on there,
+        // unasked, whatever was answered.
+        {
+            const std::unique_ptr<TelvoraWindow> window
+                = openedAsProgram({QStringLiteral("--oefenen"), QStringLiteral("De Troef")});
+            QVERIFY(window);
+            QVERIFY(noQuestionOpens());
+            QCOMPARE(QString::fromStdString(window->session().practicePlace()->kept()),
+                QStringLiteral("detroef/1/2/1/0/1/-"));
+        }
+        // And the second's again: asked once more, detroef being in
+        // progress; what was kept of it shows in the question.
+        QTRY_COMPARE_WITH_TIMEOUT(keptLatest()->series, std::string("detroef"), patienceMs);
+        const std::unique_ptr<TelvoraWindow> window = openedAsProgram({QStringLiteral("--oefenen=anders")});
+        QVERIFY(window);
+        QMessageBox* box = waitForSeriesQuestion();
+        QVERIFY(box);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
+        QCOMPARE(window->session().practicePlace()->series, std::string("detroef"));
         QSettings().clear();
     }
 
@@ -431,6 +606,18 @@ private slots:
     }
 
 private:
+    static void writeQuestionPicture(QMessageBox& box)
+    {
+        // The question at opening, for the eye.
+        QTRY_VERIFY_WITH_TIMEOUT(box.isVisible(), patienceMs);
+        const QPixmap picture = box.grab();
+        QVERIFY(!picture.isNull());
+        if (picture.devicePixelRatio() != 1.0)
+            return;
+        QVERIFY(picture.save(
+            QFileInfo(practiceScreenshotPath()).path() + QStringLiteral("/series-question.png")));
+    }
+
     static void writeScreenshot(WindowDriver& driver)
     {
         // A practice board and its verdict, for the project's front page.

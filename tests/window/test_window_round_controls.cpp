@@ -556,7 +556,7 @@ private slots:
             QVERIFY(driver.window().session().practising());
             QTRY_VERIFY_WITH_TIMEOUT(keptPractising(), patienceMs);
         }
-        const std::string kept = keptPracticePlace();
+        const std::string kept = keptPracticeShelf();
         QVERIFY(!kept.empty());
         {
             // The program again: in practice, where it was.

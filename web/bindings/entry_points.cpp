@@ -212,8 +212,8 @@ EMSCRIPTEN_KEEPALIVE char* telvora_text_in(int size)
     return textIn.data();
 }
 
-/// Starts afresh, as telvora_start does, with what the page kept: the
-/// practice's place (as telvora_practice_place gave it) in the first
+/// Starts afresh, as telvora_start does, with what the page kept: every
+/// series' practice (as telvora_practice_shelf gave it) in the first
 /// `keptLength` bytes written at telvora_text_in, and whether the user was
 /// practising; and what the user asks: practice, with the series in the
 /// `askedLength` bytes after it (-1: no practice asked). The core decides
@@ -258,14 +258,53 @@ EMSCRIPTEN_KEEPALIVE const char* telvora_tutorial_place()
     return kept.c_str();
 }
 
-/// Where the practice stands, to be kept across a reload and handed back
-/// to telvora_open, or "" outside practice. Valid until the next call.
+/// Where the practice stands, or "" outside practice. Valid until the
+/// next call.
 EMSCRIPTEN_KEEPALIVE const char* telvora_practice_place()
 {
     static std::string kept;
     const std::optional<PracticePlace> place = session ? session->practicePlace() : std::nullopt;
     kept = place ? place->kept() : std::string();
     return kept.c_str();
+}
+
+/// The series practised now, as the address names it, or "" outside
+/// practice. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_practice_series()
+{
+    static std::string series;
+    const std::optional<PracticePlace> place = session ? session->practicePlace() : std::nullopt;
+    series = place ? place->series : std::string();
+    return series.c_str();
+}
+
+/// Every series' practice where it stands, to be kept across a reload and
+/// handed back to telvora_open; "" before any. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_practice_shelf()
+{
+    static std::string kept;
+    kept = session ? session->keptPractice() : std::string();
+    return kept.c_str();
+}
+
+/// The question to ask as the page has opened on another series than the
+/// one in progress, as JSON like telvora_round_question's; "" when there
+/// is none. Valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* telvora_opening_question()
+{
+    static std::string json;
+    const std::optional<RoundQuestion> question = session ? session->openingQuestion() : std::nullopt;
+    json = question ? web::roundQuestionJson(*question) : std::string();
+    return json.c_str();
+}
+
+/// The user's answer to telvora_opening_question: 1 yes (the series
+/// asked), 0 no (on with the one in progress).
+EMSCRIPTEN_KEEPALIVE const Answer* telvora_answer_opening(int yes, int focus)
+{
+    if (!session)
+        return nothing();
+    return answer(session->answerOpening(yes != 0, focusFrom(focus)));
 }
 
 /// The board the practice asks for, as JSON ({"board":13,"pair":5,
@@ -345,6 +384,15 @@ EMSCRIPTEN_KEEPALIVE void telvora_keep_tutorial(int length)
 {
     if (session)
         session->keepTutorial(textWritten(0, length));
+}
+
+/// Every series' practice the page kept (as telvora_practice_shelf gave
+/// it), in the `length` bytes written at telvora_text_in, for a run not
+/// opened with it: "Zelf oefenen" goes on with the latest, and none is lost.
+EMSCRIPTEN_KEEPALIVE void telvora_keep_practice(int length)
+{
+    if (session)
+        session->keepPractice(textWritten(0, length));
 }
 
 /// The keys the core has enabled and lights: bit n for the key with code n,

@@ -146,7 +146,7 @@ function roundCalls(module, memory) {
      * Starts afresh with what the page kept of practice and what the user
      * asks; the core decides whether practice opens, and where, or the
      * welcome. Taken: 1 when practice opened.
-     * @param {string} kept the place `practicePlace` gave, or ""
+     * @param {string} kept every series' practice as `practiceShelf` gave it, or ""
      * @param {boolean} practising the user was practising when they left
      * @param {string | undefined} asked a series asked for ("" for any), or undefined
      * @param {number} focus
@@ -176,8 +176,28 @@ function roundCalls(module, memory) {
      * @param {number} focus
      */
     restart: (focus) => answer(module._telvora_restart(focus)),
-    /** Where the practice stands, to keep it across a reload; "" outside practice. */
+    /** Where the practice stands; "" outside practice. */
     practicePlace: () => memory.text(module._telvora_practice_place()),
+    /** The series practised now, as the address names it; "" outside practice. */
+    practiceSeries: () => memory.text(module._telvora_practice_series()),
+    /** Every series' practice where it stands, to keep across a reload; "" before any. */
+    practiceShelf: () => memory.text(module._telvora_practice_shelf()),
+    /**
+     * The question to ask as the page has opened on another series than
+     * the one in progress, which shows meanwhile; undefined when none.
+     * @returns {{title: string, text: string[], where: string, yes: string, no: string} | undefined}
+     */
+    openingQuestion: () => {
+      const json = memory.text(module._telvora_opening_question());
+      return json === '' ? undefined : JSON.parse(json);
+    },
+    /**
+     * The user's answer to `openingQuestion`: yes opens the series asked,
+     * no goes on with the one in progress.
+     * @param {boolean} yes
+     * @param {number} focus
+     */
+    answerOpening: (yes, focus) => answer(module._telvora_answer_opening(yes ? 1 : 0, focus)),
     /**
      * The board the practice asks for, or undefined outside practice.
      * @returns {PracticeBoard | undefined}
@@ -219,6 +239,16 @@ function roundCalls(module, memory) {
       const bytes = utf8Out.encode(kept);
       memory.write(bytes);
       module._telvora_keep_tutorial(bytes.length);
+    },
+    /**
+     * Every series' practice the page kept, for a run not opened with it
+     * (a tutorial's round brought back): none is lost.
+     * @param {string} kept as `practiceShelf` gave it
+     */
+    keepPractice: (kept) => {
+      const bytes = utf8Out.encode(kept);
+      memory.write(bytes);
+      module._telvora_keep_practice(bytes.length);
     },
     /** The keys the core has enabled: bit n for key code n, bit 0 for VERDER. */
     enabledKeys: () => module._telvora_enabled_keys() >>> 0,

@@ -10,6 +10,7 @@ import { routeKeyboard, routePointerPresses, showFocusWhileTyping } from './pres
 import { bringStepIntoView, fitToViewport, upright } from './stage.js';
 import { ResumeOffer, RoundRecord } from './resume.js';
 import { RoundControls } from './progress.js';
+import { SeriesQuestion } from './series_question.js';
 import { PracticeKeeper } from './practice.js';
 import { keepForOffline } from './offline.js';
 
@@ -110,7 +111,7 @@ const { unseen } = layout.focusCodes;
 const openUnsettled = (practising, asked) => {
   page.warning.close();
   const kept = practice.kept();
-  const practised = core.open(kept.place, practising && kept.practising, asked, unseen).taken !== 0;
+  const practised = core.open(kept.shelf, practising && kept.practising, asked, unseen).taken !== 0;
   // "Terug naar de uitleg" goes on with the tutorial's round kept from before.
   const round = record.load();
   if (round) core.keepTutorial(round);
@@ -156,12 +157,24 @@ const controls = new RoundControls(
   },
 );
 const offer = new ResumeOffer(byId('ResumeOffer'), [viewport]);
+const seriesQuestion = new SeriesQuestion(byId('SeriesConfirm'), [viewport]);
+/**
+ * The tutorial's round `round` brought back, as `core.resumeTutorial`
+ * does, with every series' practice kept handed to the new run too.
+ * @param {string} round
+ */
+const resumeTutorial = (round) => {
+  const holds = core.resumeTutorial(round);
+  core.keepPractice(practice.kept().shelf);
+  return holds;
+};
 
 routePointerPresses(stage, page.picture, layout.picture, page.core.pressAt);
 showFocusWhileTyping(stage);
 routeKeyboard({
   // A modal dialog takes the keyboard, as it takes every press.
-  blocked: () => viewport.hidden || offer.open || document.querySelector('dialog:modal') !== null,
+  blocked: () =>
+    viewport.hidden || offer.open || seriesQuestion.open || document.querySelector('dialog:modal') !== null,
   answer: () => page.core.type('\r').taken !== 0,
   typed: (character) => void page.core.type(character),
 });
@@ -194,14 +207,27 @@ const openedPractice = openUnsettled(true, askedSeries);
 // fitted itself anew, as the round's controls or the viewport change.
 fitToViewport(stage, layout, () => bringStepIntoView(stage));
 page.core.settle();
+// A link to another series than the one in progress asks first, over the
+// one in progress. The address then names the series that runs, so that a
+// reload goes on with it unasked.
+const seriesAsked = core.openingQuestion();
+if (seriesAsked) {
+  const yes = await seriesQuestion.ask(seriesAsked, focusIsOurs());
+  core.answerOpening(yes, unseen);
+  roundShown();
+  page.core.settle();
+  const address = new URL(location.href);
+  address.searchParams.set('oefenen', core.practiceSeries());
+  history.replaceState(history.state, '', address);
+}
 if (!openedPractice && kept) {
   // Replayed once to see that the kept round holds and where it ends, then
   // the welcome again while the user chooses.
-  const holds = core.resumeTutorial(kept);
+  const holds = resumeTutorial(kept);
   const where = core.progress().text;
   const doing = byId('InstructionBox2').innerText.trim();
   open(false, undefined);
-  if (holds && (await offer.ask(where, doing, focusIsOurs())) && core.resumeTutorial(kept)) {
+  if (holds && (await offer.ask(where, doing, focusIsOurs())) && resumeTutorial(kept)) {
     showProgress();
   } else {
     startAgain();

@@ -1,19 +1,22 @@
-// Practice on the page: where it stands is kept across a reload, and the
-// board it asks for is written on `#PracticeBoard` for the page's tests.
-// The core decides everything about a board and about where practice
-// opens; this only keeps its place and shows it.
+// Practice on the page: every series' practice is kept across a reload,
+// each where it was left, and the board it asks for is written on
+// `#PracticeBoard` for the page's tests. The core decides everything about
+// a board and about where practice opens; this only keeps what the core
+// gives to keep, and shows the board.
 
 /**
  * @typedef {object} PracticeCore what the page calls on the core (core.js)
  * @property {() => string} practicePlace
+ * @property {() => string} practiceShelf
  * @property {() => (import('./core.js').PracticeBoard | undefined)} practiceBoard
  */
 
-/** The practice's place in the browser's storage, and whether it is going on. */
+/** Every series' practice in the browser's storage, and whether practice is going on. */
 export class PracticeKeeper {
   /**
    * @param {PracticeCore} core
-   * @param {string} key where in the storage, one place per folder of a site
+   * @param {string} key where in the storage, one shelf per folder of a site
+   *   (where a single place was kept before, which the core reads as a shelf of one)
    * @param {HTMLElement} board `#PracticeBoard`
    */
   constructor(core, key, board) {
@@ -23,46 +26,48 @@ export class PracticeKeeper {
     this.asideKey = `${key} opzij`;
     this.board = board;
     /** @type {string | undefined} */
-    this.place = undefined;
+    this.shelf = undefined;
+    /** @type {boolean | undefined} */
+    this.practising = undefined;
     this.shownBoard = 'null';
   }
 
   /**
-   * What was kept last time, for the core to open with: the core's place
-   * ("" when none) and whether the user was practising when they left.
-   * @returns {{place: string, practising: boolean}}
+   * What was kept last time, for the core to open with: every series'
+   * practice as the core gave it ("" when none) and whether the user was
+   * practising when they left.
+   * @returns {{shelf: string, practising: boolean}}
    */
   kept() {
     try {
-      const place = localStorage.getItem(this.key) ?? '';
-      return { place, practising: place !== '' && localStorage.getItem(this.asideKey) === null };
+      const shelf = localStorage.getItem(this.key) ?? '';
+      return { shelf, practising: shelf !== '' && localStorage.getItem(this.asideKey) === null };
     } catch {
       // No storage here (blocked, or a sandboxed frame).
-      return { place: '', practising: false };
+      return { shelf: '', practising: false };
     }
   }
 
   /**
-   * After every input: keeps the place and shows the board asked, each when
-   * it changed. They change apart: once a board is judged right, the place
-   * kept is already the next board's. Back in the tutorial, the practice's
-   * place stays kept, set aside.
+   * After every input: keeps every series' practice, whether it is going
+   * on, and shows the board asked, each when it changed. They change
+   * apart: once a board is judged right, the place kept is already the
+   * next board's. Back in the tutorial, the practice stays kept, set aside.
    */
   update() {
-    const place = this.core.practicePlace();
-    if (place !== this.place) {
-      this.place = place;
-      try {
-        if (place === '') {
-          localStorage.setItem(this.asideKey, '1');
-        } else {
-          localStorage.setItem(this.key, place);
-          localStorage.removeItem(this.asideKey);
-        }
-      } catch {
-        // Storage full or refused: the practice goes on, only not kept.
+    const shelf = this.core.practiceShelf();
+    const practising = this.core.practicePlace() !== '';
+    try {
+      if (shelf !== this.shelf && shelf !== '') localStorage.setItem(this.key, shelf);
+      if (practising !== this.practising) {
+        if (practising) localStorage.removeItem(this.asideKey);
+        else localStorage.setItem(this.asideKey, '1');
       }
+    } catch {
+      // Storage full or refused: the practice goes on, only not kept.
     }
+    this.shelf = shelf;
+    this.practising = practising;
     const asked = this.core.practiceBoard();
     const shown = JSON.stringify(asked ?? null);
     if (shown === this.shownBoard) return;

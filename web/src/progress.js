@@ -43,10 +43,10 @@ const choiceButtons = ['RestartButton', 'PracticeStart', 'TutorialReturn'];
 /**
  * Writes the core's question into its dialog: the title, the paragraphs
  * with where the user is after the first, and the two answers.
- * @param {HTMLDialogElement} dialog
+ * @param {HTMLElement} dialog with an h2, a div after it, a safe button of value `cancel` and one for yes
  * @param {{title: string, text: string[], where: string, yes: string, no: string}} question
  */
-function fillQuestion(dialog, { title, text, where, yes, no }) {
+export function fillQuestion(dialog, { title, text, where, yes, no }) {
   /** @type {HTMLElement} */ (dialog.querySelector('h2')).textContent = title;
   const body = /** @type {HTMLElement} */ (dialog.querySelector('h2 + div'));
   const paragraphs = text.map((words) => {

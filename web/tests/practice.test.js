@@ -2,6 +2,8 @@
 // upright, and from a club's link (`?oefenen=REEKS`) by keyboard; a board
 // entered right is called right and scored, a wrong one is offered again,
 // the hint lights a key, and the practice is still there after a reload.
+// Every series is kept where it was: a link to another series than the one
+// in progress asks first.
 
 import assert from 'node:assert/strict';
 import { mkdir } from 'node:fs/promises';
@@ -91,6 +93,30 @@ async function openPractice(url, options, prepare = async () => {}) {
   await page.clock.runFor(1);
   return { context, page, problems };
 }
+
+/**
+ * Goes to `search` on the site in the same tab, as a member opens a link,
+ * and waits until the page has opened whole.
+ * @param {import('playwright-core').Page} page
+ * @param {string} search `?oefenen=…`, or '' for a reload
+ */
+async function openLink(page, search) {
+  if (search === '') await page.reload();
+  else await page.goto(new URL(search, site.url).href);
+  await page.locator('#HintButton').waitFor({ state: 'visible' });
+  await loadedWhole(page);
+  await page.clock.runFor(1);
+}
+
+/** Left in series detroef at its second round's third board, as a place was kept before every series had its own. */
+const keptInDetroef = (page) =>
+  page.addInitScript(() => {
+    const key = `telvora-practice ${new URL('.', location.href).pathname}`;
+    if (localStorage.getItem(key) === null) localStorage.setItem(key, 'detroef/1/2/1/0/1/-');
+  });
+const detroefTally = /^Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp$/;
+/** The series the address names now. */
+const seriesInAddress = (page) => new URL(page.url()).searchParams.get('oefenen');
 
 describe('practice on the page', () => {
   test('from the welcome, by touch on a phone held upright', async () => {
@@ -293,6 +319,170 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton');
     assert.match(await text(page, 'InstructionBox'), /^Goed! De invoer klopte, en met 'JA' is het spel ingevoerd/);
     await tallyReads(page, /^Oefenspel 4 van 4: 3 in één keer goed, 1 zelf verbeterd, 0 met hulp$/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  test("another series' link asks first; each series goes on where it was, across reloads", async () => {
+    const { context, page, problems } = await openPractice(
+      new URL('?oefenen=detroef', site.url).href,
+      { viewport: { width: 1280, height: 800 } },
+      keptInDetroef,
+    );
+    await tallyReads(page, detroefTally);
+    const detroefBoard = (await askedBoard(page)).board;
+    const question = page.locator('#SeriesConfirm');
+    const yes = question.locator('button[value="series"]');
+    const no = question.locator('button[value="cancel"]');
+    assert.equal(await question.isVisible(), false, 'the series in progress opens unasked');
+
+    // Another series: asked first, over detroef, with the safe answer focused.
+    await openLink(page, '?oefenen=anders');
+    assert.ok(await question.isVisible(), 'the question shows');
+    assert.equal(await page.locator('#SeriesTitle').innerText(), 'Andere reeks?');
+    assert.match(
+      await page.locator('#SeriesText').innerText(),
+      /^U oefent nu in reeks detroef:\s+Oefenronde 2, spel 3 van 4\s+Wilt u beginnen aan reeks anders\?\s+Wat u in reeks detroef deed, blijft bewaard: opent u later weer die reeks, dan gaat u daar verder\.$/,
+    );
+    assert.equal(await yes.innerText(), 'Ja, reeks anders');
+    assert.equal(await no.innerText(), 'Nee, verder met detroef');
+    assert.ok(await no.evaluate((button) => button === document.activeElement), 'the safe answer has the focus');
+    // Meanwhile the rest of the page waits: a key's character does nothing.
+    await page.keyboard.press('1');
+    assert.equal((await askedBoard(page)).board, detroefBoard);
+    await tallyReads(page, detroefTally);
+    // Escape says no: on with detroef, which the address now names.
+    await page.keyboard.press('Escape');
+    await question.waitFor({ state: 'hidden' });
+    assert.equal(seriesInAddress(page), 'detroef');
+    assert.equal((await askedBoard(page)).board, detroefBoard);
+    await openLink(page, '');
+    assert.equal(await question.isVisible(), false, 'a reload does not ask again');
+    await tallyReads(page, detroefTally);
+
+    // Yes starts the other series, and a reload goes on there.
+    await openLink(page, '?oefenen=anders');
+    await yes.click();
+    await question.waitFor({ state: 'hidden' });
+    assert.match(await text(page, 'InstructionBox'), /^Zelf oefenen, reeks anders, oefenronde 1\./);
+    assert.equal(seriesInAddress(page), 'anders');
+    await openLink(page, '');
+    assert.equal(await question.isVisible(), false);
+    assert.match(await text(page, 'InstructionBox'), /^Zelf oefenen, reeks anders, oefenronde 1\./);
+
+    // Nothing done in it yet: detroef's link goes on there at once, where it was.
+    await openLink(page, '?oefenen=detroef');
+    assert.equal(await question.isVisible(), false, 'nothing to lose, nothing asked');
+    await tallyReads(page, detroefTally);
+    assert.equal((await askedBoard(page)).board, detroefBoard);
+
+    // Once a board of anders is entered, detroef's link asks, and says
+    // where in detroef it goes on.
+    await openLink(page, '?oefenen=anders');
+    await yes.click();
+    await question.waitFor({ state: 'hidden' });
+    await pressKey(page, 'ConfirmButton');
+    await pressKey(page, 'ConfirmButton');
+    await enterBoard(page, (key) => pressKey(page, key));
+    await clickButton(page, 'VerderButton');
+    await tallyReads(page, /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
+    await openLink(page, '?oefenen=De%20Troef');
+    assert.ok(await question.isVisible(), 'asked before leaving anders');
+    assert.match(
+      await page.locator('#SeriesText').innerText(),
+      /^U oefent nu in reeks anders:\s+Oefenronde 1, spel 2 van 4\s+Wilt u verder met reeks detroef, waar u was gebleven bij oefenronde 2, spel 3 van 4\?/,
+    );
+    await yes.click();
+    await question.waitFor({ state: 'hidden' });
+    assert.equal(seriesInAddress(page), 'detroef');
+    await tallyReads(page, detroefTally);
+    assert.equal((await askedBoard(page)).board, detroefBoard);
+    await openLink(page, '');
+    assert.equal(await question.isVisible(), false);
+    assert.equal((await askedBoard(page)).board, detroefBoard);
+    // Both kept, the one practised last first.
+    assert.equal(
+      await page.evaluate(() => localStorage.getItem(`telvora-practice ${new URL('.', location.href).pathname}`)),
+      'detroef/1/2/1/0/1/-\nanders/0/1/1/0/0/-',
+    );
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
+  // The question on a phone held upright, at the reader's own text size
+  // and at twice it: whole on the screen, or scrolled within itself;
+  // neither answer cut off.
+  for (const textSize of [16, 32]) {
+    test(`the question about another series on a phone, text at ${textSize} px`, async () => {
+      const prepare = async (page) => {
+        await keptInDetroef(page);
+        const session = await page.context().newCDPSession(page);
+        await session.send('Page.setFontSizes', { fontSizes: { standard: textSize } });
+      };
+      const { context, page, problems } = await openPractice(new URL('?oefenen=anders', site.url).href, phone, prepare);
+      const question = page.locator('#SeriesConfirm');
+      assert.ok(await question.isVisible(), 'the question shows');
+      const fits = await question.evaluate((box) => {
+        const { left, top, right, bottom } = box.getBoundingClientRect();
+        const inside = left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight;
+        const scrolls = box.scrollHeight <= box.clientHeight || getComputedStyle(box).overflowY === 'auto';
+        const captions = [...box.querySelectorAll('button')].every((button) => {
+          const range = document.createRange();
+          range.selectNodeContents(button);
+          const caption = range.getBoundingClientRect();
+          const edge = button.getBoundingClientRect();
+          return caption.left >= edge.left - 1 && caption.right <= edge.right + 1 && caption.bottom <= edge.bottom + 1;
+        });
+        const paragraphs = [...box.querySelectorAll('p, h2')].every((line) => line.scrollWidth <= line.clientWidth + 1);
+        return { inside, scrolls, captions, paragraphs };
+      });
+      assert.deepEqual(fits, { inside: true, scrolls: true, captions: true, paragraphs: true });
+      await mkdir(output, { recursive: true });
+      await page.screenshot({ path: resolve(output, `series-question-phone-${textSize}px.png`) });
+      // Both answers can be reached, and tapped.
+      const yes = question.locator('button[value="series"]');
+      await yes.scrollIntoViewIfNeeded();
+      await page.screenshot({ path: resolve(output, `series-question-phone-${textSize}px-answers.png`) });
+      const box = await yes.boundingBox();
+      assert.ok(box && box.y >= 0 && box.y + box.height <= phone.viewport.height, 'yes in view');
+      await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      await question.waitFor({ state: 'hidden' });
+      assert.match(await text(page, 'InstructionBox'), /reeks anders, oefenronde 1\./);
+      assert.deepEqual(problems, []);
+      await context.close();
+    });
+  }
+
+  test("a tutorial's round brought back still has every series' practice to go on with", async () => {
+    // Set aside for the tutorial: the practice in progress is detroef's.
+    const keptAside = async (page) => {
+      await keptInDetroef(page);
+      await page.addInitScript(() => {
+        const key = `telvora-practice ${new URL('.', location.href).pathname} opzij`;
+        if (sessionStorage.getItem('aside') === null) {
+          localStorage.setItem(key, '1');
+          sessionStorage.setItem('aside', '1');
+        }
+      });
+    };
+    const { context, page, problems } = await openTutorial(site.browser, site.url, {
+      viewport: { width: 1280, height: 800 },
+    }, keptAside);
+    await playTo(page, steps, 15);
+    const tutorialPlace = await page.locator('#RoundProgressText').innerText();
+    await page.reload();
+    await page.locator('#ResumeOffer').waitFor({ state: 'visible' });
+    await loadedWhole(page);
+    await page.locator('#ResumeContinue').click();
+    await eventuallyEqual(() => page.locator('#RoundProgressText').innerText(), tutorialPlace, 'the tutorial where it was');
+    // "Zelf oefenen" goes on with detroef, not a new series, and keeps it.
+    await page.locator('#PracticeStart').click();
+    await page.locator('#PracticeConfirm button[value="practise"]').click();
+    await tallyReads(page, detroefTally);
+    assert.equal(
+      await page.evaluate(() => localStorage.getItem(`telvora-practice ${new URL('.', location.href).pathname}`)),
+      'detroef/1/2/1/0/1/-',
+    );
     assert.deepEqual(problems, []);
     await context.close();
   });

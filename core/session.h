@@ -170,7 +170,7 @@ public:
     /// board in its round.
     RoundProgress progress() const;
     /// The same in words: "Spel 2 van 4, stap 18 van 70", or practising,
-    /// "Oefenspel 3 van 4: 2 zonder hulp goed, 0 met hulp".
+    /// "Oefenspel 3 van 4: 1 in één keer goed, 1 zelf verbeterd, 0 met hulp".
     std::string progressText() const;
     /// Whether VERDER is held back by a message on the screen and shows
     /// once the message's time is over.

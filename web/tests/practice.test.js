@@ -114,7 +114,7 @@ const keptInDetroef = (page) =>
     const key = `telvora-practice ${new URL('.', location.href).pathname}`;
     if (localStorage.getItem(key) === null) localStorage.setItem(key, 'detroef/1/2/1/0/1/-');
   });
-const detroefTally = /^Oefenspel 3 van 4: 1 zonder hulp goed, 0 met hulp$/;
+const detroefTally = /^Oefenspel 3 van 4: 1 in één keer goed, 0 zelf verbeterd, 1 met hulp$/;
 /** The series the address names now. */
 const seriesInAddress = (page) => new URL(page.url()).searchParams.get('oefenen');
 
@@ -385,7 +385,7 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton');
     await enterBoard(page, (key) => pressKey(page, key));
     await clickButton(page, 'VerderButton');
-    await tallyReads(page, /^Oefenspel 2 van 4: 1 zonder hulp goed, 0 met hulp$/);
+    await tallyReads(page, /^Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
     await openLink(page, '?oefenen=De%20Troef');
     assert.ok(await question.isVisible(), 'asked before leaving anders');
     assert.match(

@@ -189,65 +189,99 @@ private slots:
     void everyObjectionIsExplained_data()
     {
         // Series "zondagbridgeclub": round 1 at table 4 of 5, of pairs 4
-        // (North-South) and 9 (East-West), boards 13 to 16.
+        // (North-South) and 9 (East-West), boards 13 to 16. After the keys, the red pane
+        // explains, the prompt names the key that mends it; pressing it, and
+        // what follows, the terminal takes, and the entry goes on.
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("explained");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("a board not in the round")
-            << "2 JA"
-            << "De Telvora wiste spelnummer 2: dat spel hoort niet bij deze ronde. Aan deze tafel worden de "
-               "spellen 13 tot en met 16 gespeeld."
-            << "Voer een spelnummer van 13 tot en met 16 in";
-        QTest::newRow("a pair not at the table") << "1 3 JA 7 NZ JA"
-                                                 << "De Telvora wiste paar 7: dat paar zit niet aan deze "
-                                                    "tafel. Hier zitten paar 4 (Noord-Zuid) en "
-                                                    "paar 9 (Oost-West)."
-                                                 << "Voer paar 4 of 9 in, met de richting";
-        QTest::newRow("CONTRAZIT, while it shows")
-            << "1 3 JA 9 NZ JA"
-            << "CONTRAZIT! betekent: volgens het speelschema zit paar 9 in deze ronde Oost-West, niet "
-               "Noord-Zuid."
-            << "CONTRAZIT: verbeter de richting met 'NEE'";
-        QTest::newRow("CONTRAZIT, after it, as the terminal goes on")
-            << "1 3 JA 9 NZ JA time"
-            << "druk op 'NEE' tot NZ verdwenen is, druk op 'OW' en daarna op 'JA'."
-            << "CONTRAZIT: verbeter de richting met 'NEE'";
-        QTest::newRow("a level refused")
-            << "1 3 JA 4 NZ JA 8"
-            << "ONGELDIG! Een contract heeft een niveau van 1 tot en met 7; 8 kan niet."
-            << "Voer een niveau van 1 tot en met 7 in";
-        QTest::newRow("overtricks refused")
-            << "1 3 JA 4 NZ JA 4 hearts + 4"
-            << "ONGELDIG! Met een contract op niveau 4 zijn hoogstens 3 overslagen mogelijk; 4 kan niet."
-            << "Voer een kleiner aantal slagen in";
-        QTest::newRow("undertricks refused")
-            << "1 3 JA 4 NZ JA 2 hearts - 9"
-            << "ONGELDIG! Een contract op niveau 2 kan hoogstens 8 down gaan; 9 kan niet."
-            << "Voer een kleiner aantal slagen in";
-        QTest::newRow("a suit before the level") << "1 3 JA 4 NZ JA hearts"
-                                                 << "Die toets doet nu niets."
-                                                 << "De Telvora wacht op het niveau van het contract, 1 tot "
-                                                    "en met 7, of 'PAS' als er niet geboden is";
-        QTest::newRow("JA with the tricks missing") << "1 3 JA 4 NZ JA 4 hearts + JA"
-                                                    << "Die toets doet nu niets."
-                                                    << "De Telvora wacht op het aantal slagen";
-        QTest::newRow("a direction before the pair") << "1 3 JA NZ"
-                                                     << "Die toets doet nu niets."
-                                                     << "De Telvora wacht op het paarnummer";
-        QTest::newRow("nothing to explain once a key is taken again") << "2 JA 1"
-                                                                      << ""
-                                                                      << "Voer dit spel in";
-        QTest::newRow("while East's check shows, what East checks")
-            << "1 3 JA 9 OW JA 3 SA + 1 JA"
-            << "Oost controleert op het scherm het spelnummer, het paar en de richting van de leiders, het "
-               "contract, het resultaat en de score."
-            << "Oost controleert de invoer";
-        QTest::newRow("at the summary, East's two answers")
-            << "1 3 JA 9 OW JA 3 SA + 1 JA time"
-            << "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert "
-               "Noord "
-               "het contract opnieuw in."
-            << "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
+        QTest::addColumn<QString>("mend");
+        QTest::addColumn<QString>("mended");
+        const auto row = [](const char* name, const char* keys, const char* explained, const char* prompt,
+                             const char* mend, const char* mended) {
+            QTest::newRow(name) << keys << QString::fromUtf8(explained) << prompt << mend
+                                << QString::fromUtf8(mended);
+        };
+        row("a board not in the round", "2 JA",
+            "De Telvora wiste spelnummer 2: dat spel hoort niet bij deze ronde. Aan deze tafel worden de "
+            "spellen 13 tot en met 16 gespeeld.",
+            "Toets een spelnummer van 13 tot en met 16 in en druk op 'JA'", "1 3 JA", "SPEL: 13 | PAAR: _");
+        row("a pair not at the table", "1 3 JA 7 NZ JA",
+            "De Telvora wiste paar 7: dat paar zit niet aan deze tafel. Hier zitten paar 4 (Noord-Zuid) en "
+            "paar 9 (Oost-West).",
+            "Toets paar 4 of 9 in, druk op 'NZ' of 'OW' en dan op 'JA'", "9 OW JA",
+            "C+RES: _ | spel 13, 9 OW");
+        row("CONTRAZIT, while it shows", "1 3 JA 9 NZ JA",
+            "CONTRAZIT! betekent: volgens het speelschema zit paar 9 in deze ronde Oost-West, niet "
+            "Noord-Zuid.",
+            "Druk na de melding op 'NEE' om de richting NZ terug te nemen", "time NEE OW JA",
+            "C+RES: _ | spel 13, 9 OW");
+        row("CONTRAZIT, after it, as the terminal goes on", "1 3 JA 9 NZ JA time",
+            "druk op 'NEE' tot NZ verdwenen is, druk op 'OW' en daarna op 'JA'.",
+            "Druk op 'NEE' om de richting NZ terug te nemen", "NEE OW JA", "C+RES: _ | spel 13, 9 OW");
+        row("a level refused", "1 3 JA 4 NZ JA 8",
+            "ONGELDIG! Een contract heeft een niveau van 1 tot en met 7; 8 kan niet. Voer het niveau opnieuw "
+            "in, of druk op 'PAS' als het spel is rondgepast.",
+            "Druk na de melding op een cijfer van 1 tot en met 7, of op 'PAS' als het spel is rondgepast",
+            "time 3", "C+RES: 3_ | spel 13, 4 NZ");
+        row("overtricks refused", "1 3 JA 4 NZ JA 4 hearts + 4",
+            "ONGELDIG! Bij een contract op niveau 4 kunnen er hoogstens 3 overslagen bij; 4 kan niet.",
+            "Druk na de melding op een cijfer van 1 tot en met 3 voor het aantal overslagen", "time 3",
+            "C+RES: 4♥  +3_ | spel 13, 4 NZ");
+        row("the one overtrick at 6", "1 3 JA 4 NZ JA 6 spades + 2",
+            "ONGELDIG! Bij een contract op niveau 6 kan er hoogstens 1 overslag bij; 2 kan niet.",
+            "Druk na de melding op '1' voor het aantal overslagen", "time 1",
+            "C+RES: 6♠  +1_ | spel 13, 4 NZ");
+        row("no overtrick at 7", "1 3 JA 4 NZ JA 7 diamonds + 1",
+            "ONGELDIG! Bij 7 kan er geen overslag bij: met een groot slem zijn alle dertien slagen al "
+            "geboden.",
+            "Druk na de melding eerst op 'NEE' om het '+' terug te nemen", "time NEE - 1",
+            "C+RES: 7♦  -1_ | spel 13, 4 NZ");
+        row("no overtrick at 7, and '-' before NEE", "1 3 JA 4 NZ JA 7 diamonds + 1 time -",
+            "Die toets doet nu niets: de Telvora neemt hem pas aan als het '+' is teruggenomen.",
+            "Druk eerst op 'NEE' om het '+' terug te nemen", "NEE - 1", "C+RES: 7♦  -1_ | spel 13, 4 NZ");
+        row("undertricks refused", "1 3 JA 4 NZ JA 2 hearts - 9",
+            "ONGELDIG! Een contract op niveau 2 kan hoogstens 8 down gaan; 9 kan niet. Voer het aantal "
+            "slagen "
+            "down opnieuw in.",
+            "Druk na de melding op een cijfer van 1 tot en met 8 voor het aantal slagen down", "time 8",
+            "C+RES: 2♥  -8_ | spel 13, 4 NZ");
+        row("a second digit refused, the first kept", "1 3 JA 4 NZ JA 7 hearts - 1 4",
+            "ONGELDIG! Een contract op niveau 7 kan hoogstens 13 down gaan; 14 kan niet. De 1 blijft staan: "
+            "bevestig die met 'JA', of neem hem terug met 'NEE'.",
+            "Druk na de melding op 'JA' voor 1 down, of op 'NEE' om de 1 terug te nemen", "time JA",
+            "CONTROLE |    DOOR  OOST");
+        row("a suit before the level", "1 3 JA 4 NZ JA hearts",
+            "Die toets doet nu niets: de Telvora wacht op het niveau van het contract, of 'PAS'.",
+            "Druk op een cijfer van 1 tot en met 7 voor het niveau, of op 'PAS' als het spel is rondgepast",
+            "3", "C+RES: 3_ | spel 13, 4 NZ");
+        row("JA with the tricks missing", "1 3 JA 4 NZ JA 4 hearts + JA",
+            "Die toets doet nu niets: de Telvora wacht op het aantal overslagen.",
+            "Toets het aantal overslagen in", "1", "C+RES: 4♥  +1_ | spel 13, 4 NZ");
+        row("a direction before the pair", "1 3 JA NZ",
+            "Die toets doet nu niets: de Telvora wacht op het paarnummer.",
+            "Toets het paarnummer in met de cijfertoetsen", "9", "SPEL: 13 | PAAR: 9_");
+        row("'C' after '+'", "1 3 JA 4 NZ JA 4 hearts + C",
+            "Die toets doet nu niets: de Telvora neemt hem pas aan als het '+' is teruggenomen.",
+            "Druk eerst op 'NEE' om het '+' terug te nemen", "NEE C", "C+RES: 4♥  C_ | spel 13, 4 NZ");
+        row("a third digit of the board", "1 3 4",
+            "Die toets doet nu niets: de Telvora neemt hem pas aan als de 3 van spelnummer 13 is "
+            "teruggenomen.",
+            "Druk eerst op 'NEE' om de 3 van spelnummer 13 terug te nemen", "NEE 4", "SPEL: 14_ | PAAR:");
+        row("a key while a message shows", "1 3 JA 9 OW JA 3 SA + 1 JA 4",
+            "Die toets doet nu niets: zolang er een melding op het scherm staat, wachten de toetsen.",
+            "Wacht tot de melding weg is en druk als Oost op 'JA' als alles klopt, anders op 'NEE'",
+            "time JA", "INVOER COMPLEET |");
+        row("nothing to explain once a key is taken again", "2 JA 1", "", "Voer dit spel in", "",
+            "SPEL: 1_ | PAAR:");
+        row("while East's check shows, what East checks", "1 3 JA 9 OW JA 3 SA + 1 JA",
+            "Oost controleert op het scherm het spelnummer, het paar en de richting van de leiders, het "
+            "contract, het resultaat en de score.",
+            "Oost controleert de invoer", "", "CONTROLE |    DOOR  OOST");
+        row("at the summary, East's two answers", "1 3 JA 9 OW JA 3 SA + 1 JA time",
+            "Klopt alles, dan drukt Oost op 'JA'; klopt er iets niet, dan drukt Oost op 'NEE' en voert Noord "
+            "het contract opnieuw in.",
+            "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'", "", "");
     }
 
     void everyObjectionIsExplained()
@@ -255,16 +289,21 @@ private slots:
         QFETCH(QString, keys);
         QFETCH(QString, explained);
         QFETCH(QString, prompt);
+        QFETCH(QString, mend);
+        QFETCH(QString, mended);
         PracticeSession session({.series = "zondagbridgeclub"});
         QVERIFY(session.press(KeyCode::ConfirmButton));
         QVERIFY(session.press(KeyCode::ConfirmButton));
         const std::string before = session.explanation();
-        for (const Action& action : actions(keys.toStdString())) {
-            if (action.type == Action::Type::TimeOver)
-                session.messageOver();
-            else
-                session.press(action.key);
-        }
+        const auto perform = [&session](const QString& what, bool taken) {
+            for (const Action& action : actions(what.toStdString())) {
+                if (action.type == Action::Type::TimeOver)
+                    session.messageOver();
+                else if (const bool pressed = session.press(action.key); taken)
+                    QVERIFY2(pressed, action.name().c_str());
+            }
+        };
+        perform(keys, false);
         const QString explanation = QString::fromStdString(session.explanation());
         if (explained.isEmpty())
             QCOMPARE(explanation, QString::fromStdString(before));
@@ -273,6 +312,15 @@ private slots:
         // What happened at the table stays in view above it.
         QVERIFY(explanation.startsWith(QString::fromStdString(before)));
         QCOMPARE(QString::fromStdString(session.instruction()), prompt);
+        if (mended.isEmpty())
+            return;
+        // The keys the prompt names are taken, and the entry goes on.
+        perform(mend, true);
+        QCOMPARE(session.entry().objection(), ScoreEntry::Objection::None);
+        QVERIFY2(session.explanation().find("Die toets doet nu niets") == std::string::npos,
+            session.explanation().c_str());
+        const auto [first, second] = screenLines(session.screen());
+        QCOMPARE(QString::fromStdString(first + " | " + second).trimmed(), mended);
     }
 
     void theTerminalTakesABoardOnlyUntilItIsRecorded_data()
@@ -285,7 +333,7 @@ private slots:
         QTest::addColumn<QString>("explained");
         QTest::addColumn<QString>("prompt");
         const QString recorded = "De Telvora wiste spelnummer 13: dat spel is in deze ronde al ingevoerd";
-        const QString enterThis = "Spel 13 is al ingevoerd: voer het spelnummer van dit spel in";
+        const QString enterThis = "Spel 13 is al ingevoerd: toets het nummer van dit spel in en druk op 'JA'";
         QTest::newRow("recorded before a break") << "zondagbridgeclub/0/1/1/0"
                                                  << "1 3 JA"
                                                  << "SPEL: _ | PAAR: " << recorded << enterThis;
@@ -354,11 +402,25 @@ private slots:
             << "Druk op '+' (op het toetsenbord: +): het contract is gemaakt met overslagen";
         QTest::newRow("the tricks") << "JA JA 1 3 JA 9 OW JA 3 SA +" << false
                                     << "Druk op '1' (op het toetsenbord: 1): het aantal overslagen";
-        QTest::newRow("East's check") << "JA JA 1 3 JA 9 OW JA 3 SA + 1 JA time" << false
-                                      << "Druk op 'JA' (op het toetsenbord: j): Oost keurt de invoer goed";
-        QTest::newRow("taking back")
-            << "JA JA 1 4" << false
-            << "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet";
+        QTest::newRow("the level") << "JA JA 1 3 JA 9 OW JA" << false
+                                   << "Druk op '3' (op het toetsenbord: 3): het niveau van het contract";
+        QTest::newRow("taking back a digit") << "JA JA 1 4" << false
+                                             << "Druk op 'NEE' (op het toetsenbord: n): neem de 4 van "
+                                                "spelnummer 14 terug";
+        QTest::newRow("taking back the direction after CONTRAZIT")
+            << "JA JA 1 3 JA 9 NZ JA time" << false
+            << "Druk op 'NEE' (op het toetsenbord: n): neem de richting NZ terug";
+        QTest::newRow("taking back the level") << "JA JA 1 3 JA 9 OW JA 4" << false
+                                               << "Druk op 'NEE' (op het toetsenbord: n): neem het niveau 4 "
+                                                  "terug";
+        // At East's check the user is East, who compares and takes nothing
+        // back; what with, the red pane says.
+        QTest::newRow("East's check, right") << "JA JA 1 3 JA 9 OW JA 3 SA + 1 JA time" << false
+                                             << "Druk als Oost op 'JA' (op het toetsenbord: j): alles klopt";
+        QTest::newRow("East's check, wrong")
+            << "JA JA 1 3 JA 9 OW JA 3 spades + 1 JA time" << false
+            << "Druk als Oost op 'NEE' (op het toetsenbord: n): er klopt iets "
+               "niet";
     }
 
     void theHintSaysWhatItsKeyMeans()
@@ -376,6 +438,55 @@ private slots:
         }
         session.askHint();
         QCOMPARE(QString::fromStdString(session.instruction()), hint);
+    }
+
+    void eastsHintSaysWhatEastCompares_data()
+    {
+        // Board 13 of "zondagbridgeclub": 3 sans atout +1 by pair 5 East-West.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("compared");
+        QTest::newRow("right")
+            << "1 3 JA 9 OW JA 3 SA + 1 JA time"
+            << "Oost vergelijkt het scherm met wat er aan tafel gebeurde: het spelnummer, het "
+               "paar, de richting, het contract en het resultaat kloppen.";
+        QTest::newRow("the suit")
+            << "1 3 JA 9 OW JA 3 spades + 1 JA time"
+            << "Oost vergelijkt het scherm met wat er aan tafel gebeurde: op het scherm staat 3 "
+               "schoppen, aan tafel werd 3 sans atout gespeeld.";
+        QTest::newRow("the result")
+            << "1 3 JA 9 OW JA 3 SA C JA time"
+            << "Oost vergelijkt het scherm met wat er aan tafel gebeurde: op het scherm "
+               "staat 3 sans atout precies, aan tafel werd 3 sans atout gemaakt met 1 "
+               "overslag.";
+        QTest::newRow("the board")
+            << "1 4 JA 9 OW JA 3 SA + 1 JA time"
+            << "Oost vergelijkt het scherm met wat er aan tafel gebeurde: op het scherm staat "
+               "spel 14, aan tafel werd spel 13 gespeeld.";
+        QTest::newRow("the direction") << "1 3 JA 9 NZ JA time 3 SA + 1 JA time"
+                                       << "Oost vergelijkt het scherm met wat er aan tafel gebeurde: op het "
+                                          "scherm staat paar 9 Noord-Zuid, "
+                                          "aan tafel speelde paar 9 Oost-West het contract.";
+    }
+
+    void eastsHintSaysWhatEastCompares()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, compared);
+        PracticeSession session({.series = "zondagbridgeclub"});
+        QVERIFY(session.press(KeyCode::ConfirmButton));
+        QVERIFY(session.press(KeyCode::ConfirmButton));
+        for (const Action& action : actions(keys.toStdString())) {
+            if (action.type == Action::Type::TimeOver)
+                session.messageOver();
+            else
+                QVERIFY(session.press(action.key));
+        }
+        // Said only beside the hint, below the rest of the red pane.
+        const std::string before = session.explanation();
+        QVERIFY(before.find("Oost vergelijkt") == std::string::npos);
+        session.askHint();
+        QCOMPARE(QString::fromStdString(session.explanation()),
+            QString::fromStdString(before) + "\r\r" + compared);
     }
 
     void bytesOfNoCharacterAreLeftOut()
@@ -515,6 +626,15 @@ private slots:
         const bool summaryRight = slip == static_cast<int>(Slip::None);
         practice.hint();
         QCOMPARE(session.hintedKey(), summaryRight ? KeyCode::ConfirmButton : KeyCode::CancelButton);
+        // It speaks as East, who compares the summary with the table.
+        const QString hint = QString::fromStdString(session.instruction());
+        QVERIFY2(hint.startsWith(summaryRight ? "Druk als Oost op 'JA'" : "Druk als Oost op 'NEE'"),
+            qPrintable(hint));
+        QVERIFY2(!hint.contains("terug"), qPrintable(hint));
+        const QString compared = QString::fromStdString(session.explanation());
+        QVERIFY2(compared.contains(
+                     summaryRight ? "het contract en het resultaat kloppen." : "op het scherm staat "),
+            qPrintable(compared));
 
         practice.press(static_cast<KeyCode>(answer));
         const QString said = QString::fromStdString(session.explanation());
@@ -824,6 +944,58 @@ private slots:
                                      .arg(shown.eastWestPair)));
     }
 
+    void theKeyThePromptNamesIsTaken()
+    {
+        // From wherever random presses leave a board: where the prompt says
+        // to press NEE, NEE is taken, and where the red pane says a key
+        // waits for it, that key is taken after it; every NEE that takes
+        // something back says what; a hint at East's check takes nothing back.
+        std::mt19937 random(1207);
+        int neeFirst = 0;
+        int keyAfterNee = 0;
+        for (int player = 0; player < 60; ++player) {
+            PracticeSession session({.series = "nee" + std::to_string(player)});
+            (void)session.press(KeyCode::ConfirmButton);
+            (void)session.press(KeyCode::ConfirmButton);
+            for (int input = 0; input < 300; ++input) {
+                if (!session.keysTaken()) {
+                    session.goOn();
+                    continue;
+                }
+                if (session.entry().message().has_value() && random() % 3 == 0) {
+                    session.messageOver();
+                    continue;
+                }
+                if (random() % 10 == 0) {
+                    session.askHint();
+                    if (session.entry().awaiting() == ScoreEntry::Awaiting::EastsAnswer)
+                        QVERIFY2(session.instruction().find("terug") == std::string::npos,
+                            session.instruction().c_str());
+                }
+                const KeyCode key = keyAt(1 + static_cast<int>(random() % LastKey));
+                const Screen before = session.screen();
+                const bool taken = session.press(key);
+                const std::string prompt = session.instruction();
+                const std::string explanation = session.explanation();
+                if (prompt.starts_with("Druk eerst op 'NEE'") || prompt.starts_with("Druk op 'NEE'")) {
+                    PracticeSession tried = session;
+                    QVERIFY2(tried.press(KeyCode::CancelButton), prompt.c_str());
+                    ++neeFirst;
+                    if (explanation.find("neemt hem pas aan") != std::string::npos) {
+                        QVERIFY(!taken);
+                        QVERIFY2(tried.press(key), explanation.c_str());
+                        ++keyAfterNee;
+                    }
+                }
+                if (taken && key == KeyCode::CancelButton
+                    && session.phase() == PracticeSession::Phase::Entering && before != session.screen())
+                    QVERIFY2(explanation.find("U drukte op NEE: ") != std::string::npos, explanation.c_str());
+            }
+        }
+        QVERIFY(neeFirst > 50);
+        QVERIFY(keyAfterNee > 50);
+    }
+
     void aPassedOutBoardTakesEitherPair()
     {
         PracticeRound round;
@@ -852,17 +1024,23 @@ private slots:
             QStringLiteral(
                 "Spel 13: paar 9 zat Oost-West en speelde 3 sans atout. Het contract werd gemaakt met "
                 "1 overslag. Voer dit spel in. Scherm: spel; paar"));
-        // A key that does nothing: why, and what the terminal waits for, once.
+        // A key that does nothing: why, and the key to press instead, once.
         practice.press(KeyCode::NZButton);
-        const QString ignored = QString::fromStdString(practice.told());
-        QVERIFY2(ignored.startsWith(QStringLiteral("Die toets doet nu niets. De Telvora wacht op ")),
-            qPrintable(ignored));
-        QCOMPARE(ignored.count(QStringLiteral("wacht op")), 1);
+        QCOMPARE(QString::fromStdString(practice.told()),
+            QStringLiteral(
+                "Die toets doet nu niets: de Telvora wacht op het spelnummer. Toets het spelnummer in "
+                "met de cijfertoetsen"));
         // The next key takes that paragraph away: the board is not told
         // again, only the prompt as it was and the screen.
         practice.press(KeyCode::OneButton);
         QCOMPARE(QString::fromStdString(practice.told()),
             QStringLiteral("Voer dit spel in. Scherm: spel 1; paar"));
+        // NEE, typed as "n" for Noord perhaps: what it took back is told.
+        practice.press(KeyCode::CancelButton);
+        QCOMPARE(QString::fromStdString(practice.told()),
+            QStringLiteral("U drukte op NEE: het spelnummer 1 is teruggenomen. Scherm: spel; paar"));
+        practice.press(KeyCode::OneButton);
+        QCOMPARE(QString::fromStdString(practice.told()), QStringLiteral("Scherm: spel 1; paar"));
         QVERIFY(practice.followHints());
         const QString verdict = QString::fromStdString(practice.told());
         QVERIFY2(verdict.contains(QStringLiteral("Goed! plus 630: 100 contractpunten")), qPrintable(verdict));

@@ -419,7 +419,17 @@ void SessionTest::anObjectionIsToldAloneNotTheBoardAgain()
     // board, heard before, is not told again.
     QVERIFY2(words.startsWith(QStringLiteral("CONTRAZIT! betekent")), qPrintable(words));
     QVERIFY2(!words.contains(QStringLiteral("Spel 13")), qPrintable(words));
-    QVERIFY2(words.contains(QStringLiteral("CONTRAZIT: verbeter de richting")), qPrintable(words));
+    // The prompt names the key that mends it.
+    QVERIFY2(
+        words.contains(QStringLiteral("Druk na de melding op NEE om de richting Noord-Zuid terug te nemen")),
+        qPrintable(words));
+    // NEE takes the direction back: what it took back is told, in the
+    // objection's place, and the board is not told again.
+    run.perform(Action::timeOver());
+    const QString takenBack = QString::fromStdString(run.perform(Action::press(KeyCode::CancelButton)).words);
+    QVERIFY2(takenBack.startsWith(QStringLiteral("U drukte op NEE: de richting Noord-Zuid is teruggenomen.")),
+        qPrintable(takenBack));
+    QVERIFY2(!takenBack.contains(QStringLiteral("Spel 13")), qPrintable(takenBack));
 }
 
 using StartAgain = std::function<void(Session&)>;

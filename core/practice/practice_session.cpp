@@ -1,5 +1,6 @@
 #include "practice/practice_session.h"
 
+#include "practice/entry_words.h"
 #include "practice/practice_words.h"
 #include "practice/seating_words.h"
 #include "terminal/screen_texts.h"
@@ -220,6 +221,8 @@ void PracticeSession::startBoard()
 bool PracticeSession::press(KeyCode key)
 {
     ignored_.reset();
+    ignoredKey_.reset();
+    takenBack_.clear();
     const Phase now = phase();
     switch (now) {
     case Phase::Off:
@@ -244,13 +247,17 @@ bool PracticeSession::press(KeyCode key)
     // East's answer to a board North entered, or to North's correction.
     const bool eastAnswers = entry.eastsCheck() && entry.stage() == ScoreEntry::Stage::Summary;
     const PlayedBoard summary = entry.entered();
+    const ScoreEntry before = entry;
     if (!terminal_.press(key)) {
-        ignored_ = awaitedInWords(entry.awaiting());
+        ignoredKey_ = ignoredKeyInWords(key, entry);
         return false;
     }
     hintAsked_ = false;
     if (entry.objection() != ScoreEntry::Objection::None)
         place_.tries.objected = true;
+    // What NEE took back is said; not East's answer, which the verdict judges.
+    if (!eastAnswers)
+        takenBack_ = takenBackSaid(key, before, entry);
     if (eastAnswers)
         eastAnswered(key == KeyCode::ConfirmButton, summary);
     else if (entry.stage() == ScoreEntry::Stage::Complete)
@@ -400,9 +407,14 @@ std::string PracticeSession::explanation() const
             told += "\r\r" + eastsTaskInWords();
         else if (entry().stage() == ScoreEntry::Stage::Check || entry().stage() == ScoreEntry::Stage::Summary)
             told += "\r\r" + std::string(eastChecks);
-        // What the terminal waits for is the prompt's to say.
-        if (ignored_)
-            told += "\r\rDie toets doet nu niets.";
+        // The hint at East's check: what East compares, beside its key.
+        if (const std::string compared = hintedKey() ? eastsComparison(entry(), table()) : std::string();
+            !compared.empty())
+            told += "\r\r" + compared;
+        if (!takenBack_.empty())
+            told += "\r\r" + takenBack_;
+        if (ignoredKey_)
+            told += "\r\r" + ignoredKey_->why;
         return told;
     }
     // The verdict first, where a small screen shows it with the terminal;
@@ -426,7 +438,9 @@ std::string PracticeSession::instruction() const
         const std::string letter = lettersNamed_
             ? " (op het toetsenbord: " + std::string(1, keyInfo(*key).shortcut) + ")"
             : std::string();
-        return "Druk op " + keyInPrompt(*key) + letter + ": " + meaning;
+        // At East's check the user presses as East.
+        const bool asEast = now == Phase::Entering && entry().awaiting() == ScoreEntry::Awaiting::EastsAnswer;
+        return (asEast ? "Druk als Oost op " : "Druk op ") + keyInPrompt(*key) + letter + ": " + meaning;
     }
     switch (now) {
     case Phase::Off: return ignored_ ? "Zet de Telvora aan met 'JA'" : "Zet de Telvora aan";
@@ -436,8 +450,8 @@ std::string PracticeSession::instruction() const
             return "Wacht tot de Telvora verdergaat";
         if (const std::string prompt = objectionPrompt(entry(), round_); !prompt.empty())
             return prompt;
-        if (ignored_)
-            return "De Telvora wacht op " + *ignored_;
+        if (ignoredKey_)
+            return ignoredKey_->prompt;
         if (entry().stage() == ScoreEntry::Stage::Check)
             return refused_ ? "Oost controleert de verbetering" : "Oost controleert de invoer";
         if (entry().stage() == ScoreEntry::Stage::Summary) {

@@ -9,6 +9,7 @@
 // differs; the tally; the hint; where to come back to. A wrong board is
 // taken back on the terminal and offered again.
 
+#include "practice/entry_words.h"
 #include "practice/practice_deal.h"
 #include "practice/series_name.h"
 #include "terminal/key_set.h"
@@ -152,8 +153,14 @@ private:
     std::optional<std::string> refused_;
     bool hintAsked_ = false;
     bool lettersNamed_ = true;
-    /// The last key did nothing: what the terminal waited for then.
+    /// The last key did nothing before a board began: what the terminal
+    /// waited for then.
     std::optional<std::string> ignored_;
+    /// The last key did nothing while a board was entered: why, and the key
+    /// to press instead.
+    std::optional<IgnoredKeyWords> ignoredKey_;
+    /// What the last key took back, said until the next key.
+    std::string takenBack_;
 };
 
 /// The key that brings the entry one step nearer to `table`, as the

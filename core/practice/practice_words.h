@@ -11,8 +11,22 @@
 
 namespace telvora {
 
+/// A strain as a player says it: "harten", "sans atout".
+std::string strainInWords(Strain strain);
+
+/// A direction as a sentence says it: "Noord-Zuid", "Oost-West".
+std::string directionInWords(bool northSouth);
+
+/// A number of things: "1 overslag", "2 overslagen".
+std::string countedInWords(int count, const char* one, const char* more);
+
 /// The contract as a player says it: "4 harten", "3 sans atout gedoubleerd".
 std::string contractInWords(Contract contract);
+
+/// A contract and its result as the panes say results everywhere: "4 harten
+/// met 1 overslag", "3 schoppen 2 down", "4 harten precies"; "pas" for a
+/// board passed out.
+std::string resultInWords(bool passedOut, Contract contract, int result);
 
 /// What happened at the table, as a player tells it: "Spel 9: paar 6 zat
 /// Noord-Zuid en speelde 4 harten. Het contract werd gemaakt met 1
@@ -21,7 +35,8 @@ std::string tableInWords(const PlayedBoard& table);
 
 /// The score from the declarers' side and how it is built up: "+450: 120
 /// contractpunten, 30 voor 1 overslag en 300 manchepremie (niet
-/// kwetsbaar)."
+/// kwetsbaar)."; whether the declarers were vulnerable is said beside the
+/// parts it changes, and only where it changes the score.
 std::string scoreInWords(const PlayedBoard& table);
 
 /// The right entry of the board and its score built up: "De goede invoer:
@@ -52,22 +67,10 @@ std::string refusalInWords(const PlayedBoard& byNorth, const PlayedBoard& table)
 /// or, when right, the score.
 std::string correctionVerdictOn(const PlayedBoard& corrected, const PlayedBoard& table, bool eastAgreed);
 
-/// Why the terminal objected at the last key it took (a board wiped: not
-/// one of the round's, or one it has recorded), what that means at this
-/// table and how to put it right; "" when it did not object.
-std::string objectionInWords(const ScoreEntry& entry, const PracticeRound& round);
-
-/// What to do after the objection, short enough for the prompt; "" when
-/// the terminal did not object.
-std::string objectionPrompt(const ScoreEntry& entry, const PracticeRound& round);
-
-/// What the terminal waits for, after a key that did nothing: "het
-/// paarnummer", "de richting: 'NZ' of 'OW'".
-std::string awaitedInWords(ScoreEntry::Awaiting awaiting);
-
-/// What pressing `key` means at this point of `entry`, as a hint says it:
-/// "het contract is precies gemaakt", "er is niet geboden".
-std::string keyMeaning(KeyCode key, const ScoreEntry& entry);
+/// Where a summary East checks differs from the table, as East compares
+/// them: "op het scherm staat 4 schoppen, aan tafel werd 4 harten
+/// gespeeld", each difference after a semicolon; "" when it is right.
+std::string summaryAgainstTable(const PlayedBoard& entered, const PlayedBoard& table);
 
 /// Whether the entry says what happened at the table.
 bool enteredRight(const PlayedBoard& entered, const PlayedBoard& table);

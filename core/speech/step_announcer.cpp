@@ -30,15 +30,27 @@ std::string spokenPane(const std::string& windows1252)
 
 /// What of a pane is news: all of it; where it only adds to what was told
 /// (practice's red pane gaining a paragraph on what the terminal objected
-/// to), what it adds; where it only lost its last paragraphs, nothing.
+/// to), what it adds; where it keeps the sentences told first and changes
+/// those after (that paragraph giving way to one on what NEE took back),
+/// the sentences from the first that changed; where it only lost its last
+/// paragraphs, nothing.
 std::string added(const std::string& now, const std::string& before)
 {
     if (!now.empty() && before.starts_with(now))
         return {};
-    if (before.empty() || now.size() <= before.size() || !now.starts_with(before))
+    if (before.empty())
         return now;
-    const std::size_t start = now.find_first_not_of(" .", before.size());
-    return start == std::string::npos ? std::string() : now.substr(start);
+    if (now.size() > before.size() && now.starts_with(before)) {
+        const std::size_t start = now.find_first_not_of(" .", before.size());
+        return start == std::string::npos ? std::string() : now.substr(start);
+    }
+    std::size_t kept = 0;
+    for (std::size_t end = now.find(". "); end != std::string::npos; end = now.find(". ", end + 2)) {
+        if (before.compare(0, end + 2, now, 0, end + 2) != 0)
+            break;
+        kept = end + 2;
+    }
+    return now.substr(kept);
 }
 
 } // namespace

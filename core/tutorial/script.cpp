@@ -81,7 +81,7 @@ Script roundScript(Surroundings surroundings)
         makeStep(DirectionEntry, T22, "Druk op '1', gevolgd door 'OW' en 'JA'", OWButton),
         makeStep(Wait, T22, "Druk op '1', gevolgd door 'OW' en 'JA'", ConfirmButton),
         makeStep(TimedMessage, None, None, NoKeys),
-        makeStep(ContractEntry, T23, "Druk 'NEE' om terug te gaan naar paarinvoer", CancelButton),
+        makeStep(ContractEntry, T23, "Druk op 'NEE' om terug te gaan naar de paarinvoer", CancelButton),
         makeStep(DirectionEntry, T24, "Druk op 'NZ' gevolgd door 'JA'", NZButton),
         makeStep(Wait, T24, "Druk op 'NZ' gevolgd door 'JA'", ConfirmButton),
         makeStep(ContractEntry, T25, "Druk op '3'", ThreeButton),

@@ -125,7 +125,7 @@ const std::string_view T8 = "Het ingevoerde paarnummer en richting dient weer be
 const std::string_view T9
     = "Nu worden het contract en het resultaat ingevoerd.\r\r"
       "Op de tweede regel van het scherm staat \"spel 1, 1 NZ\". Zo bevestigt de Telvora wat er tot nu "
-      "toe is ingevoerd: spel 1, gespeeld door paar 1 in de richting NZ.\r\r"
+      "toe is ingevoerd: spel 1, gespeeld door paar 1, dat Noord-Zuid zat.\r\r"
       "Contract en resultaat zijn 4 harten +1. U voert ze in dezelfde volgorde in als op de "
       "scorekaart: eerst het contract, daarna het resultaat.";
 
@@ -158,14 +158,14 @@ const std::string_view T13
 // Board 2: 6 clubs doubled, made, by pair 2 OW.
 
 const std::string_view T14
-    = "Spel 2 is gespeeld door paar 2 in de richting OW. Het contract was 6 klaveren gedoubleerd en "
+    = "Spel 2 is gespeeld door paar 2, dat Oost-West zat. Het contract was 6 klaveren gedoubleerd en "
       "werd precies gemaakt. We voeren dit spel op dezelfde manier in als het vorige...";
 
 const std::string_view T15
     = "Doublet wordt aangegeven door een dubbele punt achter het contract, redoublet door twee maal "
       "een dubbele punt.";
 
-const std::string_view T16 = "Het ingevoerde wordt weer door oost gecontroleerd en bevestigd met 'JA'.";
+const std::string_view T16 = "Oost controleert de invoer weer en bevestigt die met 'JA'.";
 
 const std::string_view T17
     = "Ook spel 2 is nu ingevoerd. Alle andere spellen gaan net zo snel en zonder problemen: de "
@@ -200,7 +200,7 @@ const std::string_view T22
 
 const std::string_view T23
     = "De Telvora ziet de invoerfout en meldt: \"CONTRAZIT!\" Volgens het speelschema hoort "
-      "paar 1 in deze ronde immers NZ te zitten, en niet OW.\r\r"
+      "paar 1 in deze ronde immers Noord-Zuid te zitten, en niet Oost-West.\r\r"
       "Zo'n fout kan twee oorzaken hebben:\r"
       "- Noord heeft de verkeerde richting ingetoetst. Dat is eenvoudig op te lossen: druk op 'NEE' "
       "tot OW verdwenen is en voer daarna NZ in.\r"

@@ -394,7 +394,7 @@ FIRST_BOARDS = (
         ),
         spoken=(
             display("controle; door Oost"),
-            explanation("Het ingevoerde wordt weer door oost gecontroleerd"),
+            explanation("Oost controleert de invoer weer"),
             instruction(CONFIRM),
             display("spel 2, 6 klaveren gedoubleerd, contract; door paar 2 Oost-West, plus 1090"),
         ),

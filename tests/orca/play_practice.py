@@ -83,7 +83,7 @@ BOARD_13 = (
         "JA: CONTRAZIT!",
         "j",
         Said("objection", "CONTRAZIT! betekent: volgens het speelschema zit paar 9 in deze ronde Oost-West"),
-        Said("instruction", "CONTRAZIT: verbeter de richting met NEE"),
+        Said("instruction", "Druk na de melding op NEE om de richting Noord-Zuid terug te nemen"),
         # Not the explanation's own "CONTRAZIT!".
         Said("display", re.compile(r"\bscherm contrazit\b")),
         Unsaid("table again", TABLE_13),
@@ -91,15 +91,22 @@ BOARD_13 = (
     step(
         "the message over: the contract",
         None,
+        Said("instruction", "Druk op NEE om de richting Noord-Zuid terug te nemen"),
         Said("display", "contract en resultaat; spel 13, paar 9 Noord-Zuid"),
         patience=60,
     ),
     step(
         "Welke toets?",
         "question",
-        Said("hint", "Druk op NEE (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"),
+        Said("hint", "Druk op NEE (op het toetsenbord: n): neem de richting Noord-Zuid terug"),
     ),
-    step("NEE: back to the direction", "n", Said("display", "spel 13; paar 9"), Unsaid("wrong direction", "Noord-Zuid")),
+    step(
+        "NEE: back to the direction",
+        "n",
+        Said("taken back", "U drukte op NEE: de richting Noord-Zuid is teruggenomen"),
+        Said("display", "spel 13; paar 9"),
+        Unsaid("wrong direction", "spel 13; paar 9 Noord-Zuid"),
+    ),
     step("OW", "o", Said("display", "spel 13; paar 9 Oost-West")),
     step("JA: the contract", "j", Said("display", "contract en resultaat; spel 13, paar 9 Oost-West")),
     step("3", "3", Said("display", "contract en resultaat: 3; spel 13")),
@@ -146,8 +153,8 @@ BOARD_16 = (
 )
 
 # A hint as the instruction pane gives it: the key, the computer key that
-# presses it, and what it means.
-HINT = re.compile(r"Druk op (?P<key>.+?) \(op het toetsenbord: (?P<character>\S)\): (?P<meaning>[^.]+)")
+# presses it, and what it means; at East's check, as East.
+HINT = re.compile(r"Druk (?:als Oost )?op (?P<key>.+?) \(op het toetsenbord: (?P<character>\S)\): (?P<meaning>[^.]+)")
 # The computer keys that xdotool names otherwise than by their character.
 XDOTOOL_NAMES = {"+": "plus", "-": "minus"}
 # The most keys a board takes, with the hints' own presses: a bound, so that

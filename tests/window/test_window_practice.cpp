@@ -1,6 +1,6 @@
 // Practice on one's own in the window: started from the welcome or the
 // command line, boards entered by mouse and by keyboard, the verdicts, the
-// hint, and a round played to its end.
+// hint, every prompt whole in the blue pane, and a round played to its end.
 
 #include "application.h"
 #include "kept_practice.h"
@@ -18,8 +18,11 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include <memory>
+#include <random>
+#include <set>
 
 using namespace telvora;
 using namespace telvora::ui;
@@ -384,8 +387,7 @@ private slots:
         driver.find(QStringLiteral("HintButton"))->setFocus();
         QTest::keyClick(driver.handle(), Qt::Key_Return);
         QCOMPARE(driver.plainText(QStringLiteral("InstructionBox2")),
-            QStringLiteral(
-                "Druk op 'NEE' (op het toetsenbord: n): neem de laatste invoer terug, die klopt niet"));
+            QStringLiteral("Druk op 'NEE' (op het toetsenbord: n): neem het spelnummer 2 terug"));
         QCOMPARE(driver.window().session().flashingKeys(), KeySet(KeyCode::CancelButton));
         QVERIFY(driver.clock().fire(QStringLiteral("FlashTimer")));
         QCOMPARE(driver.window().widgets().penMode(KeyCode::CancelButton), PenMode::Xor);
@@ -603,6 +605,69 @@ private slots:
         }
         QVERIFY(driver.window().isVisible());
         QSettings().clear();
+    }
+
+    void everyPromptFitsTheBluePane()
+    {
+        // The blue pane has no scroll bar: whatever practice prompts, the
+        // hints with their letters the longest, stands whole in it.
+        WindowDriver driver;
+        driver.window().startPractice(series);
+        const auto* pane = qobject_cast<const QTextEdit*>(driver.find(QStringLiteral("InstructionBox2")));
+        QVERIFY(pane != nullptr);
+        std::set<QString> seen;
+        const auto fits = [&] {
+            const QString prompt = pane->toPlainText();
+            if (seen.insert(prompt).second)
+                // Its last line whole above the pane's lower edge; the
+                // document's margin below it may lie under the edge.
+                QVERIFY2(pane->document()->size().height() - pane->document()->documentMargin()
+                        <= pane->viewport()->height(),
+                    qPrintable(prompt));
+        };
+        const auto timeOver = [&driver] {
+            if (driver.window().widgets().isTimerEnabled(Timer::LCDTimer))
+                (void)driver.clock().fire(QStringLiteral("LCDTimer"));
+        };
+        // Series "bridgeclub": boards 13 to 16, pairs 6 (North-South) and 5
+        // (East-West). Each objection, a key NEE mends, and the hints there.
+        typeAll(driver, "jj");
+        for (const char* keys :
+            {"2j?13j7zj?5zj?", "4", "?n", "?n", "?oj7r+1", "?", "-?n?", "nn5h+3", "?", "?1nn", "nn7h-14", "?",
+                "?nnn", "?n8", "?nnnnnn", "?nn14", "?n3j5oj3acj", "?", "?", "n", "?"}) {
+            typeAll(driver, keys);
+            fits();
+            timeOver();
+            fits();
+        }
+        // East's check of board 16, which North entered, asking the hint.
+        WindowDriver east;
+        east.window().startPractice(series);
+        typeAll(east, "jj");
+        for (int board = 1; board < 4; ++board) {
+            QVERIFY(enterRight(east, type));
+            QVERIFY(east.act(QStringLiteral("VERDER")));
+        }
+        typeAll(east, "?");
+        const auto* eastsPane = qobject_cast<const QTextEdit*>(east.find(QStringLiteral("InstructionBox2")));
+        QVERIFY2(eastsPane->document()->size().height() - eastsPane->document()->documentMargin()
+                <= eastsPane->viewport()->height(),
+            qPrintable(eastsPane->toPlainText()));
+        // And random keys, the hint among them.
+        std::mt19937 random(1217);
+        for (int input = 0; input < 1500; ++input) {
+            const unsigned choice = random() % 32;
+            if (choice < 25)
+                QTest::keyClick(driver.handle(), keyInfo(keyAt(1 + static_cast<int>(choice))).shortcut);
+            else if (choice < 28)
+                QTest::keyClick(driver.handle(), '?');
+            else if (choice < 31)
+                timeOver();
+            else if (shown(driver, "VerderButton"))
+                QVERIFY(driver.act(QStringLiteral("VERDER")));
+            fits();
+        }
+        QVERIFY(seen.size() > 40);
     }
 
 private:

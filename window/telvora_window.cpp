@@ -387,9 +387,7 @@ void TelvoraWindow::ask(RoundChoice choice)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setTextFormat(Qt::PlainText);
     box->setInformativeText(paragraphs);
-    // A step larger than the controls: a question to read at once.
-    const int pixels = RoundControlsBand::textPixels(size());
-    box->setFont(namedFont(qString(PaneFont), pixels + pixels / 8, true));
+    box->setFont(dialogFont());
     QPushButton* yes = box->addButton(QString::fromStdString(question.yes), QMessageBox::AcceptRole);
     QPushButton* no = box->addButton(QString::fromStdString(question.no), QMessageBox::RejectRole);
     // The safe answer has the focus; Escape and closing the box say it too.
@@ -402,6 +400,12 @@ void TelvoraWindow::ask(RoundChoice choice)
     // Modal for the window, without an event loop of its own: the answer
     // comes back through `finished`.
     box->open();
+}
+
+QFont TelvoraWindow::dialogFont() const
+{
+    const int pixels = RoundControlsBand::textPixels(size());
+    return namedFont(qString(PaneFont), pixels + pixels / 8, true);
 }
 
 void TelvoraWindow::carryOut(RoundChoice choice)
@@ -567,6 +571,7 @@ void TelvoraWindow::openWarning(const std::string& message)
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(QMessageBox::Warning, qString(WarningTitle), unicodeText(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("WarningBox"));
+    box.setFont(dialogFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

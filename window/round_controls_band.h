@@ -26,8 +26,9 @@ public:
     /// Its text's em height in the layout's pixels: larger than the left
     /// pane's, and scaled with the terminal.
     static constexpr int layoutTextPixels = 14;
-    /// The smallest it gets, however small the window.
-    static constexpr int smallestTextPixels = 12;
+    /// The smallest it gets, however small the window: text that reads
+    /// without effort. A small window gives the terminal less room instead.
+    static constexpr int smallestTextPixels = 16;
 
     /// Hidden until it is first drawn shown.
     explicit RoundControlsBand(QWidget* window);

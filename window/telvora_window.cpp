@@ -397,6 +397,12 @@ void TelvoraWindow::askAtOpening()
     });
 }
 
+QFont TelvoraWindow::dialogFont() const
+{
+    const int pixels = RoundControlsBand::textPixels(size());
+    return namedFont(qString(PaneFont), pixels + pixels / 8, true);
+}
+
 void TelvoraWindow::carryOut(RoundChoice choice)
 {
     // The choice may hide the very button that has the focus: the core is
@@ -560,6 +566,7 @@ void TelvoraWindow::openWarning(const std::string& message)
     // closed, while the timers go on ticking in its event loop.
     QMessageBox box(QMessageBox::Warning, qString(WarningTitle), unicodeText(message), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("WarningBox"));
+    box.setFont(dialogFont());
     box.setWindowModality(Qt::ApplicationModal);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);

@@ -156,6 +156,9 @@ private:
     void layOut();
     /// Asks the question before `choice`, and carries it out on yes.
     void ask(RoundChoice choice);
+    /// The face of the questions and the warning: a step larger than the
+    /// round's controls, to read at once.
+    QFont dialogFont() const;
     void carryOut(RoundChoice choice);
     /// Asks the core's question at opening, if it has one, and hands it
     /// the answer.

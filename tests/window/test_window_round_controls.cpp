@@ -10,6 +10,7 @@
 #include "widgets/keyboard_focus.h"
 #include "window_driver.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QApplication>
@@ -19,10 +20,13 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include <algorithm>
 #include <memory>
@@ -43,10 +47,15 @@ const std::string series = "zondagbridgeclub";
 /// Practice of `series` at its second board, one entered right before it.
 const PracticePlace atSecondBoard{.series = series, .boardIndex = 1, .tally = {.firstTime = 1}};
 
+/// Practice of `series` at its last board, East's check, the three before
+/// it entered right.
+const PracticePlace atEastsBoard{.series = series, .boardIndex = 3, .tally = {.firstTime = 3}};
+
 /// The laptop's opening size (two thirds of its 768 pixels) and its
-/// maximised window's client area.
+/// maximised window's client area; the smallest window.
 const QSize openingOnALaptop(737, 512);
 const QSize maximisedOnALaptop(1366, 705);
+const QSize smallest(305, 212);
 
 QString picturesFolder()
 {
@@ -174,6 +183,12 @@ bool tabTo(WindowDriver& driver, QWidget* wanted)
     for (int tab = 0; tab < 40 && driver.window().focusWidget() != wanted; ++tab)
         QTest::keyClick(driver.handle(), Qt::Key_Tab);
     return driver.window().focusWidget() == wanted;
+}
+
+/// Where `widget` lies in the window.
+QRect inWindow(const QWidget& widget, const QWidget& window)
+{
+    return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
 }
 
 /// Every part of `widget` that shows lies whole inside it.
@@ -592,19 +607,22 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("practising");
         QTest::addColumn<QString>("placement");
-        const std::initializer_list<std::tuple<const char*, QSize, const char*>> sizes{
-            {"the layout's size", QSize(610, 424), "above"},
-            {"opening on a laptop", openingOnALaptop, "above"},
-            {"maximised on a laptop", maximisedOnALaptop, "beside"},
-            {"wide", QSize(1200, 601), "beside"},
-            {"high", QSize(700, 800), "above"},
-            {"smaller than the layout", QSize(520, 380), "above"},
-            {"the smallest", QSize(305, 212), "above"},
+        // Where they leave the terminal larger, in the tutorial and in
+        // practice: in the smallest window practice's longer words make a
+        // band above too high.
+        const std::initializer_list<std::tuple<const char*, QSize, const char*, const char*>> sizes{
+            {"the layout's size", QSize(610, 424), "above", "above"},
+            {"opening on a laptop", openingOnALaptop, "above", "above"},
+            {"maximised on a laptop", maximisedOnALaptop, "beside", "beside"},
+            {"wide", QSize(1200, 601), "beside", "beside"},
+            {"high", QSize(700, 800), "above", "above"},
+            {"smaller than the layout", QSize(520, 380), "above", "above"},
+            {"the smallest", smallest, "above", "beside"},
         };
-        for (const auto& [name, size, placement] : sizes) {
+        for (const auto& [name, size, inTutorial, inPractice] : sizes) {
             for (const bool practising : {false, true}) {
                 QTest::addRow("%s, %s", name, practising ? "practice" : "tutorial")
-                    << size << practising << QString::fromLatin1(placement);
+                    << size << practising << QString::fromLatin1(practising ? inPractice : inTutorial);
             }
         }
     }
@@ -645,18 +663,19 @@ private slots:
                     qPrintable(button->objectName()));
             }
         }
-        // As large as the left pane's text, and a little more.
+        // As large as the left pane's text, and a little more; in a small
+        // window too, text that reads without effort.
         const int pixels = QFontInfo(text->font()).pixelSize();
         const int pane = QFontInfo(driver.find(QStringLiteral("InstructionBox"))->font()).pixelSize();
         QVERIFY2(pixels >= pane, qPrintable(QStringLiteral("%1 px beside %2 px").arg(pixels).arg(pane)));
         for (RoundChoice choice : AllRoundChoices)
             QCOMPARE(QFontInfo(buttonOf(driver, choice)->font()).pixelSize(), pixels);
-        if (size == openingOnALaptop)
-            QVERIFY2(pixels >= 16, qPrintable(QString::number(pixels)));
+        QVERIFY2(pixels >= 16, qPrintable(QString::number(pixels)));
 
         // Pictures for the eye, by the run at the screen's own scale only.
         const QPixmap picture = driver.window().grab();
-        if ((size == openingOnALaptop || size == maximisedOnALaptop) && picture.devicePixelRatio() == 1.0) {
+        const bool pictured = size == openingOnALaptop || size == maximisedOnALaptop || size == smallest;
+        if (pictured && picture.devicePixelRatio() == 1.0) {
             const QString name = QStringLiteral("%1/%2-%3x%4.png")
                                      .arg(picturesFolder(), practising ? "practice" : "tutorial")
                                      .arg(size.width())
@@ -665,19 +684,78 @@ private slots:
         }
     }
 
-    void aPictureOfTheQuestion()
+    void theQuestionReadsAtOnce_data()
     {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("picture");
+        QTest::newRow("opening on a laptop") << openingOnALaptop << "practise-question.png";
+        QTest::newRow("the smallest") << smallest << "practise-question-smallest.png";
+    }
+
+    void theQuestionReadsAtOnce()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, picture);
         WindowDriver driver;
-        QVERIFY(driver.resizeTo(openingOnALaptop));
+        QVERIFY(driver.resizeTo(size));
         toTheFourthStep(driver);
         QMessageBox* box = ask(driver, RoundChoice::Practise);
         QVERIFY(box);
         QTRY_VERIFY_WITH_TIMEOUT(box->isVisible(), patienceMs);
-        const QPixmap picture = box->grab();
-        QVERIFY(!picture.isNull());
-        if (picture.devicePixelRatio() == 1.0)
-            QVERIFY(picture.save(picturesFolder() + QStringLiteral("/practise-question.png")));
+        // A step larger than the controls, however small the window.
+        const int controls = QFontInfo(driver.find(QStringLiteral("RoundProgressText"))->font()).pixelSize();
+        for (const QLabel* label : box->findChildren<const QLabel*>()) {
+            if (!label->isVisible() || label->text().isEmpty())
+                continue;
+            const int pixels = QFontInfo(label->font()).pixelSize();
+            QVERIFY2(pixels > controls && pixels >= 16,
+                qPrintable(QStringLiteral("%1 at %2 px beside the controls' %3 px")
+                               .arg(label->text().left(20))
+                               .arg(pixels)
+                               .arg(controls)));
+        }
+        const QPixmap grabbed = box->grab();
+        QVERIFY(!grabbed.isNull());
+        if (grabbed.devicePixelRatio() == 1.0)
+            QVERIFY(grabbed.save(picturesFolder() + QLatin1Char('/') + picture));
         QVERIFY(::answer(box, false));
+    }
+
+    void eastsAccountInViewAtEveryWindowSize_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the layout's size") << QSize(610, 424);
+        QTest::newRow("opening on a laptop") << openingOnALaptop;
+        QTest::newRow("maximised on a laptop") << maximisedOnALaptop;
+        QTest::newRow("smaller than the layout") << QSize(520, 380);
+        QTest::newRow("the smallest") << smallest;
+    }
+
+    void eastsAccountInViewAtEveryWindowSize()
+    {
+        // At East's check the account of the table opens the red pane, whole
+        // without scrolling, with the screen and JA and NEE in the window:
+        // the controls' room never pushes them out.
+        QFETCH(QSize, size);
+        WindowDriver driver;
+        driver.window().open(series, atEastsBoard.kept());
+        QVERIFY(driver.resizeTo(size));
+        QVERIFY(band(driver)->isVisible());
+        const QRect window = driver.window().rect();
+        for (const char* part : {"LCDText", "ConfirmButton", "CancelButton", "InstructionBox"}) {
+            const QWidget* shown = driver.find(QLatin1String(part));
+            QVERIFY2(shown->isVisible() && window.contains(inWindow(*shown, driver.window())), part);
+        }
+        auto* red = qobject_cast<QTextEdit*>(driver.find(QStringLiteral("InstructionBox")));
+        QVERIFY(red);
+        const QTextBlock account = red->document()->firstBlock();
+        QVERIFY2(account.text().startsWith(QStringLiteral("Spel 16:")), qPrintable(account.text()));
+        const QRectF drawn = red->document()->documentLayout()->blockBoundingRect(account);
+        QCOMPARE(red->verticalScrollBar()->value(), 0);
+        QVERIFY2(drawn.bottom() <= red->viewport()->height(),
+            qPrintable(QStringLiteral("the account ends at %1 px in a pane %2 px high")
+                           .arg(drawn.bottom())
+                           .arg(red->viewport()->height())));
     }
 };
 

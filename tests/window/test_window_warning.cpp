@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -75,6 +77,11 @@ private slots:
                 QCOMPARE(box.icon(), QMessageBox::Warning);
                 QCOMPARE(box.standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
                 QVERIFY(box.isModal());
+                // Its words read without effort, however small the window.
+                for (const QLabel* label : box.findChildren<const QLabel*>()) {
+                    if (label->isVisible() && !label->text().isEmpty())
+                        QVERIFY2(QFontInfo(label->font()).pixelSize() >= 16, qPrintable(label->text()));
+                }
 
                 // No press reaches the window ...
                 driver.clickAt(driver.centreOf(QStringLiteral("OneButton")));

@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { startSite } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
-import { whatIsSeen } from './support/viewing.js';
+import { roundControlsTexts, whatIsSeen } from './support/viewing.js';
 import { eventually, settled } from './support/waiting.js';
 
 const site = await startSite();
@@ -77,6 +77,7 @@ async function assertInReach(page, viewport, where) {
     const { x, y, width, height } = element.getBoundingClientRect();
     return element.hidden ? null : { x, y, width, height };
   });
+  await assertControlsRead(page, where);
   if (seen.infoBox) {
     await assertInfoBoxFits(page, where);
     return;
@@ -105,6 +106,15 @@ async function assertInReach(page, viewport, where) {
     const scrolls = await page.locator('#InstructionBox').evaluate((red) => red.scrollHeight > red.clientHeight + 1);
     assert.equal(scrolls, false, `the red text whole, not in a box that scrolls ${where}`);
   }
+}
+
+/**
+ * The round's controls, where they show, in text that reads without effort.
+ * @param {import('playwright-core').Page} page
+ * @param {string} where
+ */
+async function assertControlsRead(page, where) {
+  for (const { id, size } of await roundControlsTexts(page)) assert.ok(size >= readable, `${id} at ${size} px ${where}`);
 }
 
 /**
@@ -204,6 +214,9 @@ describe('twice the usual text size', () => {
   const cases = [
     // Upright, the keys may shrink to the least target for the text.
     { name: 'a phone held upright', options: { ...phone, viewport: phones[0] }, pointer: 'touch', layout: 'column', keys: smallestTarget, redLines: 3 },
+    // A phone on its side: the terminal beside the texts, smaller for them,
+    // the round's controls scrolled away above.
+    { name: 'a phone on its side', options: { ...phone, viewport: { width: phones[0].height, height: phones[0].width } }, pointer: 'touch', layout: 'side', keys: smallestTarget, redLines: 3 },
     // A laptop's screen: the terminal beside the texts.
     { name: 'a laptop', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse', layout: 'side', keys: fingertip, redLines: 5 },
   ];
@@ -225,6 +238,7 @@ describe('twice the usual text size', () => {
         await settled(page);
         const seen = await whatIsSeen(page);
         assert.equal(seen.layout, layout, `the layout ${where}`);
+        await assertControlsRead(page, where);
         if (seen.infoBox) {
           await assertInfoBoxFits(page, where);
           continue;
@@ -236,6 +250,7 @@ describe('twice the usual text size', () => {
         }
         assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
         assert.ok(seen.parts.InstructionBox2.inView, `the blue prompt whole in view ${where}`);
+        if (seen.parts.VerderButton.shown) assert.ok(seen.parts.VerderButton.inView, `VERDER in view ${where}`);
         assert.ok(seen.redLines.inView >= Math.min(redLines, seen.redLines.all),
           `${seen.redLines.inView} of the red text's ${seen.redLines.all} lines in view ${where}`);
         if (layout === 'side') {

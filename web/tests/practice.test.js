@@ -11,8 +11,8 @@ import { resolve } from 'node:path';
 import { after, describe, test } from 'node:test';
 import { newContext, startSite, watchConsole } from './support/browser.js';
 import { blinking, clickButton, loadedWhole, openTutorial, playTo, pressKey, readTranscript } from './support/tutorial.js';
-import { paragraphInView, whatIsSeen } from './support/viewing.js';
-import { eventually, eventuallyEqual, settled } from './support/waiting.js';
+import { paragraphInView, roundControlsTexts, whatIsSeen } from './support/viewing.js';
+import { eventually, eventuallyEqual, observersReported, settled } from './support/waiting.js';
 
 const site = await startSite();
 const { steps } = await readTranscript();
@@ -226,6 +226,9 @@ describe('practice on the page', () => {
       const { context, page, problems } = await openPractice(url, { ...phone, viewport });
       const inView = async (id, opening, where) => {
         await settled(page);
+        // The sign of more text, which fades the pane's foot, as the
+        // browser has told of the new text.
+        await observersReported(page);
         const seen = await whatIsSeen(page);
         assert.ok(seen.parts.LCDText.inView && seen.parts.InstructionBox2.inView, `the screen and the prompt ${where}`);
         const lines = await paragraphInView(page, id, opening);
@@ -253,46 +256,83 @@ describe('practice on the page', () => {
 
   // At East's check the account of the table is what East compares with
   // the screen: it is in view with the screen, JA and NEE, whichever way
-  // the device is held and at twice the usual text size.
+  // the device is held and at twice the usual text size, and again once the
+  // page is reloaded there. The terminal keeps its size from board to board;
+  // its keys are a fingertip where the text is the usual size, and never
+  // below the least target; the round's controls read without effort.
   const twiceTheText = async (page) => {
     const session = await page.context().newCDPSession(page);
     await session.send('Page.setFontSizes', { fontSizes: { standard: 32 } });
   };
+  const fingertip = 44;
+  const smallestTarget = 24;
+  const readable = 16;
+  const turned = { ...phone, viewport: { width: 664, height: 390 } };
+  const laptop = { viewport: { width: 1280, height: 800 } };
   const eastsLayouts = [
-    { name: 'phone-upright', options: phone, pointer: 'touch' },
-    { name: 'phone-turned', options: { ...phone, viewport: { width: 664, height: 390 } }, pointer: 'touch' },
-    { name: 'phone-upright-200', options: phone, pointer: 'touch', prepare: twiceTheText },
-    { name: 'phone-turned-200', options: { ...phone, viewport: { width: 664, height: 390 } }, pointer: 'touch', prepare: twiceTheText },
-    { name: 'laptop', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse' },
-    { name: 'laptop-200', options: { viewport: { width: 1280, height: 800 } }, pointer: 'mouse', prepare: twiceTheText },
+    { name: 'phone-upright', options: phone, pointer: 'touch', keys: fingertip },
+    { name: 'phone-turned', options: turned, pointer: 'touch', keys: fingertip },
+    { name: 'phone-upright-200', options: phone, pointer: 'touch', prepare: twiceTheText, keys: smallestTarget },
+    { name: 'phone-turned-200', options: turned, pointer: 'touch', prepare: twiceTheText, keys: smallestTarget },
+    { name: 'laptop', options: laptop, pointer: 'mouse', keys: fingertip },
+    { name: 'laptop-200', options: laptop, pointer: 'mouse', prepare: twiceTheText, keys: fingertip },
   ];
-  for (const { name, options, pointer, prepare } of eastsLayouts) {
+  /** The terminal's size on the screen, to tell whether it changed. */
+  const terminalSize = async (page) => {
+    const { width, height } = /** @type {{width: number, height: number}} */ (await page.locator('#Terminal').boundingBox());
+    return `${width.toFixed(1)} × ${height.toFixed(1)}`;
+  };
+  /** What East needs at the check, as a person sees it without scrolling. */
+  const assertEastSees = async (page, where, keys) => {
+    await settled(page);
+    await observersReported(page);
+    const seen = await whatIsSeen(page);
+    assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
+    for (const key of ['ConfirmButton', 'CancelButton']) {
+      const shown = seen.keys.find((candidate) => candidate.name === key);
+      assert.ok(shown?.inView, `${key} in view ${where}`);
+      assert.ok(shown.box.width >= keys && shown.box.height >= keys,
+        `${key} is ${shown.box.width.toFixed(1)} × ${shown.box.height.toFixed(1)} ${where}`);
+    }
+    const account = await paragraphInView(page, 'InstructionBox', `Spel ${(await askedBoard(page)).board}:`);
+    assert.ok(account.all > 0 && account.inView === account.all,
+      `${account.inView} of the account's ${account.all} lines in view ${where}`);
+    // The tally is the round's controls', not the red pane's.
+    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel \d van 4: /);
+    assert.doesNotMatch(await text(page, 'InstructionBox'), /Oefenspel/);
+    for (const { id, size } of await roundControlsTexts(page)) assert.ok(size >= readable, `${id} at ${size} px ${where}`);
+  };
+  for (const { name, options, pointer, prepare, keys } of eastsLayouts) {
     test(`East's account of the table in view at East's check: ${name}`, async () => {
       const url = new URL('?oefenen=oostziet', site.url).href;
       const { context, page, problems } = await openPractice(url, options, prepare);
       await pressKey(page, 'ConfirmButton', pointer);
       await pressKey(page, 'ConfirmButton', pointer);
       // The boards before East's, entered right.
+      const sizes = new Set();
       for (let board = 0; (await askedBoard(page)).task !== 'controleren'; ++board) {
         assert.ok(board < 4, "East's board comes in the round");
+        await settled(page);
+        sizes.add(await terminalSize(page));
         await enterBoard(page, (key) => pressKey(page, key, pointer));
-        await page.screenshot({ path: resolve(output, `practice-east-${name}-verdict.png`) });
         await clickButton(page, 'VerderButton', pointer);
       }
       await settled(page);
+      sizes.add(await terminalSize(page));
+      assert.equal(sizes.size, 1, `the terminal ${[...sizes].join(', then ')}`);
       await page.screenshot({ path: resolve(output, `practice-east-${name}.png`) });
-      const seen = await whatIsSeen(page);
       const where = `at ${options.viewport.width} × ${options.viewport.height}`;
-      assert.ok(seen.parts.LCDText.inView, `the screen in view ${where}`);
-      for (const key of ['ConfirmButton', 'CancelButton']) {
-        assert.ok(seen.keys.find((shown) => shown.name === key)?.inView, `${key} in view ${where}`);
-      }
-      const account = await paragraphInView(page, 'InstructionBox', `Spel ${(await askedBoard(page)).board}:`);
-      assert.ok(account.all > 0 && account.inView === account.all,
-        `${account.inView} of the account's ${account.all} lines in view ${where}`);
-      // The tally is the round's controls', not the red pane's.
-      assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel \d van 4: /);
-      assert.doesNotMatch(await text(page, 'InstructionBox'), /Oefenspel/);
+      await assertEastSees(page, where, keys);
+
+      // The page opens there again after a reload.
+      await page.reload();
+      await page.locator('#HintButton').waitFor({ state: 'visible' });
+      await loadedWhole(page);
+      await page.clock.runFor(1);
+      assert.equal((await askedBoard(page)).task, 'controleren');
+      await settled(page);
+      await page.screenshot({ path: resolve(output, `practice-east-${name}-reloaded.png`) });
+      await assertEastSees(page, `${where}, reloaded`, keys);
       assert.deepEqual(problems, []);
       await context.close();
     });

@@ -46,7 +46,9 @@ describe('the progress bar', () => {
       const size = `${viewport.width}x${viewport.height}`;
       assert.ok(controls.width >= 150 && controls.height >= 24, `big enough at ${size}: ${JSON.stringify(controls)}`);
       assert.ok(controls.x >= 0 && controls.y >= 0 && controls.x + controls.width <= viewport.width, `in view at ${size}`);
-      for (const part of ['#InstructionBox', '#TelvoraPicture', '#picInfo', '#InstructionBox2', '#VerderButton']) {
+      // The terminal as it shows: its whole picture, or the picture cut to
+      // the screen and the keypad.
+      for (const part of ['#InstructionBox', '#Terminal', '#picInfo', '#InstructionBox2', '#VerderButton']) {
         if (await page.locator(part).isHidden()) continue;
         const other = await box(part);
         const apart =

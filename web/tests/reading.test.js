@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { holdCore, newContext, startSite, watchConsole } from './support/browser.js';
 import { openTutorial, perform, readTranscript } from './support/tutorial.js';
-import { clippedText, whatIsSeen } from './support/viewing.js';
+import { clippedText, roundControlsTexts, whatIsSeen } from './support/viewing.js';
 import { settled } from './support/waiting.js';
 
 const site = await startSite();
@@ -16,6 +16,8 @@ const { steps } = await readTranscript();
 after(() => site.close());
 
 const panes = ['InstructionBox', 'InstructionBox2', 'InfoBox'];
+/** The smallest text that reads without effort, in CSS px. */
+const readable = 16;
 const texts = [...panes, 'VerderButton', 'BoxOKButton', 'RestartButton', 'RoundProgressText'];
 
 /**
@@ -74,9 +76,11 @@ async function panesAsRead(options, prepare) {
     for (const id of panes) if (seen.parts[id].shown) sizes[id] = seen.parts[id].textSize * options.deviceScaleFactor;
     if (moment === moments[2]) {
       assert.ok(seen.parts.VerderButton.shown, 'VERDER shows');
-      // The round's progress and its button beside the window, drawn unscaled.
-      sizes.RoundControls = options.deviceScaleFactor *
-        (await page.locator('#RoundProgressText').evaluate((text) => parseFloat(getComputedStyle(text).fontSize)));
+      // The round's progress and its buttons beside the window, drawn
+      // unscaled: the smallest of their texts.
+      const controls = await roundControlsTexts(page);
+      assert.ok(controls.length > 0, 'the round\'s controls show');
+      sizes.RoundControls = options.deviceScaleFactor * Math.min(...controls.map(({ size }) => size));
     }
     clipped.push(...(await clippedText(page, texts)));
   }
@@ -91,6 +95,9 @@ describe("the reader's own settings", () => {
       const plain = await panesAsRead(screen.options);
       assert.deepEqual(plain.layouts, [screen.layout]);
       assert.deepEqual(plain.clipped, []);
+      // The round's controls read without effort as they are.
+      const controls = plain.sizes.RoundControls / screen.options.deviceScaleFactor;
+      assert.ok(controls >= readable, `the round's controls at ${controls} px`);
       // The reader's own text size in device px under each setting: the
       // panes' text is never smaller, nor smaller than without it.
       const { deviceScaleFactor } = screen.options;
@@ -101,9 +108,9 @@ describe("the reader's own settings", () => {
       for (const { how, readerSize, run } of settings) {
         const read = await run();
         assert.deepEqual(read.clipped, [], how);
-        // The round's controls are a step below the reader's size (15 of 16 px).
-        for (const [id, share] of [...panes.map((id) => [id, 1]), ['RoundControls', 15 / 16]]) {
-          const least = Math.max(plain.sizes[id], share * readerSize) - 0.5;
+        // The round's controls too are never below the reader's size.
+        for (const id of [...panes, 'RoundControls']) {
+          const least = Math.max(plain.sizes[id], readerSize) - 0.5;
           assert.ok(read.sizes[id] >= least, `${how}: ${id} at ${read.sizes[id]} device px, ${plain.sizes[id]} before`);
         }
       }

@@ -49,6 +49,11 @@ for (const { way, options } of ways) {
       assert.equal(end, 'window closed');
       await page.locator('#ClosingScreen').waitFor({ state: 'visible' });
       assert.equal(await page.locator('#TelvoraDemoForm').isHidden(), true);
+      // Its words and buttons read without effort.
+      const sizes = await page.locator('#ClosingScreen :is(p, button)').evaluateAll((parts) =>
+        parts.map((part) => parseFloat(getComputedStyle(part).fontSize)),
+      );
+      assert.ok(sizes.length > 0 && sizes.every((size) => size >= 16), `the closing screen's texts at ${sizes.join(', ')} px`);
       const restart = page.getByRole('button', { name: 'Opnieuw beginnen' });
       if (way === 'keyboard') await page.keyboard.press('Enter');
       else if (way === 'touch') await restart.tap();

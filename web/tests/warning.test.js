@@ -25,6 +25,11 @@ describe('the power-off warning', () => {
     assert.equal(await dialog.isVisible(), true);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'WarningOK', 'OK has the focus');
     assert.equal(await page.locator('#WarningMessage').innerText(), 'Normaal gezien zou de telvora nu automatisch uitgaan.');
+    // Its words read without effort, its button's too.
+    for (const part of ['#WarningMessage', '#WarningOK']) {
+      const size = await page.locator(part).evaluate((element) => parseFloat(getComputedStyle(element).fontSize));
+      assert.ok(size >= 16, `${part} at ${size} px`);
+    }
     const before = await stateOf(page);
     await pressKey(page, 'OneButton');
     assert.deepEqual(await stateOf(page), before, 'the press reached no key');

@@ -129,7 +129,8 @@ export function clippedText(page, ids) {
 /**
  * The lines of a pane's paragraph that opens with `opening` (up to a blank
  * line), and how many of them are whole in view: in the viewport and in
- * the pane's own box.
+ * the pane's own box, and not half faded under the sign of more text at
+ * its foot (or at the screen's foot, where the page scrolls on).
  * @param {import('playwright-core').Page} page
  * @param {string} id
  * @param {string} opening
@@ -157,10 +158,28 @@ export function paragraphInView(page, id, opening) {
     }
     const box = pane.getBoundingClientRect();
     const seenFrom = Math.max(0, box.top + pane.clientTop);
-    const seenTo = Math.min(document.documentElement.clientHeight, box.top + pane.clientTop + pane.clientHeight);
+    const shownTo = Math.min(document.documentElement.clientHeight, box.top + pane.clientTop + pane.clientHeight);
+    // The sign fades the text out from its top down: a line more than half
+    // way into it is not read.
+    const fading = pane.classList.contains('more-below') ? parseFloat(getComputedStyle(pane, '::after').height) : 0;
+    const seenTo = shownTo - fading / 2;
     return {
       all: lines.size,
       inView: [...lines].filter(([top, bottom]) => top >= seenFrom - 0.5 && bottom <= seenTo + 0.5).length,
     };
   }, [id, opening]);
+}
+
+/**
+ * The round's controls' texts that show, where the user is and the
+ * buttons, each with its size in CSS px (they are never scaled).
+ * @param {import('playwright-core').Page} page
+ * @returns {Promise<{id: string, size: number}[]>}
+ */
+export function roundControlsTexts(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#RoundProgressText, #RoundControls button')]
+      .filter((part) => part.checkVisibility())
+      .map((part) => ({ id: part.id, size: parseFloat(getComputedStyle(part).fontSize) })),
+  );
 }

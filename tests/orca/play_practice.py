@@ -13,11 +13,12 @@ Options:
   --state-dir DIR   where Orca's private home, its debug log and the
                     front end's output go (default: a new temporary folder)
 
-Series zondagbridgeclub deals round 1 at table 4 of 5: board 13 first (pair 9
+Series zondagclub209187 deals round 1 at table 4 of 5: board 13 first (pair 9
 Oost-West, 3 sans atout made with 1 overtrick, +630), and board 16 as East's
-check. Board 13
-is entered by hand, with a wrong direction on the way; boards 14 and 15
-follow "Welke toets?" key by key.
+check, where North entered one trick too many. Board 13 is entered by hand,
+with a wrong direction on the way; boards 14 and 15 follow "Welke toets?" key
+by key; at board 16 East refuses, the user enters North's correction and
+checks it, and the round ends with its tally.
 
 It prints every step's speech. Exits 0 when all is as expected, 1 when not,
 77 (a skipped test to CTest) when the machine lacks a tool it needs.
@@ -43,7 +44,7 @@ from play_first_boards import (
 )
 from speech_checks import Mentioned, Said, Unsaid, check_step, check_utterances, repeated
 
-SERIES = "zondagbridgeclub"
+SERIES = "zondagclub209187"
 TABLE_13 = "Spel 13: paar 9 zat Oost-West en speelde 3 sans atout"
 
 
@@ -133,22 +134,48 @@ BOARD_13 = (
     step("VERDER: board 14", "Return", Said("table", "Spel 14:"), Unsaid("board 13 again", TABLE_13)),
 )
 
-# Board 16 as East: North's entry on the display, and East's task.
+# Board 16 as East: North's entry on the display, one trick too many; East's
+# NEE, North's correction entered by the user, East's JA to it, and the
+# round's end with its tally.
 EASTS_TASK = "U bent Oost en controleert de invoer"
 BOARD_16 = (
     step(
         "VERDER: board 16, East's check",
         "Return",
-        Said("table", "Spel 16: paar 9 zat Oost-West en speelde 2 schoppen"),
+        Said("table", "Spel 16: paar 4 zat Noord-Zuid en speelde 4 klaveren"),
         Said("task", EASTS_TASK),
         Said("instruction", "Druk als Oost op JA als alles klopt, anders op NEE"),
-        Said("display", "spel 16, 2 schoppen, contract; door paar 9 Oost-West, plus 110"),
+        Said("display", "spel 16, 4 klaveren plus 1; door paar 4 Noord-Zuid"),
+    ),
+    step(
+        "East's NEE: North corrects",
+        "n",
+        Said("refusal", "Goed gezien! De invoer klopte niet."),
+        Said("as North", "Nu bent u weer Noord en voert u de verbetering in"),
+        Said("instruction", "Voer als Noord de verbetering in"),
+        Said("display", "contract en resultaat; spel 16, paar 4 Noord-Zuid"),
+    ),
+    step("4", "4", Said("display", "contract en resultaat: 4; spel 16")),
+    step("K", "k", Said("display", "contract en resultaat: 4 klaveren; spel 16")),
+    step("C", "c", Said("display", "contract en resultaat: 4 klaveren, contract; spel 16")),
+    step(
+        "JA: the correction to East's check",
+        "j",
+        Said("display", "controle; door Oost"),
+        Said("instruction", "Controleer als Oost de verbetering: JA als alles klopt, anders NEE"),
+        Said("display", "spel 16, 4 klaveren, contract; door paar 4 Noord-Zuid"),
+        patience=60,
     ),
     step(
         "East's JA: the verdict",
         "j",
-        Said("verdict", "Goed! De invoer klopte, en met JA is het spel ingevoerd"),
+        Said("verdict", "Goed! Oost zag de fout, Noord verbeterde die"),
         Said("instruction", "Druk op VERDER om de ronde af te sluiten"),
+    ),
+    step(
+        "VERDER: the round's end",
+        "Return",
+        Said("tally", "Einde van oefenronde 1. Van de 4 spellen: 1 in één keer goed, 0 zelf verbeterd, 3 met hulp."),
     ),
 )
 

@@ -84,25 +84,24 @@ struct Practising {
     /// hint leads nowhere.
     bool followHints()
     {
-        for (int presses = 0; presses < 60; ++presses) {
-            if (session().phase() == PracticeSession::Phase::Verdict)
-                return true;
-            if (session().entry().message().has_value()) {
-                timeOver();
-                continue;
-            }
+        return pressUntilVerdict([this]() -> std::optional<KeyCode> {
             hint();
             const auto key = session().hintedKey();
             if (!key || !widgets().isKeyEnabled(*key) || !run.flashingKeys().contains(*key))
-                return false;
-            press(*key);
-        }
-        return false;
+                return std::nullopt;
+            return key;
+        });
     }
-
     /// Presses the next right key, without asking for it, until the
     /// verdict; false when it leads nowhere.
     bool enterRight()
+    {
+        return pressUntilVerdict(
+            [this] { return nextRightKey(session().round(), session().table(), session().entry()); });
+    }
+    /// Presses the key `next` gives, each message's time passing, until
+    /// the verdict; false when `next` gives none first.
+    template<typename Next> bool pressUntilVerdict(Next next)
     {
         for (int presses = 0; presses < 60; ++presses) {
             if (session().phase() == PracticeSession::Phase::Verdict)
@@ -111,7 +110,7 @@ struct Practising {
                 timeOver();
                 continue;
             }
-            const auto key = nextRightKey(session().round(), session().table(), session().entry());
+            const std::optional<KeyCode> key = next();
             if (!key)
                 return false;
             press(*key);
@@ -810,6 +809,86 @@ private slots:
             practice.session().explanation().starts_with("Einde van oefenronde 1. Van de 4 spellen: 3 in één "
                                                          "keer goed, 0 zelf verbeterd, 1 met hulp."),
             practice.session().explanation().c_str());
+    }
+
+    void northsCorrectionIsCheckedByEastToo_data()
+    {
+        QTest::addColumn<bool>("correctedRight");
+        QTest::addColumn<QString>("answers");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("tally");
+        QTest::newRow("right, and East agrees") << true << "JA"
+                                                << "Goed! Oost zag de fout"
+                                                << "1 in één keer goed, 0 zelf verbeterd, 0 met hulp";
+        QTest::newRow("right, and East refuses it") << true << "NEE"
+                                                    << "Niet goed. De verbetering klopte"
+                                                    << "";
+        QTest::newRow("North's slip again, and East agrees") << false << "JA"
+                                                             << "Niet goed. U voerde "
+                                                             << "";
+        QTest::newRow("North's slip again, refused, then right")
+            << false << "NEE JA"
+            << "Goed! Oost zag de fout"
+            << "0 in één keer goed, 1 zelf verbeterd, 0 met hulp";
+    }
+
+    void northsCorrectionIsCheckedByEastToo()
+    {
+        QFETCH(bool, correctedRight);
+        QFETCH(QString, answers);
+        QFETCH(QString, verdict);
+        QFETCH(QString, tally);
+        // A series whose first round has North enter a trick too many on
+        // East's board: the correction is the contract alone.
+        std::string series;
+        for (int n = 0; series.empty(); ++n) {
+            const std::string name = "verbetering" + std::to_string(n);
+            if (dealRound(seedOfSeries(name), 0).northsSlip == Slip::Tricks)
+                series = name;
+        }
+        const PracticeRound round = dealRound(seedOfSeries(series), 0);
+        Practising practice(PracticePlace{.series = series, .boardIndex = round.eastsBoard});
+        const PracticeSession& session = practice.session();
+        practice.press(KeyCode::CancelButton);
+        QCOMPARE(session.phase(), PracticeSession::Phase::Entering);
+        const auto enterContract = [&practice, &session](const PlayedBoard& board) {
+            const Contract& contract = board.contract;
+            practice.press(digitKey(contract.level));
+            practice.press(strainKey(contract.strain));
+            if (contract.doubling != Doubling::None)
+                practice.press(contract.doubling == Doubling::Doubled ? KeyCode::DoubletButton
+                                                                      : KeyCode::RedoubletButton);
+            if (board.result == 0)
+                practice.press(KeyCode::ContractButton);
+            else
+                practice.press(board.result > 0 ? KeyCode::PlusButton : KeyCode::MinusButton);
+            if (board.result != 0)
+                practice.type(std::abs(board.result));
+            practice.press(KeyCode::ConfirmButton);
+            practice.timeOver();
+            QCOMPARE(session.entry().awaiting(), ScoreEntry::Awaiting::EastsAnswer);
+        };
+        enterContract(correctedRight ? session.table() : northsEntry(round));
+        for (const QString& answer : answers.split(' ')) {
+            practice.press(answer == "JA" ? KeyCode::ConfirmButton : KeyCode::CancelButton);
+            // Refused again: the user, North again, enters it right now.
+            if (session.phase() == PracticeSession::Phase::Entering)
+                enterContract(session.table());
+        }
+        QCOMPARE(session.phase(), PracticeSession::Phase::Verdict);
+        QVERIFY2(session.explanation().starts_with(verdict.toStdString()), session.explanation().c_str());
+        if (tally.isEmpty()) {
+            // Not right: the board again, East's check of North's entry.
+            practice.verder();
+            const auto shown = screenLines(session.screen());
+            const auto north = screenLines(ScoreEntry(tableOf(round), northsEntry(round)).screen());
+            QVERIFY2(
+                shown == north, (shown[0] + " | " + shown[1] + " <> " + north[0] + " | " + north[1]).c_str());
+            QVERIFY(practice.run.practicePlace()->tries.wrong);
+            return;
+        }
+        QVERIFY2(
+            practice.run.progressText().ends_with(tally.toStdString()), practice.run.progressText().c_str());
     }
 
     void aBreakAfterAVerdictComesBackAtTheBoardStillToDo()

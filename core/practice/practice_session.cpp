@@ -278,10 +278,9 @@ void PracticeSession::eastAnswered(bool agreed, const PlayedBoard& summary)
             refused_ = refusalInWords(summary, table());
         return;
     }
-    if (refused_)
-        judge(agreed, correctionVerdictOn(summary, table(), agreed));
-    else
-        judge(agreed == summaryRight, eastsVerdictOn(summary, table(), agreed));
+    // JA to a right summary, or NEE to a right one or JA to a wrong one.
+    judge(agreed == summaryRight,
+        refused_ ? correctionVerdictOn(summary, table(), agreed) : eastsVerdictOn(summary, table(), agreed));
 }
 
 void PracticeSession::judge(bool right, std::string verdict)

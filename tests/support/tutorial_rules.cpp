@@ -80,10 +80,13 @@ std::optional<std::string> brokenSummaryRule(const std::string& screen)
 /// toetsenbord: n): ..."; none when the pane gives no hint.
 std::optional<KeyCode> hintedIn(const std::string& prompt)
 {
-    for (int code = FirstKey; code <= LastKey; ++code) {
-        const std::string asked = "Druk op " + keyInPrompt(keyAt(code));
-        if (prompt.starts_with(asked + " (") || prompt.starts_with(asked + ":"))
-            return keyAt(code);
+    // At East's check the hint speaks as East.
+    for (const std::string_view opening : {"Druk op ", "Druk als Oost op "}) {
+        for (int code = FirstKey; code <= LastKey; ++code) {
+            const std::string asked = std::string(opening) + keyInPrompt(keyAt(code));
+            if (prompt.starts_with(asked + " (") || prompt.starts_with(asked + ":"))
+                return keyAt(code);
+        }
     }
     return std::nullopt;
 }

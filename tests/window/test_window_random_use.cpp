@@ -124,7 +124,15 @@ private:
         return std::find_if(log_.begin(), log_.end(),
             [](const QString& entry) { return entry.startsWith(QLatin1String("broken: ")); });
     }
-    void fail(const QString& why) { log_ << QStringLiteral("broken: ") + why; }
+    /// Practice from the welcome deals a new series each time: the log
+    /// names it, for the run to be played again.
+    void fail(const QString& why)
+    {
+        const std::optional<PracticePlace> place = window().session().practicePlace();
+        log_ << QStringLiteral("broken: ") + why
+                + (place ? QStringLiteral(" (series %1)").arg(QString::fromStdString(place->series))
+                         : QString());
+    }
 
     bool timerRunning(const QString& name) const
     {

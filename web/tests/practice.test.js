@@ -141,6 +141,32 @@ describe('practice on the page', () => {
     await context.close();
   });
 
+  test('a wrong try is kept across a reload: the board then counts as put right', async () => {
+    const url = new URL('?oefenen=zondagbridgeclub', site.url).href;
+    const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } });
+    await pressKey(page, 'ConfirmButton');
+    await pressKey(page, 'ConfirmButton');
+    // Board 13 made exactly by pair 4, where pair 9 made one more.
+    for (const key of ['OneButton', 'ThreeButton', 'ConfirmButton', 'FourButton', 'NZButton', 'ConfirmButton',
+      'ThreeButton', 'SansButton', 'ContractButton', 'ConfirmButton']) {
+      await pressKey(page, key);
+    }
+    await page.clock.runFor(3000);
+    await pressKey(page, 'ConfirmButton');
+    await eventually(() => text(page, 'InstructionBox'), (shown) => shown.startsWith('Niet goed.'), 'the verdict');
+    // Reloaded at the verdict: the same board, its wrong try not forgotten.
+    await page.reload();
+    await page.locator('#HintButton').waitFor({ state: 'visible' });
+    await loadedWhole(page);
+    await page.clock.runFor(1);
+    assert.equal((await askedBoard(page)).board, '13');
+    await enterBoard(page, (key) => pressKey(page, key));
+    assert.match(await text(page, 'InstructionBox'), /^Goed! /);
+    await tallyReads(page, /^Oefenspel 1 van 4: 0 in één keer goed, 1 zelf verbeterd, 0 met hulp$/);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+
   test("from a club's link, by keyboard, kept across a reload", async () => {
     const url = new URL('?oefenen=zondagbridgeclub', site.url).href;
     const { context, page, problems } = await openPractice(url, { viewport: { width: 1280, height: 800 } });

@@ -214,7 +214,7 @@ void PracticeSession::startBoard()
         terminal_.beginCheck(northsEntry(round_));
     else
         terminal_.beginBoard();
-    refused_.reset();
+    northCorrects_ = false;
     hintAsked_ = false;
 }
 
@@ -246,7 +246,6 @@ bool PracticeSession::press(KeyCode key)
     const ScoreEntry& entry = terminal_.entry();
     // East's answer to a board North entered, or to North's correction.
     const bool eastAnswers = entry.eastsCheck() && entry.stage() == ScoreEntry::Stage::Summary;
-    const PlayedBoard summary = entry.entered();
     const ScoreEntry before = entry;
     if (!terminal_.press(key)) {
         ignoredKey_ = ignoredKeyInWords(key, entry);
@@ -255,12 +254,13 @@ bool PracticeSession::press(KeyCode key)
     hintAsked_ = false;
     if (entry.objection() != ScoreEntry::Objection::None)
         place_.tries.objected = true;
-    // What NEE took back is said; not East's answer, which the verdict judges.
-    if (!eastAnswers)
-        takenBack_ = takenBackSaid(key, before, entry);
-    if (eastAnswers)
-        eastAnswered(key == KeyCode::ConfirmButton, summary);
-    else if (entry.stage() == ScoreEntry::Stage::Complete)
+    if (eastAnswers) {
+        eastAnswered(key == KeyCode::ConfirmButton, before.entered());
+        return true;
+    }
+    // What NEE took back is said; East's answer is the verdict's to judge.
+    takenBack_ = takenBackSaid(key, before, entry);
+    if (entry.stage() == ScoreEntry::Stage::Complete)
         judge(enteredRight(entry.entered(), table()), verdictOn(entry.entered(), table()));
     return true;
 }
@@ -272,15 +272,15 @@ void PracticeSession::eastAnswered(bool agreed, const PlayedBoard& summary)
         // East was right to refuse: as at the table, North now enters the
         // correction, and East checks it. A correction of one's own that
         // East refuses again was put right by the user.
-        if (refused_)
+        if (northCorrects_)
             place_.tries.wrong = true;
-        else
-            refused_ = refusalInWords(summary, table());
+        northCorrects_ = true;
         return;
     }
     // JA to a right summary, or NEE to a right one or JA to a wrong one.
     judge(agreed == summaryRight,
-        refused_ ? correctionVerdictOn(summary, table(), agreed) : eastsVerdictOn(summary, table(), agreed));
+        northCorrects_ ? correctionVerdictOn(summary, table(), agreed)
+                       : eastsVerdictOn(summary, table(), agreed));
 }
 
 void PracticeSession::judge(bool right, std::string verdict)
@@ -400,8 +400,9 @@ std::string PracticeSession::explanation() const
         std::string told = tableInWords(table());
         if (const std::string objection = objectionInWords(entry(), round_); !objection.empty())
             told += "\r\r" + objection;
-        if (refused_)
-            told += "\r\r" + *refused_;
+        // What East found in North's entry, while the user corrects it.
+        if (northCorrects_)
+            told += "\r\r" + refusalInWords(northsEntry(round_), table());
         else if (entry().eastsCheck())
             told += "\r\r" + eastsTaskInWords();
         else if (entry().stage() == ScoreEntry::Stage::Check || entry().stage() == ScoreEntry::Stage::Summary)
@@ -452,12 +453,12 @@ std::string PracticeSession::instruction() const
         if (ignoredKey_)
             return ignoredKey_->prompt;
         if (entry().stage() == ScoreEntry::Stage::Check)
-            return refused_ ? "Oost controleert de verbetering" : "Oost controleert de invoer";
+            return northCorrects_ ? "Oost controleert de verbetering" : "Oost controleert de invoer";
         if (entry().stage() == ScoreEntry::Stage::Summary) {
-            return refused_ ? "Controleer als Oost de verbetering: 'JA' als alles klopt, anders 'NEE'"
-                            : "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
+            return northCorrects_ ? "Controleer als Oost de verbetering: 'JA' als alles klopt, anders 'NEE'"
+                                  : "Druk als Oost op 'JA' als alles klopt, anders op 'NEE'";
         }
-        return refused_ ? "Voer als Noord de verbetering in" : "Voer dit spel in";
+        return northCorrects_ ? "Voer als Noord de verbetering in" : "Voer dit spel in";
     }
     case Phase::Verdict:
         // The verdict in a word where it is always in view; the red pane

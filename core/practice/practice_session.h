@@ -148,9 +148,9 @@ private:
     /// INVOER COMPLEET has had its time while the verdict stands: the
     /// screen is blank until VERDER.
     bool completeShown_ = false;
-    /// East rightly refused North's entry: what East found, while the user
-    /// enters North's correction and checks it.
-    std::optional<std::string> refused_;
+    /// East rightly refused North's entry: the user enters North's
+    /// correction and checks it.
+    bool northCorrects_ = false;
     bool hintAsked_ = false;
     bool lettersNamed_ = true;
     /// The last key did nothing before a board began: what the terminal

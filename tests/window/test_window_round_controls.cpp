@@ -398,31 +398,32 @@ private slots:
         QCOMPARE(driver.window().session().progress().step, step + 1);
         QCOMPARE(driver.window().focusWidget(), practise);
 
-        // Enter asks; Escape answers no, and the focus is back.
+        // Asked with `ask`, answered no with `answer`: nothing changes, and
+        // the focus is back on the button.
         const Seen before = seen(driver);
-        QTest::keyClick(driver.handle(), Qt::Key_Return);
-        QMessageBox* box = waitForQuestion();
-        QVERIFY(box);
-        QCOMPARE(box->objectName(), QStringLiteral("PracticeConfirm"));
-        QTest::keyClick(box->windowHandle(), Qt::Key_Escape);
-        QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
-        QCOMPARE(seen(driver), before);
-        backInTheWindow(driver);
-        QCOMPARE(QApplication::focusWidget(), practise);
-
+        const auto answeredNo = [&](Qt::Key ask, Qt::Key answer) {
+            QTest::keyClick(driver.handle(), ask);
+            QMessageBox* box = waitForQuestion();
+            QVERIFY(box);
+            QCOMPARE(box->objectName(), QStringLiteral("PracticeConfirm"));
+            QTest::keyClick(box->windowHandle(), answer);
+            QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
+            QCOMPARE(seen(driver), before);
+            backInTheWindow(driver);
+            QCOMPARE(QApplication::focusWidget(), practise);
+        };
+        // Enter asks; Escape answers no.
+        answeredNo(Qt::Key_Return, Qt::Key_Escape);
+        if (QTest::currentTestFailed())
+            return;
         // Space asks too; Enter on the focused answer is no.
-        QTest::keyClick(driver.handle(), Qt::Key_Space);
-        box = waitForQuestion();
-        QVERIFY(box);
-        QTest::keyClick(box->windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(openQuestion() == nullptr, patienceMs);
-        QCOMPARE(seen(driver), before);
-        backInTheWindow(driver);
-        QCOMPARE(QApplication::focusWidget(), practise);
+        answeredNo(Qt::Key_Space, Qt::Key_Return);
+        if (QTest::currentTestFailed())
+            return;
 
         // Tab to yes, and Space on it: practice, the focus on the terminal.
         QTest::keyClick(driver.handle(), Qt::Key_Space);
-        box = waitForQuestion();
+        QMessageBox* box = waitForQuestion();
         QVERIFY(box);
         QAbstractButton* yes = yesOf(*box);
         for (int tab = 0; tab < 4 && box->focusWidget() != yes; ++tab)

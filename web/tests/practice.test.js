@@ -115,6 +115,13 @@ const keptInDetroef = (page) =>
     if (localStorage.getItem(key) === null) localStorage.setItem(key, 'detroef/1/2/1/0/1/-');
   });
 const detroefTally = /^Oefenspel 3 van 4: 1 in één keer goed, 0 zelf verbeterd, 1 met hulp$/;
+/**
+ * Fails, saying `what`, when the question about another series shows: once
+ * shown it stays until answered, so waiting for it hidden does not pass by
+ * reading too early.
+ */
+const unasked = (question, what) => question.waitFor({ state: 'hidden' }).catch(() => assert.fail(what));
+
 /** The series the address names now. */
 const seriesInAddress = (page) => new URL(page.url()).searchParams.get('oefenen');
 
@@ -155,10 +162,7 @@ describe('practice on the page', () => {
     await pressKey(page, 'ConfirmButton');
     await eventually(() => text(page, 'InstructionBox'), (shown) => shown.startsWith('Niet goed.'), 'the verdict');
     // Reloaded at the verdict: the same board, its wrong try not forgotten.
-    await page.reload();
-    await page.locator('#HintButton').waitFor({ state: 'visible' });
-    await loadedWhole(page);
-    await page.clock.runFor(1);
+    await openLink(page, '');
     assert.equal((await askedBoard(page)).board, '13');
     await enterBoard(page, (key) => pressKey(page, key));
     assert.match(await text(page, 'InstructionBox'), /^Goed! /);
@@ -224,10 +228,7 @@ describe('practice on the page', () => {
 
     // The same link as a club may write it: the same series, and the
     // practice goes on where it was.
-    await page.goto(new URL('?oefenen=Zondag%20Bridge-Club', site.url).href);
-    await page.locator('#HintButton').waitFor({ state: 'visible' });
-    await loadedWhole(page);
-    await page.clock.runFor(1);
+    await openLink(page, '?oefenen=Zondag%20Bridge-Club');
     assert.equal((await askedBoard(page)).board, '14');
     await tallyReads(page, /^Oefenspel 2 van 4: 0 in één keer goed, 0 zelf verbeterd, 1 met hulp$/);
     assert.equal(await page.locator('#InfoBox').isVisible(), false);
@@ -324,7 +325,7 @@ describe('practice on the page', () => {
     assert.ok(account.all > 0 && account.inView === account.all,
       `${account.inView} of the account's ${account.all} lines in view ${where}`);
     // The tally is the round's controls', not the red pane's.
-    assert.match(await page.locator('#RoundProgressText').innerText(), /^Oefenspel \d van 4: /);
+    await tallyReads(page, /^Oefenspel \d van 4: /);
     assert.doesNotMatch(await text(page, 'InstructionBox'), /Oefenspel/);
     for (const { id, size } of await roundControlsTexts(page)) assert.ok(size >= readable, `${id} at ${size} px ${where}`);
   };
@@ -351,10 +352,7 @@ describe('practice on the page', () => {
       await assertEastSees(page, where, keys);
 
       // The page opens there again after a reload.
-      await page.reload();
-      await page.locator('#HintButton').waitFor({ state: 'visible' });
-      await loadedWhole(page);
-      await page.clock.runFor(1);
+      await openLink(page, '');
       assert.equal((await askedBoard(page)).task, 'controleren');
       await settled(page);
       await page.screenshot({ path: resolve(output, `practice-east-${name}-reloaded.png`) });
@@ -400,11 +398,11 @@ describe('practice on the page', () => {
     const question = page.locator('#SeriesConfirm');
     const yes = question.locator('button[value="series"]');
     const no = question.locator('button[value="cancel"]');
-    assert.equal(await question.isVisible(), false, 'the series in progress opens unasked');
+    await unasked(question, 'the series in progress opens unasked');
 
     // Another series: asked first, over detroef, with the safe answer focused.
     await openLink(page, '?oefenen=anders');
-    assert.ok(await question.isVisible(), 'the question shows');
+    await question.waitFor({ state: 'visible' });
     assert.equal(await page.locator('#SeriesTitle').innerText(), 'Andere reeks?');
     assert.match(
       await page.locator('#SeriesText').innerText(),
@@ -423,7 +421,7 @@ describe('practice on the page', () => {
     assert.equal(seriesInAddress(page), 'detroef');
     assert.equal((await askedBoard(page)).board, detroefBoard);
     await openLink(page, '');
-    assert.equal(await question.isVisible(), false, 'a reload does not ask again');
+    await unasked(question, 'a reload does not ask again');
     await tallyReads(page, detroefTally);
 
     // Yes starts the other series, and a reload goes on there.
@@ -433,12 +431,12 @@ describe('practice on the page', () => {
     assert.match(await text(page, 'InstructionBox'), /^Zelf oefenen, reeks anders, oefenronde 1\./);
     assert.equal(seriesInAddress(page), 'anders');
     await openLink(page, '');
-    assert.equal(await question.isVisible(), false);
+    await unasked(question, 'no question');
     assert.match(await text(page, 'InstructionBox'), /^Zelf oefenen, reeks anders, oefenronde 1\./);
 
     // Nothing done in it yet: detroef's link goes on there at once, where it was.
     await openLink(page, '?oefenen=detroef');
-    assert.equal(await question.isVisible(), false, 'nothing to lose, nothing asked');
+    await unasked(question, 'nothing to lose, nothing asked');
     await tallyReads(page, detroefTally);
     assert.equal((await askedBoard(page)).board, detroefBoard);
 
@@ -453,7 +451,7 @@ describe('practice on the page', () => {
     await clickButton(page, 'VerderButton');
     await tallyReads(page, /^Oefenspel 2 van 4: 1 in één keer goed, 0 zelf verbeterd, 0 met hulp$/);
     await openLink(page, '?oefenen=De%20Troef');
-    assert.ok(await question.isVisible(), 'asked before leaving anders');
+    await question.waitFor({ state: 'visible' });
     assert.match(
       await page.locator('#SeriesText').innerText(),
       /^U oefent nu in reeks anders:\s+Oefenronde 1, spel 2 van 4\s+Wilt u verder met reeks detroef, waar u was gebleven bij oefenronde 2, spel 3 van 4\?/,
@@ -464,7 +462,7 @@ describe('practice on the page', () => {
     await tallyReads(page, detroefTally);
     assert.equal((await askedBoard(page)).board, detroefBoard);
     await openLink(page, '');
-    assert.equal(await question.isVisible(), false);
+    await unasked(question, 'no question');
     assert.equal((await askedBoard(page)).board, detroefBoard);
     // Both kept, the one practised last first.
     assert.equal(
@@ -487,7 +485,7 @@ describe('practice on the page', () => {
       };
       const { context, page, problems } = await openPractice(new URL('?oefenen=anders', site.url).href, phone, prepare);
       const question = page.locator('#SeriesConfirm');
-      assert.ok(await question.isVisible(), 'the question shows');
+      await question.waitFor({ state: 'visible' });
       const fits = await question.evaluate((box) => {
         const { left, top, right, bottom } = box.getBoundingClientRect();
         const inside = left >= 0 && top >= 0 && right <= innerWidth && bottom <= innerHeight;
@@ -577,10 +575,7 @@ describe('practice on the page', () => {
     assert.ok(board);
 
     // A reload goes on practising.
-    await page.reload();
-    await page.locator('#HintButton').waitFor({ state: 'visible' });
-    await loadedWhole(page);
-    await page.clock.runFor(1);
+    await openLink(page, '');
     assert.equal((await askedBoard(page)).board, board);
 
     // Back to the tutorial: asked first, with what of practice is kept; then
